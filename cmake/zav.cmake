@@ -16,13 +16,13 @@ endfunction()
 
 # zav_add_gtest(NAME SOURCES ... [LIBS ...])
 #   One GoogleTest binary per area; each test case is registered with CTest.
-#   Tests run from the build folder's bin/ so fixtures are found through ZAV_TEST_FIXTURES.
+#   Fixtures are found through ZAV_TEST_FIXTURES (<area>/tests/fixtures).
 function(zav_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    ZAV_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    ZAV_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
     ZAV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -38,6 +38,9 @@ struct Answer {
   std::function<void()> during; // runs while the call waits, before the answer is handed over
 };
 
+// One line naming the kind and payload, as zavs and failure messages show it.
+std::wstring DescribeAnswer(const Answer& answer);
+
 class ScriptedInput {
  public:
   static ScriptedInput& Instance();
@@ -45,6 +48,8 @@ class ScriptedInput {
   void Push(Answer answer);
   void Clear();
   std::size_t Pending() const;
+  // The queued answers, next first (for dumps).
+  const std::deque<Answer>& Queued() const;
 
   // Strict mode: an empty queue at a blocking call is a failure, not an Esc/Cancel.
   void SetStrict(bool strict);
@@ -63,6 +68,8 @@ class ScriptedInput {
   const std::vector<std::wstring>& Failures() const;
   void ClearFailures();
   void SetFailureHandler(std::function<void(const std::wstring&)> handler);
+  // A failure found by a layer acting on an answer (a dialog action on a hidden control, say).
+  void ReportFailure(const std::wstring& message) { Fail(message); }
 
  private:
   ScriptedInput() = default;

@@ -1,0 +1,193 @@
+#include "host.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "testkit/scripted_input.h"
+#include "testkit/transcript.h"
+#include "testkit/utf8.h"
+
+namespace zavs {
+
+using zavplat::Utf8FromWide;
+using zavplat::WideFromUtf8;
+
+const std::vector<std::string>& DefaultLibraryNames() {
+  static const std::vector<std::string> names = {"libZAVCad.so", "libZAVDESIGN.so"};
+  return names;
+}
+
+void VerbRegistry::Add(Verb verb) {
+  std::wstring name = verb.name;
+  verbs_[name] = std::move(verb);
+}
+
+const Verb* VerbRegistry::Find(const std::wstring& name) const {
+  auto it = verbs_.find(name);
+  return it == verbs_.end() ? nullptr : &it->second;
+}
+
+std::vector<const Verb*> VerbRegistry::All() const {
+  std::vector<const Verb*> all;
+  for (const auto& [name, verb] : verbs_) all.push_back(&verb);
+  return all;
+}
+
+Host::Host(Options options) : options_(std::move(options)) {
+  auto& in = zavplat::ScriptedInput::Instance();
+  in.Clear();
+  in.ClearFailures();
+  in.SetStrict(options_.strict);
+  in.SetFailureHandler([this](const std::wstring& m) { Fail(L"input: " + m); });
+  zavplat::Transcript::Instance().SetEcho(!options_.quiet);
+  RegisterCoreVerbs(verbs_);
+}
+
+Host::~Host() {
+  // The libraries stay loaded until the process ends: their objects may still be referenced
+  // from the process-wide registries.
+  zavplat::ScriptedInput::Instance().SetFailureHandler(nullptr);
+  zavplat::Transcript::Instance().SetEcho(false);
+}
+
+void Host::Print(const std::wstring& text) {
+  std::string s = Utf8FromWide(text);
+  if (s.empty() || s.back() != '\n') s.push_back('\n');
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  std::fflush(stdout);
+}
+
+void Host::Say(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"zavs", text); }
+
+void Host::Report(const char* what, const std::wstring& message) {
+  std::fflush(stdout);
+  std::string where = options_.script;
+  if (current_) where += ":" + std::to_string(current_->number);
+  std::fprintf(stderr, "%s: %s: %s\n", where.c_str(), what, Utf8FromWide(message).c_str());
+  std::fflush(stderr);
+}
+
+void Host::Fail(const std::wstring& message) {
+  ++failures_;
+  stop_ = true;
+  Report("error", message);
+}
+
+void Host::Unmet(const std::wstring& message) {
+  ++unmet_;
+  Report("unmet", message);
+}
+
+bool Host::LoadLibraries(const std::string& defaultDir) {
+  if (!options_.libs.empty()) {
+    for (const auto& path : options_.libs)
+      if (!LoadLibrary(path)) return false;
+    return true;
+  }
+  for (const auto& name : DefaultLibraryNames()) {
+    std::string path = defaultDir + "/" + name;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) continue;  // not built (yet): skipped
+    if (!LoadLibrary(path)) return false;
+  }
+  return true;
+}
+
+bool Host::LoadLibrary(const std::string& path) {
+  Plugin p;
+  p.path = path;
+  auto slash = path.rfind('/');
+  p.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A bare name would be looked up in the system folders; a path is what the user means.
+  std::string open = path.find('/') == std::string::npos ? "./" + path : path;
+  p.handle = ::dlopen(open.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!p.handle) {
+    const char* why = ::dlerror();
+    Report("error", L"cannot load " + WideFromUtf8(path) + L": " + WideFromUtf8(why ? why : "?"));
+    return false;
+  }
+  p.dllMain = reinterpret_cast<DllMainFn>(::dlsym(p.handle, "m4vDllMain"));
+  p.version = reinterpret_cast<DllVersionFn>(::dlsym(p.handle, "GetDllVersion"));
+  p.messageProc = reinterpret_cast<MessageProcFn>(::dlsym(p.handle, "PlugInMessageProc"));
+  const std::wstring name = WideFromUtf8(p.name);
+  plugins_.push_back(p);
+  if (!p.dllMain && !p.version && !p.messageProc) {
+    Say(L"loaded " + name + L" (no plug-in handshake)");
+    return true;
+  }
+  Say(L"loaded " + name + (p.version ? L" version " + std::to_wstring(p.version()) : L""));
+  if (p.dllMain) {
+    const int arg = 1;
+    const int answer = p.dllMain(arg);
+    if (answer != arg)
+      Say(name + L": m4vDllMain(" + std::to_wstring(arg) + L") answered " + std::to_wstring(answer));
+  }
+  // Start-up message: the plug-in registers its group commands.
+  if (p.messageProc) {
+    const std::intptr_t r = p.messageProc(2, nullptr, nullptr, 0);
+    Say(L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
+  }
+  return true;
+}
+
+bool Host::Broadcast(int message, void* first, void* second, std::intptr_t third) {
+  bool any = false;
+  // By index: a message may load further plug-ins.
+  for (std::size_t i = 0; i < plugins_.size(); ++i) {
+    const Plugin p = plugins_[i];
+    if (!p.messageProc) continue;
+    any = true;
+    const std::intptr_t r = p.messageProc(message, first, second, third);
+    Say(L"msg " + std::to_wstring(message) + L" -> " + WideFromUtf8(p.name) + L": answered " +
+        std::to_wstring(r));
+  }
+  return any;
+}
+
+bool Host::Check(const std::vector<ScriptLine>& lines) {
+  for (const auto& line : lines) {
+    if (!verbs_.Find(line.tokens[0].text) || line.tokens[0].quoted) {
+      current_ = &line;
+      Report("error", L"unknown verb: " + line.tokens[0].text);
+      current_ = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
+int Host::Run(const std::vector<ScriptLine>& lines) {
+  if (!Check(lines)) return kExitUsage;
+  if (stop_) Report("stopped", L"the script is not run");
+  for (const auto& line : lines) {
+    if (stop_) break;
+    current_ = &line;
+    if (!options_.quiet) Print(L"> " + line.source);
+    try {
+      verbs_.Find(line.tokens[0].text)->run(*this, line);
+    } catch (const UsageError& e) {
+      Report("error", e.message + L"  (usage: " + verbs_.Find(line.tokens[0].text)->usage + L")");
+      return kExitUsage;
+    }
+    if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");
+  }
+  current_ = nullptr;
+  auto& in = zavplat::ScriptedInput::Instance();
+  if (!stop_ && in.Pending() > 0) {
+    std::wstring text = std::to_wstring(in.Pending()) + L" answer(s) left unused";
+    if (in.Strict()) {
+      Fail(text);
+    } else {
+      Report("warning", text);
+    }
+  }
+  if (failures_ || unmet_) {
+    std::fprintf(stderr, "zavs: %d failure(s), %d unmet expectation(s)\n", failures_, unmet_);
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace zavs

@@ -1,0 +1,201 @@
+// The project's one parameter set and the library's exports.
+#include <afx.h>
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "testkit/transcript.h"
+#include "win32/codepage.h"
+#include "win32/files.h"
+#include "zav_spara/zavspara.h"
+
+namespace zavplat {
+namespace {
+
+struct Store {
+  std::mutex mutex;
+  zavSParaMapType set = SParaDefaults();
+  std::function<std::wstring()> projectFile;
+  std::map<int, std::wstring> optionNames;
+  std::vector<std::pair<std::wstring, float>> buckling;
+  std::string unreadable;  // host path of a file that could not be read
+};
+
+// Constructed on first use, never destroyed: callers may read during shutdown.
+Store& S() {
+  static Store* store = new Store;
+  return *store;
+}
+
+void Log(const std::wstring& text) { Transcript::Instance().Record(L"log", L"zavSPara: " + text); }
+
+std::wstring FilePathLocked(Store& s) {
+  std::wstring name = s.projectFile ? s.projectFile() : std::wstring();
+  return name.empty() ? std::wstring() : name + L".spara.json";
+}
+
+}  // namespace
+
+void SParaSetProjectFileSource(std::function<std::wstring()> source) {
+  std::lock_guard lock(S().mutex);
+  S().projectFile = std::move(source);
+}
+
+std::wstring SParaFilePath() {
+  std::lock_guard lock(S().mutex);
+  return FilePathLocked(S());
+}
+
+void SParaResetToDefaults() {
+  std::lock_guard lock(S().mutex);
+  S().set = SParaDefaults();
+}
+
+void SParaClear() {
+  std::lock_guard lock(S().mutex);
+  S().set.clear();
+}
+
+void SParaRemove(int number) {
+  std::lock_guard lock(S().mutex);
+  S().set.erase(number);
+}
+
+void SParaSet(int number, const zavSParaEntry& value) {
+  std::lock_guard lock(S().mutex);
+  S().set[number] = value;
+}
+
+const zavSParaEntry* SParaFind(int number) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().set.find(number);
+  return it == S().set.end() ? nullptr : &it->second;
+}
+
+void SParaSetOptionName(int code, const std::wstring& name) {
+  std::lock_guard lock(S().mutex);
+  S().optionNames[code] = name;
+}
+
+void SParaSetBucklingLoadComb(const std::vector<std::pair<std::wstring, float>>& combinations) {
+  std::lock_guard lock(S().mutex);
+  S().buckling = combinations;
+}
+
+}  // namespace zavplat
+
+using zavplat::S;
+
+const VARIANT* zavGetSPara(int number) { return zavplat::SParaFind(number); }
+
+void zavSetSPara(int number, int value) { zavplat::SParaSet(number, zavSParaEntry::Int(value)); }
+
+void zavSetSPara(int number, float value) { zavplat::SParaSet(number, zavSParaEntry::Float(value)); }
+
+void zavSetSPara(int number, double value) { zavSetSPara(number, static_cast<float>(value)); }
+
+int zavGetStringVectorSPara(int number, std::vector<std::wstring>& texts) {
+  texts.clear();
+  std::lock_guard lock(S().mutex);
+  auto it = S().set.find(number);
+  if (it == S().set.end() || it->second.vt != SPARA_VT_BSTR_ARRAY) return 0;
+  texts = it->second.texts();
+  return static_cast<int>(texts.size());
+}
+
+int zavGetStringVectorSPara(int number, CStringArray& texts) {
+  std::vector<std::wstring> list;
+  zavGetStringVectorSPara(number, list);
+  texts.RemoveAll();
+  for (const auto& t : list) texts.Add(t.c_str());
+  return static_cast<int>(list.size());
+}
+
+CString zavGetParaName(int code) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().optionNames.find(code);
+  if (it != S().optionNames.end()) return CString(it->second);
+  return CString(std::to_wstring(code));
+}
+
+int GetBucklingLoadComb(CStringArray& names, float* factors, int capacity) {
+  std::lock_guard lock(S().mutex);
+  names.RemoveAll();
+  int n = 0;
+  for (const auto& [name, factor] : S().buckling) {
+    if (n >= capacity || !factors) break;
+    names.Add(name.c_str());
+    factors[n++] = factor;
+  }
+  return n;
+}
+
+const zavSParaMapType* zavSParaMap() { return &S().set; }
+
+int zavSParaSave() {
+  std::lock_guard lock(S().mutex);
+  const std::wstring file = zavplat::FilePathLocked(S());
+  if (file.empty()) {
+    zavplat::Log(L"no project: the parameters are not saved");
+    return 0;
+  }
+  const std::string host = zavplat::ToHostPath(file);
+  const std::string part = host + ".part";
+  if (!host.empty() && host == S().unreadable) {
+    // Keep what could not be read instead of writing over it.
+    std::rename(host.c_str(), (host + ".unreadable").c_str());
+    S().unreadable.clear();
+  }
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << zavplat::SParaToJson(S().set);
+    if (!out.flush()) {
+      std::remove(part.c_str());
+      zavplat::Log(L"cannot write " + file);
+      return 0;
+    }
+  }
+  // Renamed over the old file, so a failed save never leaves half a set behind.
+  if (host.empty() || std::rename(part.c_str(), host.c_str()) != 0) {
+    std::remove(part.c_str());
+    zavplat::Log(L"cannot write " + file);
+    return 0;
+  }
+  return 1;
+}
+
+int zavSParaReload() {
+  std::lock_guard lock(S().mutex);
+  const std::wstring file = zavplat::FilePathLocked(S());
+  const std::string host = file.empty() ? std::string() : zavplat::ToHostPath(file);
+  std::ifstream in(host, std::ios::binary);
+  if (host.empty() || !in) {
+    S().set = zavplat::SParaDefaults();  // a project without its file starts as a new one
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    S().set = zavplat::SParaFromJson(text.str());
+    S().unreadable.clear();
+    return 1;
+  } catch (const std::exception& e) {
+    S().set = zavplat::SParaDefaults();
+    S().unreadable = host;
+    zavplat::Log(L"cannot read " + file + L": " + zavplat::Utf8ToWide(e.what()) +
+                 L"; the defaults apply");
+    return 0;
+  }
+}
+
+int zavSParaRefreshByModelChange() {
+  zavplat::Log(L"zavSParaRefreshByModelChange not available: no parameter is derived from the model");
+  return 0;
+}
+
+int zavShowParaDlg(int mode) {
+  zavplat::Log(L"zavShowParaDlg(" + std::to_wstring(mode) + L") not available: no parameter dialog");
+  return 2;  // IDCANCEL
+}

@@ -1,0 +1,15 @@
+// Profile (ini) functions with the semantics of the originals: names without case, first match
+// wins, values trimmed and one pair of quotes removed, results cut to the buffer, in-place rewrite
+// that keeps every other line. Files are GBK, or UTF-16LE when they start with its byte-order mark
+// (kept on rewrite). A file name without a folder refers to the Windows folder, C:\Windows.
+#pragma once
+#include "win32/types.h"
+
+DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue,
+                               LPWSTR returned, DWORD size, LPCWSTR fileName);
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR returned,
+                               DWORD size, LPCSTR fileName);
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName);
+BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWSTR fileName);
+UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
