@@ -1,0 +1,195 @@
+// The interface manager: workspaces (applications), files, regeneration, the edit bracket,
+// temporary data, command-line prompts, interactive input, running commands, reactors.
+//
+// Interactive input is answered from zavplat::ScriptedInput. Return codes:
+//   cancelled                      exactly 0x40 (Esc key, empty queue, or an abort)
+//   object picked                  1            (PickSCObject: key = 1)
+//   point given                    1 | 2 | 0x20 (return data: one record, key 1)
+//   value given (Init/String/Angle) 1           (never 2)
+//   key pressed                    0x20         (return data: one record of type 32 with the
+//                                                key: 1 left, 2 right, 9 Tab, 13 Enter, 32 Space)
+// GetSCAngle answers the status above; the angle itself goes to its output in radians (a
+// Value answer is typed in degrees).
+//
+// Picks by reference (Answer.ref): space-separated tokens, each "N" or "block:N" (the first
+// live insert of the block with CAD index N), "block:N#k" (its k-th live insert, from 0) or
+// "ent:N" (the entity-table object with CAD index N). Other tokens go to the resolver set
+// with zavplat::SetPickRefResolver (the model layer adds storey-aware forms there).
+// Geometric picks (point with aperture in Answer.code, window, crossing, polygon) are
+// resolved against visible, live objects of the entity table on layers that are neither
+// locked, LockEx'ed, off nor hidden; inserts are measured through their transformed
+// sub-entities, in plan.
+//
+// Before an answer is handed back, a preview callback (m4vCallBack) is drawn for the
+// answer's point into a recording view; zavplat::LastPreview() shows what it drew.
+//
+// An abort (AbortSCOperator, RunCmdAbortCurSCOperator) requested while a call waits (from an
+// Action answer's `during`) ends that wait as a cancel; an answer taken in the same wait is
+// dropped, so queue the abort as the last answer of its wait.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <windows.h>
+#include <m4vGeo.h>
+#include <afxstr.h>
+#include "m4vDataBase.h"
+#include "m4vFilterView.h"
+
+class vDrawCmdEditorReactor;
+class vDrawCmdInputPointManager;
+
+enum m4vInputResult : int {
+  kInputPicked = 1,
+  kInputPoint = 2,
+  kInputKeyData = 0x20,
+  kInputCancel = 0x40,
+};
+
+// One record of return data: value, reserved, type, reserved (16 bytes).
+struct m4vResBuf {
+  std::int32_t value = 0;
+  std::int32_t reserved1 = 0;
+  std::int32_t type = 0;
+  std::int32_t reserved2 = 0;
+};
+static_assert(sizeof(m4vResBuf) == 16, "return data records are 16 bytes");
+
+class vDrawCallBack {
+ public:
+  virtual ~vDrawCallBack() = default;
+  virtual int OnMessage(UINT msg, WPARAM w, LPARAM l) { (void)msg; (void)w; (void)l; return 0; }
+  virtual void OnTerm() {}
+};
+
+class m4vCallBack : public vDrawCallBack {
+ public:
+  // Cursor preview while a point or object is asked for.
+  virtual void OnDraw(m4vFilterView* view, const m4vPoint3d& cursor) { (void)view; (void)cursor; }
+  // Hover preview with the object under the cursor.
+  virtual void OnDraw(m4vFilterView* view, vDrawDbEntity* hovered, const m4vPoint3d& cursor) {
+    (void)view; (void)hovered; (void)cursor;
+  }
+};
+
+class m4vInterfaceMgr {
+ public:
+  // Workspaces: each window (preview, compare, import) is an application with its own
+  // working database. The main application (null window) always exists.
+  static bool InitializeApplication(HWND wnd, bool withScreen = true);
+  static bool InitializeApplicationwithoutScrean(HWND wnd);
+  static void SetCurrentApplication(HWND wnd);
+  // Back to the main application.
+  static void KillApplicationFocus();
+  static void ReleaseApplication(HWND wnd);
+  static HWND GetCurrentApplication();
+
+  static m4vDataBase* GetWorkingDataBase();
+  static m4vDbLayerTable* GetLayerTable();
+
+  // Files of the working database; 1 on success, 0 on failure.
+  static int Open(const CString& path, bool readOnly = false);
+  static int Save(const CString& path);
+  static int NewDocument();
+  static int GetFileVersion();
+
+  static void BeginEditEntity();
+  static void EndEditEntity();
+  static bool IsEditEntity();
+  static int Undo(CString& stepName);
+  static int Redo(CString& stepName);
+  static void ClearUndoData();
+  static int DeleteEntity(vDrawDbEntity* ent);
+
+  static void Regen();
+  static void ReDraw();
+  static void Refresh();
+  static void UpdateSelectSurface(int flag = 1);
+
+  static void BeginCreateTempData(int mode = 1);
+  static void EndCreateTempData();
+  static bool IsCreatingTempData();
+  static void ClearTempData();
+  // Adds a temporary entity (owned by the workspace, dropped by ClearTempData).
+  static void AddTempEntity(vDrawDbEntity* ent);
+
+  static void SetCmdLinePrompt(const CString& text);
+
+  static int PickSCObject(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d>& points,
+                          vDrawCallBack* cb, const CString& prompt, int flags = 0);
+  template <class ObjArr, class PtArr>
+  static int PickSCObject(int& key, ObjArr& picked, PtArr& points, vDrawCallBack* cb, const CString& prompt,
+                          int flags = 0) {
+    std::vector<vDrawDbEntity*> o;
+    std::vector<m4vPoint3d> p;
+    int r = PickSCObject(key, o, p, cb, prompt, flags);
+    picked.RemoveAll();
+    for (auto* e : o) picked.Add(e);
+    points.RemoveAll();
+    for (auto& q : p) points.Add(q);
+    return r;
+  }
+  static int PolygonPickSCObject(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d>& points,
+                                 vDrawCallBack* cb, const CString& prompt, int flags = 0);
+  static int GetSCPoint(m4vPoint3d& pt, vDrawCallBack* cb, const CString& prompt, int flags = 0,
+                        const m4vPoint3d* base = nullptr, int refCount = 0, const m4vPoint3d* refs = nullptr);
+  static int GetSCInit(int& value, const CString& prompt, int flags = 0);
+  static int GetSCAngle(double& radians, vDrawCallBack* cb, const CString& prompt, int flags = 0);
+  static int GetSCString(CString& value, const CString& prompt);
+  // The records of the last input; the pointer stays valid until the next input.
+  static int GetReTurnDatas(const m4vResBuf*& records);
+  static int GetReTurnDatas(std::vector<m4vResBuf>& records);
+  static void AbortSCOperator();
+  static bool isDowncontrolKey();
+  static bool isDealwithControlKey();
+  static void dealwithControlKey(bool on);
+  static void appendAbortKey(int key);
+  static void clearAbortKeyArray();
+  static bool isEnableChangeSelectMethodbyTab();
+  static void enableChangeSelectMethodbyTab(bool on);
+  static unsigned GetPickState();
+  static void SetPickState(unsigned bit, bool on);
+  static void SetPickState(unsigned whole);
+  static void RecoverPrimPickState();
+
+  // Runs a command now (nested runs are synchronous); 1 when it ran, 0 otherwise.
+  static int RunCmdFromName(const CString& name, std::uint64_t w = 0, std::int64_t l = 0);
+  // Aborts the pending interaction, then runs the command once the current command has
+  // unwound (at once when nothing runs).
+  static int RunCmdAbortCurSCOperator(const CString& name, std::uint64_t w = 0, std::int64_t l = 0);
+
+  static void RegisterReactor(m4vDbReactor* r);
+  static void UnRegisterReactor(m4vDbReactor* r);
+  static void addEditorReactor(vDrawCmdEditorReactor* r);
+  static void removeEditorReactor(vDrawCmdEditorReactor* r);
+  static vDrawCmdInputPointManager* GetInputPointManager();
+};
+
+namespace zavplat {
+
+struct ViewCounters {
+  int regen = 0, redraw = 0, refresh = 0, updateSelectSurface = 0;
+};
+ViewCounters& Counters();
+// What the last preview drew (cleared at the start of each input with a callback).
+const DisplayList& LastPreview();
+// Temporary entities of the current workspace.
+const std::vector<vDrawDbEntity*>& TempEntities();
+// Depth of running commands (0 = none) and of pending interactive calls.
+int CommandDepth();
+bool InputPending();
+
+using PickRefResolver = std::function<bool(const std::wstring& token, std::vector<vDrawDbEntity*>& out)>;
+void SetPickRefResolver(PickRefResolver r);
+
+// Message boxes of the framework: recorded ("msgbox") and answered from the scripted input
+// (an empty queue answers IDOK). The host may route them elsewhere.
+using MessageBoxHandler = std::function<int(const CString& text, UINT type)>;
+int FrameworkMessageBox(const CString& text, UINT type = 0);
+void SetMessageBoxHandler(MessageBoxHandler h);
+
+// Resets every workspace but the main one and empties the main database (tests).
+void ResetFramework();
+
+}  // namespace zavplat

@@ -1,0 +1,179 @@
+// The database: object index, undo brackets, reactor batches.
+#include <algorithm>
+
+#include "m4vDataBase.h"
+#include "undo.h"
+
+m4vDataBase::m4vDataBase()
+    : blocks_(this), entities_(this), layers_(this), materials_(this), groups_(this),
+      undo_(std::make_unique<zavplat::UndoManager>(this)), batch_(std::make_unique<zavplat::ReactorBatch>()) {}
+
+m4vDataBase::~m4vDataBase() {
+  reactors_.clear();
+  Clear();
+}
+
+vDrawDbObject* m4vDataBase::GetObject(int idindex) const {
+  if (idindex < 0 || idindex >= static_cast<int>(byIndex_.size())) return nullptr;
+  return byIndex_[idindex];
+}
+
+m4vUniqueID m4vDataBase::zAllocId(vDrawDbObject* obj) {
+  m4vUniqueID id(static_cast<int>(byIndex_.size()));
+  byIndex_.push_back(obj);
+  return id;
+}
+
+void m4vDataBase::zAdopt(vDrawDbObject* obj) {
+  obj->addRef();
+  obj->zSetDatabase(this);
+  m4vUniqueID id = zAllocId(obj);
+  id.SetSave2(obj->Getid().GetSave2());
+  if (auto* b = m4vDbBlock::cast(obj)) id.SetSave(b->Getid().GetSave());
+  obj->zSetId(id);
+}
+
+void m4vDataBase::zRecordBefore(vDrawDbObject* obj) {
+  if (suspendRecord_ > 0 || !obj || obj->database() != this) return;
+  undo_->RecordBefore(obj);
+}
+
+void m4vDataBase::zRecordCreated(vDrawDbObject* obj) {
+  if (suspendRecord_ > 0 || !obj) return;
+  undo_->RecordCreated(obj);
+}
+
+void m4vDataBase::zQueueNotify(vDrawDbObject* obj, int what) {
+  if (!obj || reactors_.empty() || obj->Getid().IsErr() || suspendRecord_ > 0) return;
+  int kind;
+  if (m4vDbBlock::cast(obj)) kind = 0;
+  else if (auto* e = vDrawDbEntity::cast(obj); e && !e->GetOwnerBlock()) kind = 1;
+  else return;
+  auto& lists = batch_->lists[kind];
+  auto has = [&](int w) { return std::find(lists[w].begin(), lists[w].end(), obj) != lists[w].end(); };
+  if (has(what)) return;
+  if (what == 1 && has(0)) return;
+  lists[what].push_back(obj);
+  if (!bracket_) zFlushNotify();
+}
+
+void m4vDataBase::zFlushNotify() {
+  if (bracket_ || batch_->Empty()) return;
+  zavplat::ReactorBatch b;
+  std::swap(b, *batch_);
+  auto reactors = reactors_;
+  for (int kind = 0; kind < 2; ++kind) {
+    for (int what = 0; what < 3; ++what) {
+      auto& l = b.lists[kind][what];
+      if (l.empty()) continue;
+      for (auto* r : reactors) {
+        if (std::find(reactors_.begin(), reactors_.end(), r) == reactors_.end()) continue;
+        int n = static_cast<int>(l.size());
+        if (kind == 0) {
+          if (what == 0) r->AppendBlocks(l.data(), n);
+          else if (what == 1) r->ModifyBlocks(l.data(), n);
+          else r->EraseBlocks(l.data(), n);
+        } else {
+          if (what == 0) r->AppendEntities(l.data(), n);
+          else if (what == 1) r->ModifyEntities(l.data(), n);
+          else r->EraseEntities(l.data(), n);
+        }
+      }
+    }
+  }
+}
+
+void m4vDataBase::RegisterReactor(m4vDbReactor* r) {
+  if (r && std::find(reactors_.begin(), reactors_.end(), r) == reactors_.end()) reactors_.push_back(r);
+}
+
+void m4vDataBase::UnRegisterReactor(m4vDbReactor* r) {
+  reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), r), reactors_.end());
+}
+
+void m4vDataBase::NotifyAll(const std::function<void(m4vDbReactor*)>& f) {
+  auto reactors = reactors_;
+  for (auto* r : reactors)
+    if (std::find(reactors_.begin(), reactors_.end(), r) != reactors_.end()) f(r);
+}
+
+// Undo brackets
+void m4vDataBase::BeginReadyUndo(const CString& name) {
+  auto& u = *undo_;
+  if (u.StepOpen() && u.Open()->records.empty()) {
+    u.Open()->name = name;
+  } else if (!u.StepOpen() || (readyDepth_ == 0 && !bracket_)) {
+    u.OpenStep(name);
+  }
+  ++readyDepth_;
+}
+
+void m4vDataBase::EndReadyUndo() {
+  if (readyDepth_ > 0) --readyDepth_;
+  zMaybeCloseStep();
+}
+
+void m4vDataBase::BeginEditEntity() {
+  if (bracket_) return;
+  bracket_ = true;
+  auto& u = *undo_;
+  if (!u.StepOpen()) u.OpenStep(commandName_);
+  else if (readyDepth_ == 0 && !u.Open()->records.empty()) u.OpenStep(commandName_);
+}
+
+void m4vDataBase::EndEditEntity() {
+  if (!bracket_) return;
+  bracket_ = false;
+  zMaybeCloseStep();
+  zFlushNotify();
+}
+
+void m4vDataBase::zMaybeCloseStep() {
+  if (!bracket_ && readyDepth_ == 0) undo_->CloseStep();
+}
+
+void m4vDataBase::zEndOfCommand() {
+  readyDepth_ = 0;
+  undo_->CloseStep();
+  zFlushNotify();
+}
+
+int m4vDataBase::Undo(CString& name) {
+  readyDepth_ = 0;
+  return undo_->Undo(name);
+}
+
+int m4vDataBase::Redo(CString& name) {
+  readyDepth_ = 0;
+  return undo_->Redo(name);
+}
+
+void m4vDataBase::ClearUndoData() {
+  undo_->Clear();
+  readyDepth_ = 0;
+}
+
+int m4vDataBase::UndoCount() const { return undo_->UndoCount(); }
+int m4vDataBase::RedoCount() const { return undo_->RedoCount(); }
+
+void m4vDataBase::Clear() {
+  undo_->Clear();
+  readyDepth_ = 0;
+  *batch_ = zavplat::ReactorBatch();
+  // Blocks first drop their sub-entities, then every object loses the table's reference.
+  for (auto* b : blocks_.zAll()) b->ClearEntities();
+  std::vector<vDrawDbObject*> all;
+  all.swap(byIndex_);
+  blocks_.zClear();
+  entities_.zClear();
+  layers_.zClear();
+  materials_.zClear();
+  groups_.zClear();
+  for (auto* o : all) {
+    if (!o) continue;
+    o->zSetDatabase(nullptr);
+    o->release();
+  }
+  fileName_.Empty();
+  fileVersion_ = 0;
+}

@@ -1,0 +1,133 @@
+#include "undo.h"
+
+#include <algorithm>
+
+#include "m4vDbObject.h"
+#include "vDrawCmd.h"
+
+namespace zavplat {
+
+void UndoManager::Capture(vDrawDbObject* obj, UndoImage& img) {
+  img.state = obj->GetState() & ~static_cast<unsigned>(kDbOpenForWrite);
+  vDrawBinaryData buf;
+  {
+    SerializeStateScope scope(4);
+    m4vSerializeFilter f(&buf, true);
+    f.SetDatabase(obj->database());
+    obj->serialize(f);
+  }
+  img.bytes = buf.bytes();
+  img.hasImage = true;
+}
+
+void UndoManager::Restore(vDrawDbObject* obj, const UndoImage& img) {
+  if (img.hasImage) {
+    vDrawBinaryData buf;
+    buf.bytes() = img.bytes;
+    SerializeStateScope scope(4);
+    m4vSerializeFilter f(&buf, false);
+    f.SetDatabase(obj->database());
+    obj->serialize(f);
+  }
+  obj->zSetStateRaw(img.state);
+}
+
+void UndoManager::OpenStep(const CString& name) {
+  if (open_) CloseStep();
+  open_ = std::make_unique<UndoStep>();
+  open_->name = name;
+}
+
+void UndoManager::CloseStep() {
+  if (!open_) return;
+  std::unique_ptr<UndoStep> s = std::move(open_);
+  if (s->records.empty()) return;
+  undo_.push_back(std::move(s));
+  redo_.clear();
+}
+
+void UndoManager::RecordBefore(vDrawDbObject* obj) {
+  if (restoring_ || !obj || obj->Getid().IsErr()) return;
+  if (!open_) {
+    open_ = std::make_unique<UndoStep>();
+    open_->name = db_->zCommandName();
+  }
+  if (open_->index.count(obj)) return;
+  UndoRecord r;
+  r.obj = obj;
+  Capture(obj, r.before);
+  open_->index[obj] = open_->records.size();
+  open_->records.push_back(std::move(r));
+}
+
+void UndoManager::RecordCreated(vDrawDbObject* obj) {
+  if (restoring_ || !obj) return;
+  if (!open_) {
+    open_ = std::make_unique<UndoStep>();
+    open_->name = db_->zCommandName();
+  }
+  if (open_->index.count(obj)) return;
+  UndoRecord r;
+  r.obj = obj;
+  r.before.hasImage = false;
+  r.before.state = kDbErased;
+  open_->index[obj] = open_->records.size();
+  open_->records.push_back(std::move(r));
+}
+
+void UndoManager::Apply(UndoStep& step, bool toBefore) {
+  restoring_ = true;
+  db_->NotifyAll([](m4vDbReactor* r) { r->BeforeReadUndoRedoDocument(); });
+  if (toBefore) {
+    for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
+      Capture(it->obj, it->after);
+      it->afterTaken = true;
+      Restore(it->obj, it->before);
+    }
+  } else {
+    for (auto& r : step.records) {
+      if (r.afterTaken) Restore(r.obj, r.after);
+    }
+  }
+  // Blocks rebuild their sub-entities from the restored data.
+  for (auto& r : step.records) {
+    if (auto* b = m4vDbBlock::cast(r.obj)) {
+      if (!b->isErased()) b->zRedrawCycle();
+      else b->ClearEntities();
+    }
+  }
+  restoring_ = false;
+  db_->NotifyAll([](m4vDbReactor* r) { r->AfterReadUndoRedoDocument(); });
+}
+
+int UndoManager::Undo(CString& name) {
+  CloseStep();
+  if (undo_.empty()) return 0;
+  std::unique_ptr<UndoStep> s = std::move(undo_.back());
+  undo_.pop_back();
+  Apply(*s, true);
+  name = s->name;
+  redo_.push_back(std::move(s));
+  NotifyStepUndone(name, false);
+  return 1;
+}
+
+int UndoManager::Redo(CString& name) {
+  CloseStep();
+  if (redo_.empty()) return 0;
+  std::unique_ptr<UndoStep> s = std::move(redo_.back());
+  redo_.pop_back();
+  Apply(*s, false);
+  name = s->name;
+  undo_.push_back(std::move(s));
+  NotifyStepUndone(name, true);
+  return 1;
+}
+
+void UndoManager::Clear() {
+  open_.reset();
+  undo_.clear();
+  redo_.clear();
+}
+
+}  // namespace zavplat

@@ -1,0 +1,67 @@
+// Undo steps of one database: before-images of changed objects, restored in place.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "m4vDataBase.h"
+
+namespace zavplat {
+
+struct UndoImage {
+  bool hasImage = false;
+  std::vector<std::uint8_t> bytes;
+  unsigned state = 0;
+};
+
+struct UndoRecord {
+  vDrawDbObject* obj = nullptr;
+  UndoImage before, after;
+  bool afterTaken = false;
+};
+
+struct UndoStep {
+  CString name;
+  std::vector<UndoRecord> records;
+  std::map<vDrawDbObject*, std::size_t> index;
+};
+
+class UndoManager {
+ public:
+  explicit UndoManager(m4vDataBase* db) : db_(db) {}
+  bool StepOpen() const { return open_ != nullptr; }
+  UndoStep* Open() { return open_.get(); }
+  void OpenStep(const CString& name);
+  void CloseStep();
+  void RecordBefore(vDrawDbObject* obj);
+  void RecordCreated(vDrawDbObject* obj);
+  int Undo(CString& name);
+  int Redo(CString& name);
+  void Clear();
+  int UndoCount() const { return static_cast<int>(undo_.size()); }
+  int RedoCount() const { return static_cast<int>(redo_.size()); }
+  bool Restoring() const { return restoring_; }
+
+  static void Capture(vDrawDbObject* obj, UndoImage& img);
+  static void Restore(vDrawDbObject* obj, const UndoImage& img);
+
+ private:
+  void Apply(UndoStep& step, bool toBefore);
+  m4vDataBase* db_;
+  std::unique_ptr<UndoStep> open_;
+  std::vector<std::unique_ptr<UndoStep>> undo_, redo_;
+  bool restoring_ = false;
+};
+
+struct ReactorBatch {
+  // [kind 0 block / 1 entity][what 0 append / 1 modify / 2 erase]
+  std::vector<vDrawDbObject*> lists[2][3];
+  bool Empty() const {
+    for (auto& k : lists)
+      for (auto& l : k)
+        if (!l.empty()) return false;
+    return true;
+  }
+};
+
+}  // namespace zavplat

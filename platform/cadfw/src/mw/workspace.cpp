@@ -1,0 +1,241 @@
+// Workspaces (applications), files, regeneration, brackets, temporary data, reactors.
+#include <algorithm>
+
+#include <testkit/scripted_input.h>
+#include <testkit/transcript.h>
+
+#include "../internal.h"
+
+namespace zavplat {
+namespace fw {
+namespace {
+
+struct Workspaces {
+  std::map<HWND, std::unique_ptr<Workspace>> all;
+  Workspace* current = nullptr;
+  Workspaces() {
+    auto main = std::make_unique<Workspace>();
+    current = main.get();
+    all[nullptr] = std::move(main);
+  }
+};
+
+Workspaces& WS() {
+  static Workspaces w;
+  return w;
+}
+
+void DropTemp(Workspace& w) {
+  for (auto* e : w.temp) e->release();
+  w.temp.clear();
+}
+
+}  // namespace
+
+Workspace& Current() { return *WS().current; }
+
+std::vector<vDrawCmdEditorReactor*>& EditorReactors() {
+  static std::vector<vDrawCmdEditorReactor*> r;
+  return r;
+}
+
+}  // namespace fw
+
+ViewCounters& Counters() {
+  static ViewCounters c;
+  return c;
+}
+
+const std::vector<vDrawDbEntity*>& TempEntities() { return fw::Current().temp; }
+
+namespace {
+MessageBoxHandler& MsgHandler() {
+  static MessageBoxHandler h;
+  return h;
+}
+}  // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler h) { MsgHandler() = std::move(h); }
+
+int FrameworkMessageBox(const CString& text, UINT type) {
+  if (MsgHandler()) return MsgHandler()(text, type);
+  Transcript::Instance().Record(L"msgbox", text.str());
+  auto a = ScriptedInput::Instance().Take(AnswerKind::MessageBox, text.str());
+  if (!a) return 1;  // IDOK
+  return a->code;
+}
+
+void ResetFramework() {
+  auto& w = fw::WS();
+  for (auto it = w.all.begin(); it != w.all.end();) {
+    if (it->first) {
+      fw::DropTemp(*it->second);
+      it = w.all.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  w.current = w.all[nullptr].get();
+  fw::DropTemp(*w.current);
+  w.current->tempOpen = false;
+  w.current->db->Clear();
+  while (!w.current->db->Reactors().empty()) w.current->db->UnRegisterReactor(w.current->db->Reactors().front());
+  if (w.current->db->IsEditEntityOpen()) w.current->db->EndEditEntity();
+  Counters() = ViewCounters();
+  fw::EditorReactors().clear();
+  fw::ResetInputState();
+  fw::ResetCommandState();
+}
+
+}  // namespace zavplat
+
+using zavplat::fw::Current;
+
+bool m4vInterfaceMgr::InitializeApplication(HWND wnd, bool withScreen) {
+  auto& w = zavplat::fw::WS();
+  if (!wnd) return false;
+  auto it = w.all.find(wnd);
+  if (it == w.all.end()) {
+    auto ws = std::make_unique<zavplat::fw::Workspace>();
+    ws->wnd = wnd;
+    ws->withScreen = withScreen;
+    it = w.all.emplace(wnd, std::move(ws)).first;
+  }
+  w.current = it->second.get();
+  return true;
+}
+
+bool m4vInterfaceMgr::InitializeApplicationwithoutScrean(HWND wnd) { return InitializeApplication(wnd, false); }
+
+void m4vInterfaceMgr::SetCurrentApplication(HWND wnd) {
+  auto& w = zavplat::fw::WS();
+  auto it = w.all.find(wnd);
+  if (it != w.all.end()) w.current = it->second.get();
+}
+
+void m4vInterfaceMgr::KillApplicationFocus() {
+  auto& w = zavplat::fw::WS();
+  w.current = w.all[nullptr].get();
+}
+
+void m4vInterfaceMgr::ReleaseApplication(HWND wnd) {
+  auto& w = zavplat::fw::WS();
+  if (!wnd) return;
+  auto it = w.all.find(wnd);
+  if (it == w.all.end()) return;
+  if (w.current == it->second.get()) w.current = w.all[nullptr].get();
+  zavplat::fw::DropTemp(*it->second);
+  w.all.erase(it);
+}
+
+HWND m4vInterfaceMgr::GetCurrentApplication() { return Current().wnd; }
+
+m4vDataBase* m4vInterfaceMgr::GetWorkingDataBase() { return Current().db.get(); }
+m4vDbLayerTable* m4vInterfaceMgr::GetLayerTable() { return Current().db->GetLayertable(); }
+
+m4vDataBase* m4vDbAdministrator::GetWorkingDataBase() { return Current().db.get(); }
+m4vDbBlockTable* m4vDbAdministrator::GetExternBlockTable() { return nullptr; }
+void m4vDbAdministrator::BeginReadyUndo(const CString& name) { Current().db->BeginReadyUndo(name); }
+void m4vDbAdministrator::EndReadyUndo() { Current().db->EndReadyUndo(); }
+
+int m4vInterfaceMgr::Open(const CString& path, bool) {
+  int ok = Current().db->ReadFromFile(path);
+  if (ok) Current().db->ClearUndoData();
+  return ok;
+}
+
+int m4vInterfaceMgr::Save(const CString& path) { return Current().db->SaveToFile(path); }
+
+int m4vInterfaceMgr::NewDocument() {
+  auto* db = Current().db.get();
+  db->NotifyAll([](m4vDbReactor* r) { r->BeforeClearDocument(); });
+  db->Clear();
+  db->NotifyAll([](m4vDbReactor* r) { r->AfterClearDocument(); });
+  db->NotifyAll([](m4vDbReactor* r) { r->NewDocument(); });
+  return 1;
+}
+
+int m4vInterfaceMgr::GetFileVersion() { return Current().db->LastFileVersion(); }
+
+void m4vInterfaceMgr::BeginEditEntity() { Current().db->BeginEditEntity(); }
+void m4vInterfaceMgr::EndEditEntity() { Current().db->EndEditEntity(); }
+bool m4vInterfaceMgr::IsEditEntity() { return Current().db->IsEditEntityOpen(); }
+int m4vInterfaceMgr::Undo(CString& name) { return Current().db->Undo(name); }
+int m4vInterfaceMgr::Redo(CString& name) { return Current().db->Redo(name); }
+void m4vInterfaceMgr::ClearUndoData() { Current().db->ClearUndoData(); }
+
+int m4vInterfaceMgr::DeleteEntity(vDrawDbEntity* ent) {
+  if (!ent || ent->isErased()) return 0;
+  ent->Erase(true);
+  return 1;
+}
+
+void m4vInterfaceMgr::Regen() {
+  ++zavplat::Counters().regen;
+  zavplat::Transcript::Instance().Record(L"regen", L"Regen");
+}
+void m4vInterfaceMgr::ReDraw() {
+  ++zavplat::Counters().redraw;
+  zavplat::Transcript::Instance().Record(L"regen", L"ReDraw");
+}
+void m4vInterfaceMgr::Refresh() {
+  ++zavplat::Counters().refresh;
+  zavplat::Transcript::Instance().Record(L"regen", L"Refresh");
+}
+void m4vInterfaceMgr::UpdateSelectSurface(int) {
+  ++zavplat::Counters().updateSelectSurface;
+  zavplat::Transcript::Instance().Record(L"regen", L"UpdateSelectSurface");
+}
+
+void m4vInterfaceMgr::BeginCreateTempData(int) { Current().tempOpen = true; }
+void m4vInterfaceMgr::EndCreateTempData() { Current().tempOpen = false; }
+bool m4vInterfaceMgr::IsCreatingTempData() { return Current().tempOpen; }
+void m4vInterfaceMgr::ClearTempData() { zavplat::fw::DropTemp(Current()); }
+
+void m4vInterfaceMgr::AddTempEntity(vDrawDbEntity* ent) {
+  if (!ent) return;
+  ent->addRef();
+  Current().temp.push_back(ent);
+}
+
+void m4vInterfaceMgr::SetCmdLinePrompt(const CString& text) {
+  zavplat::Transcript::Instance().Record(L"prompt", text.str());
+}
+
+void m4vInterfaceMgr::RegisterReactor(m4vDbReactor* r) { Current().db->RegisterReactor(r); }
+void m4vInterfaceMgr::UnRegisterReactor(m4vDbReactor* r) { Current().db->UnRegisterReactor(r); }
+
+void m4vInterfaceMgr::addEditorReactor(vDrawCmdEditorReactor* r) {
+  auto& v = zavplat::fw::EditorReactors();
+  if (r && std::find(v.begin(), v.end(), r) == v.end()) v.push_back(r);
+}
+
+void m4vInterfaceMgr::removeEditorReactor(vDrawCmdEditorReactor* r) {
+  auto& v = zavplat::fw::EditorReactors();
+  v.erase(std::remove(v.begin(), v.end(), r), v.end());
+}
+
+vDrawCmdInputPointManager* m4vInterfaceMgr::GetInputPointManager() {
+  static vDrawCmdInputPointManager m;
+  return &m;
+}
+
+void vDrawCmdInputPointManager::addPointMonitor(vDrawCmdInputPointMonitor* m) {
+  if (m) monitors_.push_back(m);
+}
+
+void vDrawCmdInputPointManager::removePointMonitor(vDrawCmdInputPointMonitor* m) {
+  auto it = std::find(monitors_.begin(), monitors_.end(), m);
+  if (it != monitors_.end()) monitors_.erase(it);
+}
+
+int vDrawCmdInputPointManager::Dispatch(int gesture, const double* point) {
+  auto list = monitors_;
+  for (auto* m : list) {
+    int r = gesture == 1 ? m->monitorLButtonDblClick(nullptr, point)
+            : gesture == 2 ? m->monitorRButtonClick(nullptr, point)
+                           : m->monitorInputPoint(nullptr, point);
+    if (r) return r;
+  }
+  return 0;
+}

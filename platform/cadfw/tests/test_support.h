@@ -1,0 +1,86 @@
+// Shared fixture and a small block class for the framework's tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cadfw.h>
+#include <testkit/scripted_input.h>
+#include <testkit/transcript.h>
+
+// A block with one old field and one added at SP version 101; its redraw appends one sweep.
+class TestBlock : public m4vDbBlockMesh {
+ public:
+  static vDrawRxClass* desc() {
+    static vDrawRxClass* c = newM4vRxClass(L"TestBlock", m4vDbBlockMesh::desc(), &Create, L"", 0);
+    return c;
+  }
+  vDrawRxClass* isA() const override { return desc(); }
+  static vDrawRxObjectPtr Create() { return vDrawRxObjectPtr(new TestBlock()); }
+  static TestBlock* cast(const vDrawRxObject* p) { return p ? static_cast<TestBlock*>(p->queryX(desc())) : nullptr; }
+
+  int length = 1000;
+  int added = 7;  // stored since version 101
+  int redraws = 0;
+
+  void Serialize(m4vSerializeFilter& f) override {
+    m4vDbBlockMesh::Serialize(f);
+    if (f.IsStoring()) {
+      f << static_cast<std::int32_t>(length) << static_cast<std::int32_t>(added);
+    } else {
+      std::int32_t l = length, a = added;
+      f >> l;
+      if (f.GetSPVersion() >= 101) f >> a;
+      length = l;
+      added = a;
+    }
+  }
+  void ReDraw() override {
+    ++redraws;
+    double x[] = {0, -50, 50, 50, -50}, y[] = {0, -100, -100, 100, 100};
+    AppendStrecthMesh(5, x, y, 0, 0, 0, length, 0, 0, 0.0f, m4vUniqueID());
+  }
+};
+
+class Framework : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zavplat::ResetFramework();
+    zavplat::ScriptedInput::Instance().Clear();
+    zavplat::ScriptedInput::Instance().ClearFailures();
+    zavplat::ScriptedInput::Instance().SetStrict(false);
+    zavplat::Transcript::Instance().Clear();
+    TestBlock::desc();
+    db = m4vInterfaceMgr::GetWorkingDataBase();
+  }
+  void TearDown() override {
+    zavplat::ScriptedInput::Instance().Clear();
+    zavplat::ResetFramework();
+  }
+  TestBlock* AddBlock(int length = 1000) {
+    auto* b = new TestBlock();
+    b->length = length;
+    db->GetBlocktable()->Add(b);
+    return b;
+  }
+  m4vDbInsert* Place(m4vDbBlock* b, double dx, double dy, const m4vUniqueID& layer = m4vUniqueID()) {
+    m4vMatrix3d m;
+    m.Translate(dx, dy, 0);
+    auto* ins = new m4vDbInsert(b, m);
+    db->GetEntitytable()->CreateNewEntity(ins, layer);
+    return ins;
+  }
+  static void Push(zavplat::Answer a) { zavplat::ScriptedInput::Instance().Push(std::move(a)); }
+  static zavplat::Answer PointAnswer(double x, double y) {
+    zavplat::Answer a;
+    a.kind = zavplat::AnswerKind::Point;
+    a.x = x;
+    a.y = y;
+    return a;
+  }
+  static zavplat::Answer KeyAnswer(int code) {
+    zavplat::Answer a;
+    a.kind = zavplat::AnswerKind::Key;
+    a.code = code;
+    return a;
+  }
+  m4vDataBase* db = nullptr;
+};

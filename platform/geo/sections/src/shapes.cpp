@@ -1,0 +1,249 @@
+#include "DrwGeo/geShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using zavplat::BuildCircleLoop;
+using zavplat::BuildFilletedLoop;
+using zavplat::ComputeRegionProps;
+using zavplat::FinishElastic;
+
+namespace {
+
+geSectLoop RectLoop(double x0, double y0, double x1, double y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// Exact elastic properties of a sum of axis-parallel rectangles (sign -1 removes one).
+struct RectPart {
+  double x0, y0, x1, y1, sign;
+};
+
+void ElasticFromRects(const std::vector<RectPart>& parts, geSectProps& p) {
+  double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, ixy = 0;
+  for (const RectPart& r : parts) {
+    const double b = r.x1 - r.x0, h = r.y1 - r.y0, ar = r.sign * b * h;
+    const double cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+    a += ar;
+    sx += ar * cy;
+    sy += ar * cx;
+    ixx += r.sign * b * h * h * h / 12 + ar * cy * cy;
+    iyy += r.sign * h * b * b * b / 12 + ar * cx * cx;
+    ixy += ar * cx * cy;
+  }
+  p.A = a;
+  p.yc = sx / a;
+  p.xc = sy / a;
+  p.Ix = ixx - a * p.yc * p.yc;
+  p.Iy = iyy - a * p.xc * p.xc;
+  p.Ixy = ixy - a * p.xc * p.yc;
+  FinishElastic(p);
+}
+
+void SetExtents(geSectProps& p, double b, double h) {
+  p.xmin = 0;
+  p.ymin = 0;
+  p.xmax = b;
+  p.ymax = h;
+}
+
+double RectTorsion(double b, double h) {
+  const double a = std::max(b, h), t = std::min(b, h);
+  if (a <= 0 || t <= 0) return 0;
+  return a * t * t * t * (1.0 / 3 - 0.21 * (t / a) * (1 - std::pow(t / a, 4) / 12));
+}
+
+}  // namespace
+
+// ---- base ----
+
+geSectProps geSectionShape::Props() const {
+  geSectProps p = ComputeRegionProps(Outline());
+  AddTorsionAndShear(p);
+  return p;
+}
+
+void geSectionShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = false;
+  p.J = p.Asx = p.Asy = 0;
+}
+
+// ---- rectangle ----
+
+geSectRegion geRectShape::Outline() const { return {{RectLoop(0, 0, b_, h_)}}; }
+
+geSectProps geRectShape::Props() const {
+  geSectProps p;
+  SetExtents(p, b_, h_);
+  ElasticFromRects({{0, 0, b_, h_, 1}}, p);
+  p.Zx = b_ * h_ * h_ / 4;
+  p.Zy = h_ * b_ * b_ / 4;
+  p.hasTorsion = true;
+  p.J = RectTorsion(b_, h_);
+  p.Asx = p.Asy = p.A * 5 / 6;
+  return p;
+}
+
+// ---- circle and ring ----
+
+geSectRegion geCircleShape::Outline() const { return {{BuildCircleLoop(d_ / 2, d_ / 2, d_ / 2)}}; }
+
+geSectProps geCircleShape::Props() const {
+  geSectProps p;
+  SetExtents(p, d_, d_);
+  p.xc = p.yc = d_ / 2;
+  p.A = M_PI * d_ * d_ / 4;
+  p.Ix = p.Iy = M_PI * std::pow(d_, 4) / 64;
+  FinishElastic(p);
+  p.Zx = p.Zy = d_ * d_ * d_ / 6;
+  p.hasTorsion = true;
+  p.J = M_PI * std::pow(d_, 4) / 32;
+  p.Asx = p.Asy = 0.9 * p.A;
+  return p;
+}
+
+geSectRegion geRingShape::Outline() const {
+  return {{BuildCircleLoop(d_ / 2, d_ / 2, d_ / 2), BuildCircleLoop(d_ / 2, d_ / 2, d_ / 2 - t_)}};
+}
+
+geSectProps geRingShape::Props() const {
+  geSectProps p;
+  const double di = InnerD();
+  SetExtents(p, d_, d_);
+  p.xc = p.yc = d_ / 2;
+  p.A = M_PI * (d_ * d_ - di * di) / 4;
+  p.Ix = p.Iy = M_PI * (std::pow(d_, 4) - std::pow(di, 4)) / 64;
+  FinishElastic(p);
+  p.Zx = p.Zy = (d_ * d_ * d_ - di * di * di) / 6;
+  p.hasTorsion = true;
+  p.J = M_PI * (std::pow(d_, 4) - std::pow(di, 4)) / 32;
+  p.Asx = p.Asy = p.A / 2;
+  return p;
+}
+
+// ---- box ----
+
+geSectRegion geBoxShape::Outline() const {
+  return {{RectLoop(0, 0, b_, h_), RectLoop(tl_, tb_, b_ - tr_, h_ - tt_)}};
+}
+
+geSectProps geBoxShape::Props() const {
+  // Plastic moduli from the outline (exact for polygons); the rest in closed form.
+  geSectProps p = ComputeRegionProps(Outline());
+  SetExtents(p, b_, h_);
+  ElasticFromRects({{0, 0, b_, h_, 1}, {tl_, tb_, b_ - tr_, h_ - tt_, -1}}, p);
+  p.hasTorsion = true;
+  const double bm = b_ - (tl_ + tr_) / 2, hm = h_ - (tt_ + tb_) / 2;
+  const double loop = bm * (1 / tt_ + 1 / tb_) + hm * (1 / tl_ + 1 / tr_);
+  p.J = 4 * bm * bm * hm * hm / loop;
+  p.Asy = h_ * (tl_ + tr_);
+  p.Asx = b_ * (tt_ + tb_);
+  return p;
+}
+
+// ---- H / I ----
+
+geSectRegion geHShape::Outline() const {
+  const double bm = std::max(bt_, bb_), cx = bm / 2, s = rolled_.Slope;
+  const double R = rolled_.R, R1 = rolled_.R1;
+  const double ob = (bb_ - tw_) / 2, ot = (bt_ - tw_) / 2;
+  const double tipB = tfb_ - s * ob / 2, rootB = tfb_ + s * ob / 2;
+  const double tipT = tft_ - s * ot / 2, rootT = tft_ + s * ot / 2;
+  std::vector<zavplat::geFilletCorner> c = {
+      {cx - bb_ / 2, 0, 0},          {cx + bb_ / 2, 0, 0},
+      {cx + bb_ / 2, tipB, R1},      {cx + tw_ / 2, rootB, R},
+      {cx + tw_ / 2, h_ - rootT, R}, {cx + bt_ / 2, h_ - tipT, R1},
+      {cx + bt_ / 2, h_, 0},         {cx - bt_ / 2, h_, 0},
+      {cx - bt_ / 2, h_ - tipT, R1}, {cx - tw_ / 2, h_ - rootT, R},
+      {cx - tw_ / 2, rootB, R},      {cx - bb_ / 2, tipB, R1}};
+  return {{BuildFilletedLoop(c)}};
+}
+
+geSectProps geHShape::Props() const {
+  geSectProps p = ComputeRegionProps(Outline());
+  if (rolled_.Plain()) {
+    const double bm = std::max(bt_, bb_), cx = bm / 2;
+    ElasticFromRects({{cx - bb_ / 2, 0, cx + bb_ / 2, tfb_, 1},
+                      {cx - tw_ / 2, tfb_, cx + tw_ / 2, h_ - tft_, 1},
+                      {cx - bt_ / 2, h_ - tft_, cx + bt_ / 2, h_, 1}},
+                     p);
+  }
+  AddTorsionAndShear(p);
+  return p;
+}
+
+void geHShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = true;
+  p.J = (bt_ * std::pow(tft_, 3) + bb_ * std::pow(tfb_, 3) + (h_ - (tft_ + tfb_) / 2) * std::pow(tw_, 3)) / 3;
+  p.Asy = h_ * tw_;
+  p.Asx = 5.0 / 6 * (bt_ * tft_ + bb_ * tfb_);
+}
+
+// ---- channel ----
+
+geSectRegion geCShape::Outline() const {
+  const double s = rolled_.Slope, R = rolled_.R, R1 = rolled_.R1;
+  const double o = b_ - tw_;
+  const double tip = tf_ - s * o / 2, root = tf_ + s * o / 2;
+  std::vector<zavplat::geFilletCorner> c = {
+      {0, 0, 0},         {b_, 0, 0},           {b_, tip, R1},      {tw_, root, R},
+      {tw_, h_ - root, R}, {b_, h_ - tip, R1}, {b_, h_, 0},        {0, h_, 0}};
+  return {{BuildFilletedLoop(c)}};
+}
+
+void geCShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = true;
+  p.J = (2 * (b_ - tw_ / 2) * std::pow(tf_, 3) + (h_ - tf_) * std::pow(tw_, 3)) / 3;
+  p.Asy = h_ * tw_;
+  p.Asx = 5.0 / 6 * 2 * b_ * tf_;
+}
+
+// ---- angle ----
+
+geSectRegion geLShape::Outline() const {
+  std::vector<zavplat::geFilletCorner> c = {
+      {0, 0, 0}, {b_, 0, 0}, {b_, t_, r1_}, {t_, t_, r_}, {t_, h_, r1_}, {0, h_, 0}};
+  return {{BuildFilletedLoop(c)}};
+}
+
+void geLShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = true;
+  p.J = ((b_ - t_ / 2) + (h_ - t_ / 2)) * std::pow(t_, 3) / 3;
+  p.Asx = b_ * t_;
+  p.Asy = h_ * t_;
+}
+
+// ---- T ----
+
+geSectRegion geTShape::Outline() const {
+  const double cx = b_ / 2;
+  std::vector<zavplat::geFilletCorner> c = {
+      {cx - tw_ / 2, 0, 0},       {cx + tw_ / 2, 0, 0},      {cx + tw_ / 2, h_ - tf_, r_},
+      {b_, h_ - tf_, 0},          {b_, h_, 0},               {0, h_, 0},
+      {0, h_ - tf_, 0},           {cx - tw_ / 2, h_ - tf_, r_}};
+  return {{BuildFilletedLoop(c)}};
+}
+
+void geTShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = true;
+  p.J = (b_ * std::pow(tf_, 3) + (h_ - tf_ / 2) * std::pow(tw_, 3)) / 3;
+  p.Asy = h_ * tw_;
+  p.Asx = 5.0 / 6 * b_ * tf_;
+}
+
+// ---- cross ----
+
+geSectRegion geXShape::Outline() const {
+  const double x0 = (b_ - bc_) / 2, x1 = x0 + bc_, y0 = (h_ - hc_) / 2, y1 = y0 + hc_;
+  return {{{{x0, 0}, {x1, 0}, {x1, y0}, {b_, y0}, {b_, y1}, {x1, y1}, {x1, h_}, {x0, h_},
+            {x0, y1}, {0, y1}, {0, y0}, {x0, y0}}}};
+}
+
+void geXShape::AddTorsionAndShear(geSectProps& p) const {
+  p.hasTorsion = true;
+  const double legs = (h_ - hc_);  // two vertical legs outside the horizontal bar
+  p.J = RectTorsion(b_, hc_) + legs * bc_ * bc_ * bc_ / 3;
+  p.Asx = 5.0 / 6 * b_ * hc_;
+  p.Asy = 5.0 / 6 * h_ * bc_;
+}
