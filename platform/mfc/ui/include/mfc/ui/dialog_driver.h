@@ -1,0 +1,63 @@
+// Acts on an open dialog the way a person would, and reads it back. It refuses what a person
+// could not do (typing into a hidden or disabled control), reporting a failure through the
+// scripted input. Posted messages are drained after every action.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <afxwin.h>
+#include "gdi/display_list.h"
+#include "mfc/ui/window.h"
+
+namespace zavplat::ui {
+
+class DialogDriver {
+ public:
+  explicit DialogDriver(CWnd& dialog);
+  explicit DialogDriver(HWND dialog);
+  // The innermost modal dialog open now; reports a failure when there is none.
+  static DialogDriver TopModal();
+
+  HWND Handle() const { return dialog_; }
+  bool IsOpen() const;                 // a modal that has not ended, or a visible modeless dialog
+  std::optional<INT_PTR> Result() const;  // set once EndDialog ran
+
+  // Reading
+  bool Exists(int id) const;
+  std::wstring Text(int id = 0) const;  // 0: the dialog's caption
+  int CheckState(int id) const;
+  bool Checked(int id) const { return CheckState(id) == BST_CHECKED; }
+  bool Enabled(int id) const;
+  bool Visible(int id) const;
+  std::vector<std::wstring> Items(int id) const;  // combo and list box entries
+  int Selection(int id) const;
+  bool HasFocus(int id) const;
+
+  // Acting
+  void Type(int id, std::wstring_view text);    // focus, then the new text (EN_CHANGE)
+  void Leave(int id);                            // focus moves to the next control (EN_KILLFOCUS)
+  void Click(int id);                            // a button press: toggles, checks radios, BN_CLICKED
+  void Choose(int id, std::wstring_view item);   // a combo/list entry by its text; CBN/LBN_SELCHANGE
+  void ChooseIndex(int id, int index);
+  void Key(UINT virtualKey, bool ctrl = false);  // to the focused control: hooks, PreTranslateMessage, dialog keys
+  void Wheel(int overId, int delta);
+  void FireTimer(UINT_PTR timerId, int id = 0);
+  LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // What the dialog (or one control) paints now.
+  const gdi::DisplayList* Paint(int id = 0);
+  // A picture of the dialog for a person to look at: the frame, each visible control's box and
+  // text, then what the dialog itself paints. Written as PNG; never compared in tests.
+  bool SavePng(const std::string& file);
+
+  // A small action language for scripts: "type 1203 100; click 1; check 1001; choose 1005 text;
+  // key 13; ok; cancel". Returns false (after reporting) at the first action it cannot do.
+  bool RunActions(std::wstring_view script);
+
+ private:
+  WindowRec* Control(int id, bool acting) const;
+  HWND dialog_;
+};
+
+}  // namespace zavplat::ui
