@@ -151,7 +151,7 @@ public:
     geoVector3d refVec{1, 0, 0};
     double sweep = 0.0;
     bool IsArc() const override { return true; }
-    geoBoundbox GetBoundbox() const override;  // box of the sampled arc
+    geoBoundbox GetBoundbox() const override;  // exact in plan, sampled for tilted arcs
     double Length() const override { return radius * sweep; }
     // Arc from start through mid to end; false (arc unchanged) when they lie on one line.
     bool set3PointArc(const geoPoint3d& start, const geoPoint3d& mid, const geoPoint3d& end);

@@ -360,4 +360,22 @@ public:
                           double angle, const lqVector3D& normal = lqVector3D::UNIT_Z);
 };
 
+// Segment list helpers.
+class lqMathLine {
+public:
+    // Removes every segment equal to an earlier one (same ends within tol, either direction)
+    // and segments shorter than tol; keeps the order of the rest. Answers the number removed.
+    static int ClearRepeatLine(std::vector<lqLine3D>& lines, double tol = lqUtil::GetPrecision());
+};
+
+// Joining open curves into longer ones.
+class lqMergeCurve {
+public:
+    // Chains the curves end to end (a curve is reversed where needed) into as few polylines
+    // as possible; a chain whose ends meet becomes closed. Ends meet within tol. Chains are
+    // grown from the curves in input order. flag is kept for callers and not read.
+    static int MergerPlCurve(const std::vector<lqPolyCurve2D>& in, std::vector<lqPolyCurve2D>& out, int flag = 0,
+                             double tol = lqUtil::GetPrecision());
+};
+
 }  // namespace lqGeo

@@ -176,8 +176,20 @@ double geoArc::endAngle() const {
 
 geoBoundbox geoArc::GetBoundbox() const {
     geoBoundbox b;
-    int n = std::max(8, static_cast<int>(sweep / (kTwoPi / 64)) + 1);
-    for (int i = 0; i <= n; ++i) b.Add(PointAtAngle(sweep * i / n));
+    b.Add(StartPoint());
+    b.Add(EndPoint());
+    if (std::fabs(std::fabs(normal.z) - 1.0) < 1e-12) {
+        // Plan arc: the extremes are the ends and the quarter directions inside the sweep.
+        double s = startAngle(), sw = Norm2Pi(endAngle() - s);
+        if (sw == 0.0) sw = kTwoPi;
+        for (int q = 0; q < 4; ++q) {
+            double a = q * kTwoPi / 4;
+            if (Norm2Pi(a - s) <= sw) b.Add(center + geoVector3d(std::cos(a), std::sin(a), 0) * radius);
+        }
+        return b;
+    }
+    const int n = 256;
+    for (int i = 1; i < n; ++i) b.Add(PointAtAngle(sweep * i / n));
     return b;
 }
 

@@ -1,6 +1,8 @@
 // Polygon Booleans and offsets on Boost.Geometry; Boost stays inside this file.
 #include <lqGeo.h>
 
+#include "PolygonCore.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,21 +45,15 @@ int lqMath::PolygonOp(const std::vector<lqPoint2D>& a, const std::vector<lqPoint
     PolygonCleanPt(ca.data(), na, 1, tol);
     PolygonCleanPt(cb.data(), nb, 1, tol);
     if (na < 3 || nb < 3) return 0;
-    BPolygon pa = ToBoost(ca.data(), na), pb = ToBoost(cb.data(), nb);
-    BMulti out;
-    switch (op) {
-        case lqOpDifference: bg::difference(pa, pb, out); break;
-        case lqOpIntersection: bg::intersection(pa, pb, out); break;
-        case lqOpXor: bg::sym_difference(pa, pb, out); break;
-        case lqOpUnion: bg::union_(pa, pb, out); break;
-        default: return 0;
-    }
+    ca.resize(static_cast<size_t>(na));
+    cb.resize(static_cast<size_t>(nb));
+    std::vector<core::Region> out;
+    core::RegionsOp({{ca, {}}}, {{cb, {}}}, op, out);
     // Each outer ring counter-clockwise, followed by its holes clockwise.
-    for (const auto& poly : out) {
-        auto outer = FromRing(poly.outer(), true);
-        if (std::fabs(PolygonArea(outer.data(), static_cast<int>(outer.size()))) <= tol * tol) continue;
-        result.push_back(std::move(outer));
-        for (const auto& hole : poly.inners()) result.push_back(FromRing(hole, false));
+    for (auto& r : out) {
+        if (std::fabs(PolygonArea(r.outer.data(), static_cast<int>(r.outer.size()))) <= tol * tol) continue;
+        result.push_back(std::move(r.outer));
+        for (auto& h : r.holes) result.push_back(std::move(h));
     }
     return static_cast<int>(result.size());
 }
@@ -187,3 +183,47 @@ int lqPolyCurve2D::GetPt(lqPoint2D* out, int, double, double) const {
 }
 
 }  // namespace lqGeo
+
+
+namespace lqGeo::core {
+namespace {
+BMulti ToMulti(const std::vector<Region>& rs) {
+    BMulti m;
+    for (const auto& r : rs) {
+        if (r.outer.size() < 3) continue;
+        BPolygon p = ToBoost(r.outer.data(), static_cast<int>(r.outer.size()));
+        for (const auto& h : r.holes) {
+            if (h.size() < 3) continue;
+            BPolygon::ring_type ring;
+            for (const auto& q : h) ring.emplace_back(q.x, q.y);
+            p.inners().push_back(ring);
+        }
+        bg::correct(p);
+        // Overlapping inputs are merged so each operand is one valid area.
+        BMulti acc;
+        bg::union_(m, p, acc);
+        m.swap(acc);
+    }
+    return m;
+}
+}  // namespace
+
+void RegionsOp(const std::vector<Region>& a, const std::vector<Region>& b, int op, std::vector<Region>& out) {
+    out.clear();
+    BMulti ma = ToMulti(a), mb = ToMulti(b), res;
+    switch (op) {
+        case lqOpDifference: bg::difference(ma, mb, res); break;
+        case lqOpIntersection: bg::intersection(ma, mb, res); break;
+        case lqOpXor: bg::sym_difference(ma, mb, res); break;
+        case lqOpUnion: bg::union_(ma, mb, res); break;
+        default: return;
+    }
+    for (const auto& p : res) {
+        Region r;
+        r.outer = FromRing(p.outer(), true);
+        if (std::fabs(lqMath::PolygonArea(r.outer.data(), static_cast<int>(r.outer.size()))) <= 1e-9) continue;
+        for (const auto& h : p.inners()) r.holes.push_back(FromRing(h, false));
+        out.push_back(std::move(r));
+    }
+}
+}  // namespace lqGeo::core

@@ -31,9 +31,10 @@ TEST(LqLineRelation, CodesForEachArrangement) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lqLine3D(c.a1, c.a2).Relation(lqLine3D(c.b1, c.b2), ang, dis), c.code) << c.name;
-        if (c.a1.z == 0 && c.b1.z == 0)
+        if (c.a1.z == 0 && c.b1.z == 0) {
             EXPECT_EQ(lqLine2D(c.a1.To2D(), c.a2.To2D()).Relation(lqLine2D(c.b1.To2D(), c.b2.To2D()), ang, dis), c.code)
                 << c.name << " (plan)";
+        }
     }
 }
 
