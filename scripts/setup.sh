@@ -4,7 +4,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZAV_BUILD_DIR:-$here/build}
 
-packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libjsoncpp-dev libtinyxml-dev
+packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libjsoncpp-dev libtinyxml-dev
           librapidxml-dev libsqlite3-dev libboost-dev libcairo2-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,5 @@
 #include "host.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -42,7 +41,15 @@ Host::Host(Options options) : options_(std::move(options)) {
   in.SetStrict(options_.strict);
   in.SetFailureHandler([this](const std::wstring& m) { Fail(L"input: " + m); });
   zavplat::Transcript::Instance().SetEcho(!options_.quiet);
+  // The host's settings and its command bus behind `run` (a loaded library may install its own).
+  auto& cfg = zavplat::host::Config();
+  if (!options_.appdata.empty()) cfg.appDataPath = WideFromUtf8(options_.appdata);
+  if (options_.lang) cfg.language = *options_.lang;
+  if (options_.code) cfg.codeType = *options_.code;
+  zavplat::host::InstallCommandRunner();
+  zavplat::host::AddDefaultStubs();
   RegisterCoreVerbs(verbs_);
+  RegisterHostVerbs(verbs_);
 }
 
 Host::~Host() {
@@ -96,53 +103,17 @@ bool Host::LoadLibraries(const std::string& defaultDir) {
 }
 
 bool Host::LoadLibrary(const std::string& path) {
-  Plugin p;
-  p.path = path;
-  auto slash = path.rfind('/');
-  p.name = slash == std::string::npos ? path : path.substr(slash + 1);
-  // A bare name would be looked up in the system folders; a path is what the user means.
-  std::string open = path.find('/') == std::string::npos ? "./" + path : path;
-  p.handle = ::dlopen(open.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (!p.handle) {
-    const char* why = ::dlerror();
-    Report("error", L"cannot load " + WideFromUtf8(path) + L": " + WideFromUtf8(why ? why : "?"));
+  std::wstring error;
+  if (!zavplat::host::LoadPlugin(WideFromUtf8(path), &error, L"zavs")) {
+    Report("error", error);
     return false;
-  }
-  p.dllMain = reinterpret_cast<DllMainFn>(::dlsym(p.handle, "m4vDllMain"));
-  p.version = reinterpret_cast<DllVersionFn>(::dlsym(p.handle, "GetDllVersion"));
-  p.messageProc = reinterpret_cast<MessageProcFn>(::dlsym(p.handle, "PlugInMessageProc"));
-  const std::wstring name = WideFromUtf8(p.name);
-  plugins_.push_back(p);
-  if (!p.dllMain && !p.version && !p.messageProc) {
-    Say(L"loaded " + name + L" (no plug-in handshake)");
-    return true;
-  }
-  Say(L"loaded " + name + (p.version ? L" version " + std::to_wstring(p.version()) : L""));
-  if (p.dllMain) {
-    const int arg = 1;
-    const int answer = p.dllMain(arg);
-    if (answer != arg)
-      Say(name + L": m4vDllMain(" + std::to_wstring(arg) + L") answered " + std::to_wstring(answer));
-  }
-  // Start-up message: the plug-in registers its group commands.
-  if (p.messageProc) {
-    const std::intptr_t r = p.messageProc(2, nullptr, nullptr, 0);
-    Say(L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
   }
   return true;
 }
 
 bool Host::Broadcast(int message, void* first, void* second, std::intptr_t third) {
   bool any = false;
-  // By index: a message may load further plug-ins.
-  for (std::size_t i = 0; i < plugins_.size(); ++i) {
-    const Plugin p = plugins_[i];
-    if (!p.messageProc) continue;
-    any = true;
-    const std::intptr_t r = p.messageProc(message, first, second, third);
-    Say(L"msg " + std::to_wstring(message) + L" -> " + WideFromUtf8(p.name) + L": answered " +
-        std::to_wstring(r));
-  }
+  zavplat::host::Broadcast(message, first, second, third, &any, L"zavs");
   return any;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host.h"
 #include "script.h"
 
 namespace zavs {
@@ -23,19 +24,8 @@ struct Options {
   std::string script;
 };
 
-// Plug-in exports, plain C linkage.
-using DllMainFn = int (*)(int);
-using DllVersionFn = int (*)();
-using MessageProcFn = std::intptr_t (*)(int, void*, void*, std::intptr_t);
-
-struct Plugin {
-  std::string path;
-  std::string name;  // file name, for messages
-  void* handle = nullptr;
-  DllMainFn dllMain = nullptr;
-  DllVersionFn version = nullptr;
-  MessageProcFn messageProc = nullptr;
-};
+// Loaded plug-ins are the host layer's (zavplat::host): its plug-in manager runs the handshake.
+using Plugin = zavplat::host::Plugin;
 
 // The libraries zavs looks for beside its own executable when no --lib is given, in load order.
 const std::vector<std::string>& DefaultLibraryNames();
@@ -67,6 +57,8 @@ class VerbRegistry {
 
 // The built-in verbs: answer, run, msg, expect, strict, echo, dump.
 void RegisterCoreVerbs(VerbRegistry& verbs);
+// The host's verbs: combo, ribbon, stub, param, runscript, undo, save, reopen, dump model.
+void RegisterHostVerbs(VerbRegistry& verbs);
 
 class Host {
  public:
@@ -77,7 +69,7 @@ class Host {
 
   Options& options() { return options_; }
   VerbRegistry& verbs() { return verbs_; }
-  const std::vector<Plugin>& plugins() const { return plugins_; }
+  const std::vector<Plugin>& plugins() const { return zavplat::host::Plugins(); }
 
   // Loads the --lib libraries, or the default ones found in `defaultDir` (absent ones skipped).
   // Runs the handshake of each. Returns false (and has said why) when a library cannot load.
@@ -109,7 +101,6 @@ class Host {
   void Report(const char* what, const std::wstring& message);
   Options options_;
   VerbRegistry verbs_;
-  std::vector<Plugin> plugins_;
   const ScriptLine* current_ = nullptr;
   int failures_ = 0;
   int unmet_ = 0;

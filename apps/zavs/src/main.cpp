@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   if (help) {
     zavs::VerbRegistry verbs;
     zavs::RegisterCoreVerbs(verbs);
+    zavs::RegisterHostVerbs(verbs);
     PrintHelp(verbs);
     return zavs::kExitOk;
   }

@@ -48,9 +48,17 @@ class ZavsRun : public ::testing::Test {
     return o;
   }
 
-  Outcome Run(const std::string& options, const std::string& script,
-              const std::string& zavs = kBin + "/zavs") {
+  // By default zavs runs from a copy in the test folder, so that the libraries built beside the
+  // real binary are not loaded behind the test's back.
+  Outcome Run(const std::string& options, const std::string& script, std::string zavs = "") {
+    if (zavs.empty()) zavs = IsolatedZavs();
     return Exec(zavs + " " + options + " " + Write("s.zs", script));
+  }
+
+  std::string IsolatedZavs() {
+    std::string copy = dir_ + "/zavs";
+    if (!fs::exists(copy)) fs::copy_file(kBin + "/zavs", copy);
+    return copy;
   }
 
   std::string dir_;
@@ -145,8 +153,7 @@ TEST_F(ZavsRun, SettingsAreAcceptedAndShown) {
 
 // Without --lib, zavs loads the known library names found in its own folder, in order.
 TEST_F(ZavsRun, LoadsTheDefaultLibrariesFoundBesideIt) {
-  fs::copy_file(kBin + "/zavs", dir_ + "/zavs");
-  fs::permissions(dir_ + "/zavs", fs::perms::owner_all);
+  IsolatedZavs();
   fs::copy_file(kBin + "/libzavs_test_plugin.so", dir_ + "/libZAVDESIGN.so");
   auto o = Run("", "msg 51 7\n", dir_ + "/zavs");
   EXPECT_EQ(o.exit, 0) << o.output;

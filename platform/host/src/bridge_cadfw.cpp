@@ -1,0 +1,28 @@
+// Connects the host to the CAD framework: the framework's command tables join the bus, names it
+// does not know come back to the bus, its top-level command ends run the life cleaners, and its
+// message boxes go through the host's.
+#include "cadfw.h"
+#include "state.h"
+
+namespace zavplat::host {
+
+void ConnectFramework() {
+  FrameworkCommands f;
+  f.has = [](const std::wstring& name) { return vDrawCmdAdministrator::HasCommand(CString(name)); };
+  f.run = [](const std::wstring& name, std::uint64_t w, std::int64_t l) {
+    return vDrawCmdAdministrator::RunCmdFromName(CString(name), w, l);
+  };
+  f.depth = [] { return zavplat::CommandDepth(); };
+  f.abort = [] { m4vInterfaceMgr::AbortSCOperator(); };
+  g_framework = std::move(f);
+  zavplat::SetCommandFallback([](const CString& name, std::uint64_t, std::int64_t) {
+    return RunFallbackCommand(name.str());
+  });
+  // The framework says its top-level command ended; only runs through the host may still be open.
+  zavplat::AddCommandEndListener([](const CString&) {
+    if (CommandDepth() == 0) RunCleanersNow();
+  });
+  zavplat::SetMessageBoxHandler([](const CString& text, UINT type) { return ShowMessageBox(text.str(), type); });
+}
+
+}  // namespace zavplat::host
