@@ -3,6 +3,9 @@
 #include <cwctype>
 #include <filesystem>
 
+#include <afxwin.h>
+#include <mfc/ui/window.h>
+
 #include "state.h"
 #include "testkit/transcript.h"
 #include "testkit/utf8.h"
@@ -71,7 +74,10 @@ void ResetHost() {
   ResetState();
 }
 
-void SetActiveViewRect(const RECT& rect) { S().viewRect = rect; }
+void SetActiveViewRect(const RECT& rect) {
+  S().viewRect = rect;
+  ::MoveWindow(QGetActiveViewhWnd(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
 
 }  // namespace zavplat::host
 
@@ -115,8 +121,14 @@ int QGetCurrentProject(CString& path, CString& name) {
   return c.projectPath.empty() ? 0 : 1;
 }
 
-HWND QGetMainhWnd() { return reinterpret_cast<HWND>(&S().mainWnd); }
-HWND QGetActiveViewhWnd() { return reinterpret_cast<HWND>(&S().viewWnd); }
+// The host's windows are records of the window layer, so that dialogs can be owned by them and
+// handles can be checked like any other.
+HWND QGetMainhWnd() { return zavplat::ui::MainWindow(); }
+HWND QGetActiveViewhWnd() {
+  static HWND view = zavplat::ui::CreateWindowRec(L"ZavsView", L"", WS_CHILD | WS_VISIBLE, 0, S().viewRect,
+                                                  zavplat::ui::MainWindow(), 0);
+  return view;
+}
 
 int QGetActiveViewRect(LPRECT rect) {
   if (!rect) return 0;

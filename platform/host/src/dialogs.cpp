@@ -1,36 +1,14 @@
 // Message boxes, the process window and the monitor section.
 #include <algorithm>
 
+#include <afxwin.h>
+#include <mfc/ui/window.h>
+
 #include "state.h"
 #include "VPropertyProcess.h"
 #include "testkit/scripted_input.h"
 
 namespace zavplat::host {
-namespace {
-
-// Button ids: IDOK 1, IDCANCEL 2, IDABORT 3, IDRETRY 4, IDIGNORE 5, IDYES 6, IDNO 7.
-std::vector<int> Buttons(unsigned type) {
-  switch (type & 0xF) {
-    case 1: return {1, 2};
-    case 2: return {3, 4, 5};
-    case 3: return {6, 7, 2};
-    case 4: return {6, 7};
-    case 5: return {4, 2};
-    default: return {1};
-  }
-}
-
-// What Esc (or closing the box) gives.
-int EscapeAnswer(unsigned type) {
-  switch (type & 0xF) {
-    case 1: case 3: case 5: return 2;
-    case 2: return 3;
-    case 4: return 7;
-    default: return 1;
-  }
-}
-
-}  // namespace
 
 const MessageBoxRecord& LastMessageBox() { return S().lastBox; }
 
@@ -41,18 +19,10 @@ int ShowMessageBox(const std::wstring& text, unsigned type) {
   box.caption = L"提示";
   box.type = type;
   box.owner = QGetMainhWnd();
-  Record(L"msgbox", text);
-  auto answer = ScriptedInput::Instance().Take(AnswerKind::MessageBox, text);
-  const auto buttons = Buttons(type);
-  int id = answer ? answer->code : EscapeAnswer(type);
-  if (answer && std::find(buttons.begin(), buttons.end(), id) == buttons.end()) {
-    ScriptedInput::Instance().ReportFailure(L"message box \"" + text + L"\" has no button " +
-                                            std::to_wstring(id));
-    id = EscapeAnswer(type);
-  }
+  // One message-box service for the host, the framework and the dialogs.
+  int id = ::MessageBoxW(box.owner, text.c_str(), box.caption.c_str(), type);
   box.answer = id;
   s.lastBox = box;
-  Record(L"msgbox-answer", std::to_wstring(id));
   return id;
 }
 
@@ -102,9 +72,11 @@ void* QGetMonitorSectionData(void* section) {
 }
 
 HWND QStartProcessUI() {
+  static HWND window = zavplat::ui::CreateWindowRec(L"VPropertyProcess", L"", WS_POPUP, 0, RECT{0, 0, 400, 300},
+                                                    nullptr, 0);
   S().processOpen = true;
   Record(L"process", L"start");
-  return reinterpret_cast<HWND>(&S().processWnd);
+  return window;
 }
 
 void QEndProcessUI() {

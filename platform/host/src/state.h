@@ -12,10 +12,6 @@
 
 namespace zavplat::host {
 
-struct WindowRecord {
-  std::wstring name;
-};
-
 struct Cleaner {
   int (*cb)(void*) = nullptr;
   void* context = nullptr;
@@ -41,7 +37,6 @@ struct Stub {
 };
 
 struct State {
-  WindowRecord mainWnd{L"main"}, viewWnd{L"view"}, processWnd{L"process"};
   RECT viewRect{0, 0, 1600, 900};
   std::wstring ribbonLabel;
   std::map<std::wstring, bool> hidden, disabled;  // keys lower case

@@ -18,12 +18,31 @@ class ScriptedHost : public UiHost {
   int MessageBox(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override {
     Transcript::Instance().Record(L"msgbox", text);
     auto answer = ScriptedInput::Instance().Take(AnswerKind::MessageBox, text);
-    if (!answer) return DefaultMessageBoxAnswer(type);
-    if (!answer->text.empty() && answer->text != text)
+    int id = answer ? answer->code : DefaultMessageBoxAnswer(type);
+    if (answer && !answer->text.empty() && answer->text != text)
       ReportUiFailure(L"message box \"" + text + L"\" (" + caption + L") shown where \"" + answer->text +
                       L"\" was expected");
-    return answer->code;
+    if (answer && !HasButton(type, id)) {
+      ReportUiFailure(L"message box \"" + text + L"\" has no button " + Wide(id));
+      id = DefaultMessageBoxAnswer(type);
+    }
+    Transcript::Instance().Record(L"msgbox-answer", Wide(id));
+    return id;
   }
+
+ private:
+  static bool HasButton(UINT type, int id) {
+    switch (type & MB_TYPEMASK) {
+      case MB_OKCANCEL: return id == IDOK || id == IDCANCEL;
+      case MB_ABORTRETRYIGNORE: return id == IDABORT || id == IDRETRY || id == IDIGNORE;
+      case MB_YESNOCANCEL: return id == IDYES || id == IDNO || id == IDCANCEL;
+      case MB_YESNO: return id == IDYES || id == IDNO;
+      case MB_RETRYCANCEL: return id == IDRETRY || id == IDCANCEL;
+      default: return id == IDOK;
+    }
+  }
+
+ public:
 
   void RunModal(CDialog& dialog, UINT templateId) override {
     std::wstring prompt = L"dialog " + Wide(static_cast<int>(templateId));
