@@ -6,32 +6,10 @@
 #include <string>
 
 #include "gdi/recording.h"
+#include "win32/codepage.h"
 
 namespace zavplat::gdi {
 namespace {
-
-std::string Utf8(const std::wstring& w) {
-  std::string out;
-  for (wchar_t c : w) {
-    auto u = static_cast<char32_t>(c);
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (u >> 18));
-      out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
 
 void SetColor(cairo_t* cr, COLORREF c) {
   cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
@@ -107,7 +85,7 @@ void Render(cairo_t* cr, const DisplayList& list) {
         double dy = (op.textAlign & TA_BASELINE) == TA_BASELINE ? 0
                     : (op.textAlign & TA_BOTTOM) ? -op.font.height * 0.2 : op.font.height * 0.8;
         cairo_move_to(cr, dx, dy);
-        cairo_show_text(cr, Utf8(op.text).c_str());
+        cairo_show_text(cr, zavplat::WideToUtf8(op.text).c_str());
         cairo_restore(cr);
         break;
       }
