@@ -1,49 +1,12 @@
 // zavs scripts that load a plug-in through the host and drive the host's verbs.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include "zavs_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kBin = ZAV_BIN_DIR;
+using namespace zavstest;
 const std::string kLib = "--lib " + kBin + "/libzavplat_host_test_plugin.so ";
 
-struct Outcome {
-  int exit = -1;
-  std::string output;
-};
-
-class ZavsHostVerbs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zavs_host_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  Outcome Run(const std::string& options, const std::string& script) {
-    const std::string path = dir_ + "/s.zs";
-    std::ofstream(path, std::ios::binary) << script;
-    Outcome o;
-    FILE* p = ::popen((kBin + "/zavs " + options + " " + path + " 2>&1").c_str(), "r");
-    if (!p) return o;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) o.output.append(buf, n);
-    const int status = ::pclose(p);
-    o.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-  }
-
-  std::string dir_;
-};
+using ZavsHostVerbs = ZavsProcessTest;
 
 TEST_F(ZavsHostVerbs, RunsARegisteredCommandWithAQueuedPoint) {
   auto o = Run(kLib,

@@ -1,68 +1,15 @@
 // Runs the zavs binary on scripts and checks exit codes and output.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
+
+#include "zavs_process.h"
 
 namespace {
 
+using namespace zavstest;
 namespace fs = std::filesystem;
-
-const std::string kBin = ZAV_BIN_DIR;
 const std::string kPlugin = "--lib " + kBin + "/libzavs_test_plugin.so ";
 
-struct Outcome {
-  int exit = -1;
-  std::string output;  // stdout and stderr together
-};
-
-class ZavsRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zavs_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  static Outcome Exec(const std::string& command) {
-    Outcome o;
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p) return o;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) o.output.append(buf, n);
-    int status = ::pclose(p);
-    o.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-  }
-
-  // By default zavs runs from a copy in the test folder, so that the libraries built beside the
-  // real binary are not loaded behind the test's back.
-  Outcome Run(const std::string& options, const std::string& script, std::string zavs = "") {
-    if (zavs.empty()) zavs = IsolatedZavs();
-    return Exec(zavs + " " + options + " " + Write("s.zs", script));
-  }
-
-  std::string IsolatedZavs() {
-    std::string copy = dir_ + "/zavs";
-    if (!fs::exists(copy)) fs::copy_file(kBin + "/zavs", copy);
-    return copy;
-  }
-
-  std::string dir_;
-};
+using ZavsRun = ZavsProcessTest;
 
 TEST_F(ZavsRun, PassingScriptExitsZeroAndShowsWhatItDoes) {
   auto o = Exec(kBin + "/zavs " + kPlugin + ZAVS_FIXTURES "/pass.zs");

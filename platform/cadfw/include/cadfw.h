@@ -8,3 +8,5 @@
 #include "m4vFilterView.h"
 #include "m4vInterfaceMgr.h"
 #include "vDrawCmd.h"
+#include "m4vBasicCmds.h"
+#include "m4vReference.h"

@@ -97,7 +97,8 @@ class m4vDbGroup : public vDrawDbGroup {
   const std::vector<m4vUniqueID>& zIds() const { return ids_; }
 
  protected:
-  void Renumber();
+  // Numbers the entries from the given position on (earlier positions do not move).
+  void Renumber(std::size_t from = 0);
   void Touch();
   std::vector<m4vUniqueID> ids_;
   CString name_;
@@ -130,6 +131,7 @@ class m4vDbBlockTable {
   const std::vector<m4vDbBlock*>& zAll() const { return blocks_; }
   void zClear() { blocks_.clear(); }
   void zPush(m4vDbBlock* b) { blocks_.push_back(b); }
+  void zErase(m4vDbBlock* b);
 
  private:
   m4vDataBase* db_;
@@ -147,6 +149,7 @@ class m4vDbBlockGroupTable {
   const std::vector<m4vDbGroup*>& zAll() const { return groups_; }
   void zClear() { groups_.clear(); }
   void zPush(m4vDbGroup* g) { groups_.push_back(g); }
+  void zErase(m4vDbGroup* g);
 
  private:
   m4vDataBase* db_;
@@ -168,6 +171,7 @@ class m4vDbObjectTable {
   const std::vector<vDrawDbEntity*>& zAll() const { return ents_; }
   void zClear() { ents_.clear(); arySelecteds.clear(); }
   void zPush(vDrawDbEntity* e) { ents_.push_back(e); }
+  void zErase(vDrawDbEntity* e);
 
  private:
   m4vDataBase* db_;
@@ -304,6 +308,14 @@ class m4vDataBase {
   const CString& zCommandName() const { return commandName_; }
   int zReadyDepth() const { return readyDepth_; }
   void zMaybeCloseStep();
+  // Moving objects between databases (external block table): Detach takes a block, group or
+  // entity out of its table and slot and hands over the table's reference (null when it is
+  // not here); Place puts a detached object at the index (a free slot, else a new one) and
+  // takes the caller's reference; answers its index.
+  vDrawDbObject* zDetach(vDrawDbObject* obj);
+  int zPlace(vDrawDbObject* obj, int index);
+  int zSlotCount() const { return static_cast<int>(byIndex_.size()); }
+  void zReserveSlots(int n) { if (n > zSlotCount()) byIndex_.resize(static_cast<std::size_t>(n), nullptr); }
 
  private:
   friend class zavplat::UndoManager;
@@ -327,8 +339,16 @@ class m4vDataBase {
 class m4vDbAdministrator {
  public:
   static m4vDataBase* GetWorkingDataBase();
-  // The external block table is not built: always null.
+  // The external block table: the block table of a second database beside the working ones
+  // (one per process; see m4vInterfaceMgr::OpenExternBlockTable). Null when there is none or
+  // while it is frozen. New blocks go into it through its Add, like any block table; it has
+  // no entity table of its own for callers (they bind a null one).
   static m4vDbBlockTable* GetExternBlockTable();
+  // While frozen the external block table is hidden (GetExternBlockTable answers null) and
+  // kept as it is; window-less sessions freeze it so they bind to their own database.
+  static void freezeExternBlockTable();
+  static void unfreezeExternBlockTable();
+  static bool isExternBlockTableFrozen();
   static void BeginReadyUndo(const CString& name);
   static void EndReadyUndo();
 };

@@ -116,6 +116,9 @@ class vDrawDbObject : public vDrawGiDrawable {
   void copyFrom(const vDrawRxObject* other) override;
   vDrawRxObjectPtr clone() const override;
 
+  // The run-time class name.
+  CString GetClassName10() const { return getClassName(); }
+
   // The framework version: 200 and above copies through vDrawMemStream.
   static int version();
   static zavplat::MemPool* getMempool();
@@ -253,6 +256,54 @@ class m4vDbBlockMesh : public m4vDbBlock {
   vDrawDbEntity* AppendPoint(const m4vPoint3d& p, const m4vUniqueID& layer);
   vDrawDbEntity* AppendText(const CString& text, const m4vPoint3d& pos, double height, double angleDeg,
                             const m4vUniqueID& layer);
+
+  // Face through count points with a flag (kept in params).
+  vDrawDbEntity* AppendPlaneEx(int count, const double* x, const double* y, const double* z,
+                               const m4vUniqueID& layer, int flag);
+  // Four-point face (bottom edge first point to second, then up) with one rectangular hole:
+  // its start at `distance` along the bottom edge and `bottomOffset` above it, `width` along
+  // the edge and `height` up the face. Refused when the hole leaves the face's bottom edge.
+  vDrawDbEntity* AppendPlaneWithHoleEx(const double* x, const double* y, const double* z, double distance,
+                                       double bottomOffset, double height, double width, const m4vUniqueID& layer,
+                                       int flag);
+  // Sweep whose section changes linearly along the path: the arrays hold the reference point,
+  // the outline at the start and the outline at the end (count = 1 + 2 k, k >= 2).
+  vDrawDbEntity* AppendVariableStrecthMesh(int count, const double* x, const double* y, const m4vPoint3d& s,
+                                           const m4vPoint3d& e, int flag, const m4vUniqueID& layer);
+  vDrawDbEntity* AppendVariableStrecthMesh(int count, const double* x, const double* y, const m4vPoint3d& s,
+                                           const m4vPoint3d& e, bool closed, short option, const m4vUniqueID& layer);
+  vDrawDbEntity* AppendVariableStrecthMesh(int count, const double* x, const double* y, double sx, double sy,
+                                           double sz, double ex, double ey, double ez, int flag,
+                                           const m4vUniqueID& layer);
+  // Sweep of a section about the vertical axis through (cx, cy, cz), radius and angles in
+  // degrees (the end angle is raised by 360 while below the start).
+  vDrawDbEntity* AppendRotateMesh(int count, const double* x, const double* y, double cx, double cy, double cz,
+                                  double radius, double startDeg, double endDeg, int flag1, int flag2,
+                                  const m4vUniqueID& layer);
+  // Pipe: six reserved values, outer and inner radius (0 <= inner < outer), the two axis ends,
+  // two 16-bit options.
+  vDrawDbEntity* AppendRingCylinder(double r0, double r1, double r2, double r3, double r4, double r5,
+                                    double outerRadius, double innerRadius, double sx, double sy, double sz,
+                                    double ex, double ey, double ez, short opt1, short opt2,
+                                    const m4vUniqueID& layer);
+  // Curved face about a vertical axis through centre (its x and y), angles in degrees; Ex
+  // takes the top and bottom z at both ends, the plain form one top and one bottom z.
+  // Virtual: blocks colour what they append.
+  virtual vDrawDbEntity* AppendArcMesh(const m4vPoint3d& centre, double radius, double startDeg, double endDeg,
+                                       double zTop, double zBottom, short option, const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendArcMeshEx(const m4vPoint3d& centre, double radius, double startDeg, double endDeg,
+                                         double zTop1, double zTop2, double zBottom1, double zBottom2, short option,
+                                         const m4vUniqueID& layer);
+  // With openings: their heights, angular widths, sills and angular offsets from the start.
+  virtual vDrawDbEntity* AppendArcMeshWithHoleEx(const m4vPoint3d& centre, double radius, double startDeg,
+                                                 double endDeg, double zTop1, double zTop2, double zBottom1,
+                                                 double zBottom2, int holes, const double* heights,
+                                                 const double* widths, const double* sills, const double* offsets,
+                                                 short option, const m4vUniqueID& layer);
+  // Part of a cone between the circles about two centres, angles in degrees.
+  vDrawDbEntity* AppendFrustum(double bottomRadius, double topRadius, const m4vPoint3d& bottomCentre,
+                               const m4vPoint3d& topCentre, double startDeg, double endDeg, double rise,
+                               short option, const m4vUniqueID& layer);
 };
 
 // A placement of a block: block, transform, visibility, selection, highlight, colour.

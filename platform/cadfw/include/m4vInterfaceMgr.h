@@ -79,6 +79,11 @@ class m4vInterfaceMgr {
   // working database. The main application (null window) always exists.
   static bool InitializeApplication(HWND wnd, bool withScreen = true);
   static bool InitializeApplicationwithoutScrean(HWND wnd);
+  // Window-less mode: an application of its own (its own working database) with no window;
+  // Release drops it and makes the main application current again.
+  static bool InitializeApplicationwithoutScrean();
+  static void ReleaseApplicationwithoutScrean();
+  static bool IsApplicationwithoutScrean();
   static void SetCurrentApplication(HWND wnd);
   // Back to the main application.
   static void KillApplicationFocus();
@@ -92,7 +97,38 @@ class m4vInterfaceMgr {
   static int Open(const CString& path, bool readOnly = false);
   static int Save(const CString& path);
   static int NewDocument();
+  // The version of the file read last (the database file, or the external block-table file
+  // when that was read after it).
   static int GetFileVersion();
+  // Empties the working database (the model view).
+  static void Clear();
+  static m4vDbBlockTable* GetBlockTable();
+
+  // File extensions, without the dot. Once set, a path given to Open/Save (and to the
+  // external block-table operations) without that extension gets it appended.
+  static void SetDbFileExtendName(const CString& ext);
+  static void SetExtBlockTableFileExtendName(const CString& ext);
+  static CString GetDbFileExtendName();
+  static CString GetExtBlockTableFileExtendName();
+
+  // External block table (one per process): P + ".zvb" by default. Open reads the file into
+  // it (creating it; a table that exists is replaced only when the read succeeds); 1 on
+  // success, 0 when the file is missing or unreadable. Save writes it (0 when there is none).
+  // MoveExtern... moves its blocks and groups into the working database keeping their CAD
+  // indices: an object of the working database at the same index is replaced (it is the same
+  // object as it was before the model left); the table is then empty. MoveCurrent... moves
+  // the working database's blocks and groups into the external table (created when missing)
+  // and drops the inserts of the moved blocks, leaving the view's model empty. Both clear the
+  // undo data of the databases they touch. Delete drops the table and its objects.
+  static int OpenExternBlockTable(const CString& path);
+  static int SaveExternBlockTable(const CString& path);
+  static int MoveExternBlocktabletoCurrentBlocktable(int flag = 1);
+  static int MoveCurrentBlocktabletoExternBlocktable();
+  static void DeleteExternBlockTable();
+  static m4vDbBlockTable* GetExternBlockTable();
+  static m4vDbBlockGroupTable* GetExternBlockGroupTable();
+  // The database behind the external table (null when there is none; not hidden by a freeze).
+  static m4vDataBase* GetExternDataBase();
 
   static void BeginEditEntity();
   static void EndEditEntity();
@@ -115,6 +151,13 @@ class m4vInterfaceMgr {
   static void AddTempEntity(vDrawDbEntity* ent);
 
   static void SetCmdLinePrompt(const CString& text);
+
+  // Reference documents (see m4vReference.h). insertReference loads the file as a document
+  // of the current application, shown; false (logged) when the file does not exist. A path
+  // already loaded answers true and keeps its document. clearReference unloads them all.
+  static bool insertReference(const CString& path, const m4vPoint3d& underlayBase, const m4vPoint3d& projectBase,
+                              double scale, double value2, double value3);
+  static void clearReference();
 
   static int PickSCObject(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d>& points,
                           vDrawCallBack* cb, const CString& prompt, int flags = 0);

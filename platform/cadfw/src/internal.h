@@ -6,6 +6,7 @@
 
 #include "m4vInterfaceMgr.h"
 #include "vDrawCmd.h"
+#include "m4vReference.h"
 
 namespace zavplat::fw {
 
@@ -15,12 +16,26 @@ struct Workspace {
   std::unique_ptr<m4vDataBase> db = std::make_unique<m4vDataBase>();
   std::vector<vDrawDbEntity*> temp;
   bool tempOpen = false;
+  vDrawAppServices references;
+  vDrawReferDocument* activeDoc = nullptr;
 };
 
 Workspace& Current();
 std::vector<vDrawCmdEditorReactor*>& EditorReactors();
 // Ends the pending interactive call as a cancel (no effect when none is pending).
 void RequestAbort();
+// Ends the pending interactive call as if the key (27 Esc, 2 right button) came in; false
+// when none is pending.
+bool RequestHookKey(int key);
+void ResetGlobals();
+// Input of the framework's own commands: a point, a typed word or a key.
+enum class CmdInput { Cancel, Point, Word, Key };
+CmdInput ReadCmdInput(const CString& prompt, m4vPoint3d* pt, CString* word, int* key);
+void ResetExtern();
+// The database path with the database extension appended when one is set and missing.
+CString DbPath(const CString& path);
+void ForgetExternReadVersion();
+int ExternReadVersion();
 void ResetInputState();
 void ResetCommandState();
 

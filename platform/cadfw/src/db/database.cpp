@@ -177,3 +177,46 @@ void m4vDataBase::Clear() {
   fileName_.Empty();
   fileVersion_ = 0;
 }
+
+// Moving objects between databases
+void m4vDbBlockTable::zErase(m4vDbBlock* b) { blocks_.erase(std::remove(blocks_.begin(), blocks_.end(), b), blocks_.end()); }
+void m4vDbBlockGroupTable::zErase(m4vDbGroup* g) { groups_.erase(std::remove(groups_.begin(), groups_.end(), g), groups_.end()); }
+void m4vDbObjectTable::zErase(vDrawDbEntity* e) {
+  ents_.erase(std::remove(ents_.begin(), ents_.end(), e), ents_.end());
+  arySelecteds.erase(std::remove(arySelecteds.begin(), arySelecteds.end(), e), arySelecteds.end());
+}
+
+vDrawDbObject* m4vDataBase::zDetach(vDrawDbObject* obj) {
+  if (!obj || obj->database() != this) return nullptr;
+  int i = obj->Getid().GetIdindex();
+  if (i < 0 || i >= zSlotCount() || byIndex_[i] != obj) return nullptr;
+  if (auto* b = m4vDbBlock::cast(obj)) blocks_.zErase(b);
+  else if (auto* g = m4vDbGroup::cast(obj)) groups_.zErase(g);
+  else if (auto* e = vDrawDbEntity::cast(obj)) entities_.zErase(e);
+  else return nullptr;
+  byIndex_[i] = nullptr;
+  // A pending notification must not reach the reactors once the object has left.
+  for (auto& kind : batch_->lists)
+    for (auto& l : kind) l.erase(std::remove(l.begin(), l.end(), obj), l.end());
+  obj->zSetDatabase(nullptr);
+  return obj;
+}
+
+int m4vDataBase::zPlace(vDrawDbObject* obj, int index) {
+  if (index < 0 || (index < zSlotCount() && byIndex_[index])) index = zSlotCount();
+  zReserveSlots(index + 1);
+  byIndex_[index] = obj;
+  m4vUniqueID id = obj->Getid();
+  id.SetIdindex(index);
+  obj->zSetId(id);
+  obj->zSetDatabase(this);
+  if (auto* b = m4vDbBlock::cast(obj)) {
+    blocks_.zPush(b);
+    for (int k = 0; k < b->GetCountofEntities(); ++k) b->GetEntities(k)->zSetDatabase(this);
+  } else if (auto* g = m4vDbGroup::cast(obj)) {
+    groups_.zPush(g);
+  } else if (auto* e = vDrawDbEntity::cast(obj)) {
+    entities_.zPush(e);
+  }
+  return index;
+}

@@ -69,8 +69,8 @@ void m4vDbGroup::Touch() {
   if (db_) db_->zRecordBefore(this);
 }
 
-void m4vDbGroup::Renumber() {
-  for (std::size_t p = 0; p < ids_.size(); ++p) {
+void m4vDbGroup::Renumber(std::size_t from) {
+  for (std::size_t p = from; p < ids_.size(); ++p) {
     ids_[p].SetSave(static_cast<int>(p));
     if (!db_) continue;
     if (auto* b = db_->GetBlocktable()->GetBlock(ids_[p])) {
@@ -83,7 +83,7 @@ void m4vDbGroup::Renumber() {
 int m4vDbGroup::Append(const m4vUniqueID& id) {
   Touch();
   ids_.push_back(id);
-  Renumber();
+  Renumber(ids_.size() - 1);  // appending moves no earlier entry: filling a group stays linear
   return static_cast<int>(ids_.size()) - 1;
 }
 
@@ -100,7 +100,7 @@ int m4vDbGroup::Erase(int pos) {
       }
     }
   }
-  Renumber();
+  Renumber(static_cast<std::size_t>(pos));
   return 1;
 }
 

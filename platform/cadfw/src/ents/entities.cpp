@@ -1,15 +1,19 @@
 // Drawing entities and mesh sub-entities.
+#include <algorithm>
 #include <cmath>
 
 #include "m4vEntities.h"
 #include "../rx_define.h"
 
-VDRAW_RX_DEFINE(vDrawDbLine, vDrawDbEntity)
-VDRAW_RX_DEFINE(vDrawDbArc, vDrawDbEntity)
+VDRAW_RX_DEFINE(vDrawDbCurve, vDrawDbEntity)
+VDRAW_RX_DEFINE(vDrawDbPoint, vDrawDbEntity)
+VDRAW_RX_DEFINE(vDrawDbLine, vDrawDbCurve)
+VDRAW_RX_DEFINE(vDrawDbArc, vDrawDbCurve)
 VDRAW_RX_DEFINE(vDrawDbCircle, vDrawDbArc)
-VDRAW_RX_DEFINE(vDrawDbPolyline, vDrawDbEntity)
+VDRAW_RX_DEFINE(vDrawDbPolyline, vDrawDbCurve)
 VDRAW_RX_DEFINE(vDrawDb3dPolyline, vDrawDbPolyline)
 VDRAW_RX_DEFINE(vDrawDbText, vDrawDbEntity)
+VDRAW_RX_DEFINE(vDrawDbEllipse, vDrawDbCurve)
 VDRAW_RX_DEFINE(vDrawDbMText, vDrawDbText)
 VDRAW_RX_DEFINE(m4vDbLine, vDrawDbLine)
 VDRAW_RX_DEFINE(m4vDbRay, vDrawDbLine)
@@ -25,6 +29,10 @@ VDRAW_RX_DEFINE(m4vDbCylinder, m4vDbMeshEntity)
 VDRAW_RX_DEFINE(m4vDbPlaneMesh, m4vDbMeshEntity)
 VDRAW_RX_DEFINE(m4vDbPolyLine3d, m4vDbMeshEntity)
 VDRAW_RX_DEFINE(m4vDbPointEnt, m4vDbMeshEntity)
+VDRAW_RX_DEFINE(m4vDbRotateMesh, m4vDbMeshEntity)
+VDRAW_RX_DEFINE(m4vDbRingCylinder, m4vDbMeshEntity)
+VDRAW_RX_DEFINE(m4vDbArcMesh, m4vDbMeshEntity)
+VDRAW_RX_DEFINE(m4vDbFrustum, m4vDbMeshEntity)
 
 namespace {
 void PutPoint(m4vSerializeFilter& f, m4vPoint3d& p) {
@@ -47,6 +55,38 @@ void PutList(m4vSerializeFilter& f, std::vector<T>& v, Fn each) {
   for (auto& x : v) each(x);
 }
 }  // namespace
+
+void vDrawDbCurve::EnumVertexs(std::vector<m4vPoint3d>& out) const {
+  out.clear();
+  for (int i = 0; i < GetVertexCount(); ++i) out.push_back(GetVertexAt(i));
+}
+
+void vDrawDbPoint::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) const { out.push_back({point}); }
+
+void vDrawDbPoint::Serialize(m4vSerializeFilter& f) {
+  vDrawDbEntity::Serialize(f);
+  PutPoint(f, point);
+}
+
+double vDrawDbArc::GetStartAngle() const { return startDeg * M_PI / 180.0; }
+double vDrawDbArc::GetEndAngle() const { return endDeg * M_PI / 180.0; }
+
+m4vPoint3d vDrawDbArc::PointAtDeg(double deg) const {
+  m4vVector3d n = normal.Normal(), x = refDir.Normal();
+  m4vVector3d y = n.CrossProduct(x).Normal();
+  double a = deg * M_PI / 180.0;
+  return center + x * (radius * std::cos(a)) + y * (radius * std::sin(a));
+}
+
+m4vPoint3d vDrawDbArc::GetVertexAt(int i) const {
+  return i == 0 ? PointAtDeg(startDeg) : i == 1 ? PointAtDeg(endDeg) : m4vPoint3d();
+}
+
+void vDrawDbPolyline::GetObjsFromPolyLine(std::vector<vDrawDbEntity*>& out) const {
+  out.clear();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) out.push_back(new m4vDbLine(points[i], points[i + 1]));
+  if (closed && points.size() > 2) out.push_back(new m4vDbLine(points.back(), points.front()));
+}
 
 void vDrawDbLine::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) const { out.push_back({start, end}); }
 
@@ -107,7 +147,40 @@ void vDrawDbText::Serialize(m4vSerializeFilter& f) {
   else f >> text >> height >> angleDeg;
 }
 
-std::vector<m4vPoint3d> m4vDbMeshEntity::SectionAt(const m4vPoint3d& at) const {
+std::vector<m4vPoint3d> m4vDbMeshEntity::SectionAt(const m4vPoint3d& at) const { return SectionAt(at, false); }
+
+bool m4vDbMeshEntity::IsExtrusion() const {
+  return (m4vDbStretch::desc() == isA() || m4vDbVerticalStretch::desc() == isA()) && points.size() >= 2;
+}
+
+bool m4vDbMeshEntity::IsVariable() const { return IsExtrusion() && params.size() >= 2 && params[1] == 1.0; }
+m4vPoint3d m4vDbMeshEntity::GetTrackStart() const { return points.empty() ? m4vPoint3d() : points[0]; }
+m4vPoint3d m4vDbMeshEntity::GetTrackEnd() const { return points.size() < 2 ? GetTrackStart() : points[1]; }
+
+m4vPoint3d m4vDbMeshEntity::GetReferencePoint() const {
+  return sectionX.empty() || sectionY.empty() ? m4vPoint3d() : m4vPoint3d(sectionX[0], sectionY[0], 0);
+}
+
+std::vector<m4vPoint3d> m4vDbMeshEntity::GetSectionVertexes() const {
+  std::vector<m4vPoint3d> out;
+  std::size_t n = std::min(sectionX.size(), sectionY.size());
+  if (n < 2) return out;
+  std::size_t last = IsVariable() ? 1 + (n - 1) / 2 : n;
+  for (std::size_t i = 1; i < last; ++i) out.emplace_back(sectionX[i], sectionY[i], 0);
+  return out;
+}
+
+std::vector<m4vPoint3d> m4vDbMeshEntity::GetVertexes() const {
+  if (m4vDbVerticalStretch::desc() == isA()) return SectionAt(GetTrackStart(), false);
+  return points;
+}
+
+double m4vDbMeshEntity::GetHeight() const {
+  if (m4vDbVerticalStretch::desc() != isA() || points.size() < 2) return 0;
+  return points[1].z - points[0].z;
+}
+
+std::vector<m4vPoint3d> m4vDbMeshEntity::SectionAt(const m4vPoint3d& at, bool endOutline) const {
   std::vector<m4vPoint3d> out;
   if (sectionX.size() < 2 || points.size() < 2) return out;
   m4vVector3d d = points[1] - points[0];
@@ -122,16 +195,21 @@ std::vector<m4vPoint3d> m4vDbMeshEntity::SectionAt(const m4vPoint3d& at) const {
     ey = d.CrossProduct(ex).Normal();
   }
   double rx = sectionX[0], ry = sectionY[0];
-  for (std::size_t i = 1; i < sectionX.size() && i < sectionY.size(); ++i)
-    out.push_back(at + ex * (sectionX[i] - rx) + ey * (sectionY[i] - ry));
+  std::size_t n = std::min(sectionX.size(), sectionY.size()), first = 1, last = n;
+  if (IsVariable()) {
+    std::size_t k = (n - 1) / 2;
+    first = endOutline ? 1 + k : 1;
+    last = first + k;
+  }
+  for (std::size_t i = first; i < last; ++i) out.push_back(at + ex * (sectionX[i] - rx) + ey * (sectionY[i] - ry));
   return out;
 }
 
 void m4vDbMeshEntity::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) const {
   if (m4vDbStretch::desc() == isA() || m4vDbVerticalStretch::desc() == isA()) {
     if (points.size() < 2) return;
-    auto a = SectionAt(points[0]);
-    auto b = SectionAt(points[1]);
+    auto a = SectionAt(points[0], false);
+    auto b = SectionAt(points[1], true);
     if (!a.empty()) { a.push_back(a.front()); out.push_back(a); }
     if (!b.empty()) { b.push_back(b.front()); out.push_back(b); }
     for (std::size_t i = 0; i + 1 < a.size() && i + 1 < b.size(); ++i) out.push_back({a[i], b[i]});
@@ -147,6 +225,64 @@ void m4vDbMeshEntity::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) con
       m4vVector3d n = c.normal.Normal();
       c.refDir = std::fabs(n.z) > 0.9 ? m4vVector3d::UNIT_X : m4vVector3d::UNIT_Z.CrossProduct(n).Normal();
       out.push_back(c.Tessellate(24));
+    }
+    out.push_back({points[0], points[1]});
+    return;
+  }
+  // Arcs about a vertical axis: a polyline from a1 to a2 (degrees) at radius r and height z
+  // varying linearly from z1 to z2.
+  auto arc = [](const m4vPoint3d& c, double r, double a1, double a2, double z1, double z2) {
+    std::vector<m4vPoint3d> pl;
+    int n = std::max(2, static_cast<int>(std::ceil(std::fabs(a2 - a1) / 10.0)));
+    for (int i = 0; i <= n; ++i) {
+      double t = static_cast<double>(i) / n, a = (a1 + (a2 - a1) * t) * M_PI / 180.0;
+      pl.emplace_back(c.x + r * std::cos(a), c.y + r * std::sin(a), z1 + (z2 - z1) * t);
+    }
+    return pl;
+  };
+  if (m4vDbRotateMesh::desc() == isA()) {
+    if (points.empty() || params.size() < 3 || sectionX.size() < 2) return;
+    const m4vPoint3d& c = points[0];
+    for (std::size_t i = 1; i < sectionX.size() && i < sectionY.size(); ++i) {
+      double r = params[0] + sectionX[i] - sectionX[0], z = c.z + sectionY[i] - sectionY[0];
+      out.push_back(arc(c, r, params[1], params[2], z, z));
+    }
+    return;
+  }
+  if (m4vDbArcMesh::desc() == isA()) {
+    if (points.empty() || params.size() < 7) return;
+    const m4vPoint3d& c = points[0];
+    auto top = arc(c, params[0], params[1], params[2], params[3], params[4]);
+    auto bottom = arc(c, params[0], params[1], params[2], params[5], params[6]);
+    out.push_back({bottom.front(), top.front()});
+    out.push_back({bottom.back(), top.back()});
+    out.push_back(std::move(top));
+    out.push_back(std::move(bottom));
+    return;
+  }
+  if (m4vDbFrustum::desc() == isA()) {
+    if (points.size() < 2 || params.size() < 4) return;
+    auto bottom = arc(points[0], params[0], params[2], params[3], points[0].z, points[0].z);
+    auto top = arc(points[1], params[1], params[2], params[3], points[1].z, points[1].z);
+    out.push_back({bottom.front(), top.front()});
+    out.push_back({bottom.back(), top.back()});
+    out.push_back(std::move(top));
+    out.push_back(std::move(bottom));
+    return;
+  }
+  if (m4vDbRingCylinder::desc() == isA()) {
+    if (points.size() < 2 || params.size() < 2) return;
+    for (int k = 0; k < 2; ++k) {
+      for (int ring = 0; ring < 2; ++ring) {
+        if (params[ring] <= 0) continue;
+        vDrawDbCircle c;
+        c.center = points[k];
+        c.radius = params[ring];
+        c.normal = points[1] - points[0];
+        m4vVector3d n = c.normal.Normal();
+        c.refDir = std::fabs(n.z) > 0.9 ? m4vVector3d::UNIT_X : m4vVector3d::UNIT_Z.CrossProduct(n).Normal();
+        out.push_back(c.Tessellate(24));
+      }
     }
     out.push_back({points[0], points[1]});
     return;
@@ -189,4 +325,38 @@ void m4vDbMeshEntity::Serialize(m4vSerializeFilter& f) {
   });
   PutList(f, points, [&](m4vPoint3d& p) { PutPoint(f, p); });
   PutList(f, params, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
+}
+
+void vDrawDbEllipse::GetDiscreteVertex(std::vector<m4vPoint3d>& out, int segments) const {
+  out.clear();
+  if (segments < 3) segments = 3;
+  bool whole = std::fabs(endDeg - startDeg) >= 360 - 1e-9;
+  int last = whole ? segments - 1 : segments;
+  m4vVector3d minor = m4vVector3d::UNIT_Z.CrossProduct(majorAxis) * ratio;
+  for (int i = 0; i <= last; ++i) {
+    double a = (startDeg + (endDeg - startDeg) * i / segments) * M_PI / 180.0;
+    out.push_back(center + majorAxis * std::cos(a) + minor * std::sin(a));
+  }
+}
+
+m4vPoint3d vDrawDbEllipse::GetVertexAt(int i) const {
+  if (i < 0 || i > 1) return m4vPoint3d();
+  double a = (i == 0 ? startDeg : endDeg) * M_PI / 180.0;
+  m4vVector3d minor = m4vVector3d::UNIT_Z.CrossProduct(majorAxis) * ratio;
+  return center + majorAxis * std::cos(a) + minor * std::sin(a);
+}
+
+void vDrawDbEllipse::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) const {
+  std::vector<m4vPoint3d> pts;
+  GetDiscreteVertex(pts);
+  if (std::fabs(endDeg - startDeg) >= 360 - 1e-9 && !pts.empty()) pts.push_back(pts.front());
+  out.push_back(pts);
+}
+
+void vDrawDbEllipse::Serialize(m4vSerializeFilter& f) {
+  vDrawDbEntity::Serialize(f);
+  PutPoint(f, center);
+  PutVector(f, majorAxis);
+  if (f.IsStoring()) f << ratio << startDeg << endDeg;
+  else f >> ratio >> startDeg >> endDeg;
 }

@@ -24,6 +24,7 @@ struct InputState {
   std::vector<int> abortKeys;
   int pending = 0;
   bool abortRequested = false;
+  int hookKey = 0;  // a key delivered through the command hook during the wait
   unsigned pickState = 0;
   zavplat::DisplayList preview;
   zavplat::PickRefResolver resolver;
@@ -58,14 +59,25 @@ std::optional<Answer> Wait(const std::vector<AnswerKind>& kinds, const CString& 
   s.ctrlDown = false;
   ++s.pending;
   bool outerAbort = s.abortRequested;
+  int outerHook = s.hookKey;
   s.abortRequested = false;
+  s.hookKey = 0;
   std::optional<Answer> a = zavplat::ScriptedInput::Instance().TakeAny(kinds, prompt.str());
   --s.pending;
   bool aborted = s.abortRequested;
+  int hooked = s.hookKey;
   s.abortRequested = outerAbort;
-  if (aborted) {
+  s.hookKey = outerHook;
+  if (aborted || hooked == 27) {
     s.ret.clear();
     return std::nullopt;
+  }
+  if (hooked) {
+    // The hooked key replaces whatever the wait had taken.
+    Answer k;
+    k.kind = AnswerKind::Key;
+    k.code = hooked;
+    return k;
   }
   if (a) s.ctrlDown = a->ctrl;
   return a;
@@ -262,6 +274,34 @@ void SetPickRefResolver(PickRefResolver r) { S().resolver = std::move(r); }
 namespace fw {
 void RequestAbort() {
   if (S().pending > 0) S().abortRequested = true;
+}
+CmdInput ReadCmdInput(const CString& prompt, m4vPoint3d* pt, CString* word, int* key) {
+  std::vector<AnswerKind> kinds{AnswerKind::Key};
+  if (pt) kinds.push_back(AnswerKind::Point);
+  if (word) kinds.push_back(AnswerKind::Value);
+  auto a = Wait(kinds, prompt);
+  if (!a) return CmdInput::Cancel;
+  if (a->kind == AnswerKind::Key) {
+    SetKeyRecord(a->code);
+    if (key) *key = a->code;
+    return a->code == 27 ? CmdInput::Cancel : CmdInput::Key;
+  }
+  if (a->kind == AnswerKind::Value) {
+    std::wstring t = a->text;
+    while (!t.empty() && t.back() == L' ') t.pop_back();
+    while (!t.empty() && t.front() == L' ') t.erase(t.begin());
+    *word = CString(t);
+    return CmdInput::Word;
+  }
+  *pt = m4vPoint3d(a->x, a->y, a->z);
+  SetKeyRecord(1);
+  return CmdInput::Point;
+}
+
+bool RequestHookKey(int key) {
+  if (S().pending <= 0) return false;
+  if (!S().hookKey || key == 27) S().hookKey = key;
+  return true;
 }
 void ResetInputState() {
   auto resolver = S().resolver;

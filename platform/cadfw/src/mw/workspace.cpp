@@ -78,6 +78,8 @@ void ResetFramework() {
   w.current = w.all[nullptr].get();
   fw::DropTemp(*w.current);
   w.current->tempOpen = false;
+  w.current->references.zDocs().clear();
+  w.current->activeDoc = nullptr;
   w.current->db->Clear();
   while (!w.current->db->Reactors().empty()) w.current->db->UnRegisterReactor(w.current->db->Reactors().front());
   if (w.current->db->IsEditEntityOpen()) w.current->db->EndEditEntity();
@@ -85,6 +87,8 @@ void ResetFramework() {
   fw::EditorReactors().clear();
   fw::ResetInputState();
   fw::ResetCommandState();
+  fw::ResetGlobals();
+  fw::ResetExtern();
 }
 
 }  // namespace zavplat
@@ -106,6 +110,21 @@ bool m4vInterfaceMgr::InitializeApplication(HWND wnd, bool withScreen) {
 }
 
 bool m4vInterfaceMgr::InitializeApplicationwithoutScrean(HWND wnd) { return InitializeApplication(wnd, false); }
+
+namespace {
+// The key of the window-less application (it has no window of its own).
+HWND WindowlessKey() {
+  static int tag;
+  return reinterpret_cast<HWND>(&tag);
+}
+}  // namespace
+
+bool m4vInterfaceMgr::InitializeApplicationwithoutScrean() { return InitializeApplication(WindowlessKey(), false); }
+void m4vInterfaceMgr::ReleaseApplicationwithoutScrean() {
+  ReleaseApplication(WindowlessKey());
+  KillApplicationFocus();
+}
+bool m4vInterfaceMgr::IsApplicationwithoutScrean() { return Current().wnd == WindowlessKey(); }
 
 void m4vInterfaceMgr::SetCurrentApplication(HWND wnd) {
   auto& w = zavplat::fw::WS();
@@ -134,17 +153,32 @@ m4vDataBase* m4vInterfaceMgr::GetWorkingDataBase() { return Current().db.get(); 
 m4vDbLayerTable* m4vInterfaceMgr::GetLayerTable() { return Current().db->GetLayertable(); }
 
 m4vDataBase* m4vDbAdministrator::GetWorkingDataBase() { return Current().db.get(); }
-m4vDbBlockTable* m4vDbAdministrator::GetExternBlockTable() { return nullptr; }
 void m4vDbAdministrator::BeginReadyUndo(const CString& name) { Current().db->BeginReadyUndo(name); }
 void m4vDbAdministrator::EndReadyUndo() { Current().db->EndReadyUndo(); }
 
 int m4vInterfaceMgr::Open(const CString& path, bool) {
-  int ok = Current().db->ReadFromFile(path);
-  if (ok) Current().db->ClearUndoData();
+  int ok = Current().db->ReadFromFile(zavplat::fw::DbPath(path));
+  if (ok) {
+    Current().db->ClearUndoData();
+    zavplat::fw::ForgetExternReadVersion();
+  }
   return ok;
 }
 
-int m4vInterfaceMgr::Save(const CString& path) { return Current().db->SaveToFile(path); }
+int m4vInterfaceMgr::Save(const CString& path) {
+  int ok = Current().db->SaveToFile(zavplat::fw::DbPath(path));
+  if (ok) zavplat::fw::ForgetExternReadVersion();
+  return ok;
+}
+
+void m4vInterfaceMgr::Clear() {
+  auto* db = Current().db.get();
+  db->NotifyAll([](m4vDbReactor* r) { r->BeforeClearDocument(); });
+  db->Clear();
+  db->NotifyAll([](m4vDbReactor* r) { r->AfterClearDocument(); });
+}
+
+m4vDbBlockTable* m4vInterfaceMgr::GetBlockTable() { return Current().db->GetBlocktable(); }
 
 int m4vInterfaceMgr::NewDocument() {
   auto* db = Current().db.get();
@@ -155,7 +189,10 @@ int m4vInterfaceMgr::NewDocument() {
   return 1;
 }
 
-int m4vInterfaceMgr::GetFileVersion() { return Current().db->LastFileVersion(); }
+int m4vInterfaceMgr::GetFileVersion() {
+  int v = zavplat::fw::ExternReadVersion();
+  return v >= 0 ? v : Current().db->LastFileVersion();
+}
 
 void m4vInterfaceMgr::BeginEditEntity() { Current().db->BeginEditEntity(); }
 void m4vInterfaceMgr::EndEditEntity() { Current().db->EndEditEntity(); }

@@ -276,7 +276,8 @@ class CDialog : public CWnd {
   const AFX_MSGMAP* GetMessageMap() const override;
 
  private:
-  bool BuildFromTemplate(UINT templateId, CWnd* parent, bool modal);
+  // A template with WS_CHILD (or asChild) builds a child of the parent; otherwise a top-level window.
+  bool BuildFromTemplate(UINT templateId, CWnd* parent, bool modal, bool asChild = false);
   bool modalRunning_ = false;
   bool endRequested_ = false;
   INT_PTR result_ = -1;

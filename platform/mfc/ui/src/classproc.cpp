@@ -215,7 +215,10 @@ LRESULT ClassProc(WindowRec* r, UINT msg, WPARAM w, LPARAM l) {
         return r->items[w].selected || static_cast<int>(w) == r->curSel ? 1 : 0;
       case LB_GETSELCOUNT:
         return std::count_if(r->items.begin(), r->items.end(), [](const ListItem& i) { return i.selected; });
-      default: return ListProc(r, msg, w, l, false, (r->style & LBS_SORT) != 0);
+      default:
+        // Only list messages go to the list behaviour; anything else (WM_CREATE, say) is fine.
+        if (msg < LB_ADDSTRING || msg > LB_FINDSTRINGEXACT) return 0;
+        return ListProc(r, msg, w, l, false, (r->style & LBS_SORT) != 0);
     }
   }
   if (r->cls == L"Static") {

@@ -66,20 +66,30 @@ CDialog::~CDialog() {
 
 // The dialog window sits on the screen at its template position (dialog units turned into
 // pixels); its controls follow in template order, which is the tab and group order.
-bool CDialog::BuildFromTemplate(UINT templateId, CWnd* parent, bool modal) {
+bool CDialog::BuildFromTemplate(UINT templateId, CWnd* parent, bool modal, bool asChild) {
   const DialogTemplate* t = FindDialogTemplate(static_cast<int>(templateId));
   if (!t) {
     ReportUiFailure(L"dialog template " + Wide(static_cast<int>(templateId)) + L" is not registered");
     return false;
   }
-  RECT r = DialogUnitsToPixels(t->x, t->y, t->cx, t->cy);
-  DWORD style = (t->style & ~WS_CHILD) | WS_POPUP | (modal ? WS_VISIBLE : 0);
-  // A dialog is top-level: its owner is not its parent in the record tree, so its rectangle
-  // stays in screen coordinates.
-  (void)parent;
-  HWND h = CreateWindowRec(L"#32770", t->caption, style, 0, r, nullptr, 0);
+  bool child = !modal && (asChild || (t->style & WS_CHILD));
+  HWND h = nullptr;
+  if (child) {
+    // A child dialog (a page on a tab, a panel in a bar) sits at its parent's client origin.
+    RECT r = DialogUnitsToPixels(0, 0, t->cx, t->cy);
+    h = CreateWindowRec(L"#32770", t->caption, (t->style & ~WS_POPUP) | WS_CHILD, 0, r,
+                        parent ? parent->m_hWnd : nullptr, 0);
+  } else {
+    // A top-level dialog: its owner is not its parent in the record tree, so its rectangle
+    // stays in screen coordinates.
+    RECT r = DialogUnitsToPixels(t->x, t->y, t->cx, t->cy);
+    DWORD style = (t->style & ~WS_CHILD) | WS_POPUP | (modal ? WS_VISIBLE : 0);
+    h = CreateWindowRec(L"#32770", t->caption, style, 0, r, nullptr, 0);
+  }
   m_hWnd = h;
   Rec(h)->attached = this;
+  m_lpszTemplateName = templateId;
+  m_pParentWnd = parent;
   for (const DialogItem& item : t->items) {
     RECT cr = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
     DWORD itemStyle = item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE) | (item.disabled ? WS_DISABLED : 0);

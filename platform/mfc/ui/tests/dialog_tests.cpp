@@ -55,6 +55,7 @@ class StoreyDlg : public CDialog {
   int changes = 0;
   int moreResult = 0;
   bool endTwice = false;
+  CComboBox grades;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override {
@@ -64,13 +65,13 @@ class StoreyDlg : public CDialog {
     DDV_MinMaxInt(dx, height, 100, 20000);
     DDX_Text(dx, IDC_LOAD, load);
     DDX_Radio(dx, IDC_KIND_A, kind);
+    DDX_Control(dx, IDC_LIST, grades);
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_LIST));
-    list->AddString(L"C30");
-    list->AddString(L"C35");
-    list->SetCurSel(0);
+    grades.AddString(L"C30");
+    grades.AddString(L"C35");
+    grades.SetCurSel(0);
     return TRUE;
   }
   void OnOK() override {

@@ -262,3 +262,31 @@ TEST(Windows, ChildRectanglesAreInTheParentsClientAreaAndWindowRectsOnScreen) {
   EXPECT_EQ(r.right, 30);
   EXPECT_EQ(r.bottom, 40);
 }
+
+TEST(Dialogs, ATemplateMarkedChildBuildsAChildOfItsParent) {
+  UiSession ui;
+  zavplat::ui::DialogTemplate t;
+  t.id = 6002;
+  t.style = WS_CHILD | WS_VISIBLE;
+  t.cx = 40;
+  t.cy = 20;
+  zavplat::ui::RegisterDialogTemplate(nullptr, t);
+  CWnd parent;
+  parent.CreateEx(0, L"Frame", L"", WS_VISIBLE, RECT{100, 100, 300, 300}, nullptr, 0);
+  CDialog page;
+  ASSERT_TRUE(page.Create(6002, &parent));
+  EXPECT_EQ(GetParent(page.m_hWnd), parent.m_hWnd);
+  RECT r{};
+  page.GetWindowRect(&r);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.right, 160);
+}
+
+TEST(Controls, AListBoxCreatedThroughCreateExists) {
+  UiSession ui;
+  CWnd parent;
+  parent.CreateEx(0, L"Frame", L"", WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0);
+  CListBox list;
+  ASSERT_TRUE(list.Create(L"ListBox", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, &parent, 9));
+  EXPECT_EQ(list.AddString(L"a"), 0);
+}

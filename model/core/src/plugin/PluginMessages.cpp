@@ -1,0 +1,245 @@
+#include "plugin/PluginMessages.h"
+
+#include <string>
+
+#include <cadfw.h>
+#include <testkit/transcript.h>
+#include <windows.h>
+#include <win32/files.h>
+#include <win32/modules.h>
+#include <zav_spara/zavspara.h>
+#include <zavshost.h>
+
+#include "GlobalOtherInfo.h"
+#include "ModelProject.h"
+#include "ZAVBzcInfo.h"
+#include "plugin/InputPointMonitor.h"
+#include "plugin/Options.h"
+#include "plugin/ProjectServices.h"
+#include "plugin/ResStrings.h"
+
+int LeaveAnswer = -1;
+int LeaveSaveFlag = 0;
+int LeaveOptions[10] = {};
+
+namespace {
+
+constexpr unsigned kYesNo = 4;
+constexpr unsigned kYesNoCancel = 3;
+constexpr int kIdYes = 6;
+constexpr int kIdCancel = 2;
+
+using namespace zavsvc;
+
+CString Text(void* p) { return p ? CString(static_cast<const wchar_t*>(p)) : CString(); }
+
+bool SameNoCase(const CString& a, const wchar_t* b) { return a.CompareNoCase(b) == 0; }
+
+CString DropLast(const CString& s, int n) {
+  const std::wstring w = s.GetString();
+  return CString(w.size() > static_cast<std::size_t>(n) ? w.substr(0, w.size() - n).c_str() : L"");
+}
+
+CString WithoutExtension(const CString& path) {
+  const std::wstring p = path.GetString();
+  const auto dot = p.rfind(L'.');
+  const auto sep = p.find_last_of(L"\\/");
+  if (dot == std::wstring::npos || (sep != std::wstring::npos && dot < sep)) return path;
+  return CString(p.substr(0, dot).c_str());
+}
+
+CString FileTitle(const CString& path) {
+  const std::wstring p = path.GetString();
+  const auto sep = p.find_last_of(L"\\/");
+  return CString(sep == std::wstring::npos ? p.c_str() : p.substr(sep + 1).c_str());
+}
+
+int AskSave(const wchar_t* question) { return QAfxMessageBox(question, kYesNoCancel); }
+
+void ClearBothAnnotations() {
+  ClearAnnotations(1);
+  ClearAnnotations(0);
+}
+
+struct LibraryGuard {
+  HMODULE module;
+  void Release() {
+    if (module) FreeLibrary(module);
+    module = nullptr;
+  }
+  ~LibraryGuard() { Release(); }
+};
+
+intptr_t OpenModelFileMessage(void* first, void* second) {
+  const CString path = Text(first);
+  const auto* rec = static_cast<const PluginFileRecord*>(second);
+  const CString kind = rec && rec->kind ? CString(rec->kind) : CString();
+  if (!SameNoCase(kind, L"zav") && !SameNoCase(kind, L"zmd")) {
+    SetCurrentModule(7);
+    return 0;
+  }
+  QShowElement(L"ID_Export", 0);
+  if (!GetProjectFileName().IsEmpty()) {
+    // Every state below 100 holds changes that were not saved.
+    if (GetModuleDataState() < 100) {
+      const int answer = AskSave(L"是否保存当前工程?");
+      if (answer == kIdCancel) return 0;
+      if (answer == kIdYes) {
+        ClearBothAnnotations();
+        SaveCurrentProject(1);
+      }
+    }
+    DeleteProjectContainer();
+  }
+  if (!OpenProjectByPath(DropLast(path, 4), 1)) return 0;
+  if (rec->mode == 2)
+    if (CGlobalOtherInfo* info = g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr) info->SetIsQik(1);
+  return 0;
+}
+
+intptr_t NewProjectMessage(void* first, void* second) {
+  const auto* rec = static_cast<const PluginFileRecord*>(second);
+  if (!rec || !rec->kind || !SameNoCase(CString(rec->kind), L"zav")) return 0;
+  CString path = Text(first);
+  if (path.GetLength() < 4 || path.Right(4).CompareNoCase(L".zav") != 0) path += L".zav";
+  if (!GetProjectFileName().IsEmpty()) {
+    const int answer = AskSave(L"是否保存当前工程?");
+    if (answer == kIdCancel) return 0;
+    if (answer == kIdYes) {
+      ClearBothAnnotations();
+      SaveCurrentProject(1);
+    }
+  }
+  CreateNewProject(WithoutExtension(path), 1);
+  zavSetSPara(685, 1);
+  zavSParaSave();
+  return 0;
+}
+
+intptr_t CloseMessage() {
+  if (IsRunScript() || !IsModelModule()) return 0;
+  if (GetModuleDataState() < 100) {
+    const int answer = AskSave(L"是否保存模型文件?");
+    if (answer == kIdCancel) return 1;
+    if (answer == kIdYes) {
+      ClearBothAnnotations();
+      SaveProject(0);
+    }
+  }
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project closed: ") + GetProjectFileName().GetString());
+  SetCurrentModule(-1);
+  SetProjectFileName(CString());
+  return 0;
+}
+
+intptr_t LeftModelMessage() {
+  const CString label = QGetCurrentRibbonLabel();
+  DeleteProjectContainer();
+  if (IsModelModuleLabel(label)) {
+    m4vInterfaceMgr::Clear();
+    RemoveInputPointMonitor();
+  }
+  SetProjectFileName(CString());
+  SetCurrentModule(-1);
+  return 0;
+}
+
+intptr_t BeforeLeaveMessage(void* first, void* second) {
+  LeaveAnswer = -1;
+  if (IsRunScript() || !IsModelModule()) return 0;
+  const CString target = Text(second);
+  (void)first;
+  if (IsModelModuleLabel(target)) return 0;
+  // The model check before leaving and the save question of the leave dialog are not built:
+  // the host stays in the model rather than leaving it unchecked.
+  if (GetModuleDataState() < 100) QShowElement(L"ID_Export", 0);
+  NotAvailable(L"checking the model before leaving the modelling modules");
+  return 1;
+}
+
+intptr_t ConvertExchangeMessage(void* first) {
+  LibraryGuard lib{LoadLibraryW(kConverterLibrary)};
+  if (!lib.module) return 0;
+  const CString exchange = Text(first);
+  const CString target = ExchangeTargetProject(exchange);
+  if (target.IsEmpty()) {
+    zavplat::Transcript::Instance().Record(
+        L"log", std::wstring(L"project folder named beside ") + exchange.GetString() + L" refused: not an existing folder");
+    return 0;
+  }
+  if (PathFileExistsW(target.GetString())) {
+    if (QAfxMessageBox(L"ZAV数据已存在，是否重新生成", kYesNo) != kIdYes) {
+      OpenProjectByPath(DropLast(target, 4), 0);
+      return 0;
+    }
+  }
+  SetProjectFileName(WithoutExtension(target));
+  if (!PathFileExistsW(exchange.GetString())) return 0;
+  using ImportFn = void (*)(CString);
+  if (auto fn = reinterpret_cast<ImportFn>(GetProcAddress(lib.module, "zavImportZdbEx"))) fn(CString(exchange));
+  lib.Release();
+  m4vInterfaceMgr::RunCmdFromName(L"clearunvaliddata", 0, 0);
+  if (!g_pModelProject) return 0;
+  CGlobalOtherInfo* info = g_pModelProject->GetInfoBlock();
+  const int remembered = info ? info->GetCurrentBzcID() : 0;
+  if (m4vDbGroup* g = g_pModelProject->GetGroupByKind(-4)) {
+    for (const m4vUniqueID& uid : g->zIds()) {
+      CZAVBzcInfo* b = g_pModelProject->GetById<CZAVBzcInfo>(uid);
+      if (!b || b->isErased()) continue;
+      g_pModelProject->SetCurrentBzcId(b->GetID());
+      m4vInterfaceMgr::EndEditEntity();
+    }
+  }
+  g_pModelProject->SetCurrentBzcId(remembered);
+  return 0;
+}
+
+}  // namespace
+
+bool IsModelModuleLabel(const CString& label) {
+  return label.GetLength() >= 10 && label.Left(9).CompareNoCase(L"idmodule_") == 0;
+}
+
+CString ExchangeTargetProject(const CString& exchangePath) {
+  const CString base = WithoutExtension(exchangePath);
+  const CString named = ReadProjectPathFromIni(base);
+  if (named.IsEmpty()) return base + L"\\" + FileTitle(base) + L".zav";
+  // The ini file comes with the exchange file: it may choose a project in a folder that exists,
+  // never create folders or reach elsewhere through "..".
+  const std::wstring full = zavplat::FullWindowsPath(named.GetString());
+  if (full.empty()) return CString();
+  const auto sep = full.find_last_of(L'\\');
+  if (sep == std::wstring::npos) return CString();
+  const std::wstring folder = full.substr(0, sep);
+  const std::wstring file = full.substr(sep + 1);
+  if (file.empty() || file == L"." || file == L"..") return CString();
+  if (!PathIsDirectoryW(folder.c_str())) return CString();
+  CString target = (folder + L"\\" + file).c_str();
+  if (target.Right(4).CompareNoCase(L".zav") != 0) target += L".zav";
+  return target;
+}
+
+intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t third) {
+  (void)third;
+  switch (message) {
+    case 2:
+      NotAvailable(L"group commands");
+      return 0;
+    case 7: return OpenModelFileMessage(first, second);
+    case 8: return NewProjectMessage(first, second);
+    case 18: return CloseMessage();
+    case 19: return LeftModelMessage();
+    case 51: OnLayerComboChanged(first, second); return 0;
+    case 80: return BeforeLeaveMessage(first, second);
+    case 81: return LeaveModelModules(first, second);
+    case 82: return OnModuleSwitch(Text(second));
+    case 112:
+    case 113:
+      if (IsModelModule()) m4vInterfaceMgr::RunCmdFromName(message == 112 ? L"zav_undosr" : L"zav_redosr");
+      return 0;
+    case 144: return ConvertExchangeMessage(first);
+    case 145: m4vInterfaceMgr::RunCmdFromName(L"zav_exportzdbdefault", 0, 0); return 0;
+    case 10513: NotAvailable(L"member labels of other plug-ins"); return 0;
+    default: return 0;
+  }
+}

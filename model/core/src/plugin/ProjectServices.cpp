@@ -1,0 +1,311 @@
+#include "plugin/ProjectServices.h"
+
+#include <string>
+
+#include <cadfw.h>
+#include <testkit/transcript.h>
+#include <win32/files.h>
+#include <windows.h>
+#include <zavshost.h>
+
+#include "GlobalOtherInfo.h"
+#include "ModelProject.h"
+#include "ZAVBzcInfo.h"
+#include "core/EntityFactory.h"
+#include "core/ModelInput.h"
+#include "display/SectionKindNames.h"
+#include "plugin/InputPointMonitor.h"
+#include "plugin/Options.h"
+#include "plugin/Reactors.h"
+
+namespace zavsvc {
+
+namespace {
+
+struct State {
+  CString fileName;
+  CString folder;
+  int module = -1;
+  int ready = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+CGlobalOtherInfo* Info() { return g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr; }
+
+// The path without the extension of its last component.
+CString WithoutExtension(const CString& path) {
+  const std::wstring p = path.GetString();
+  const auto dot = p.rfind(L'.');
+  const auto sep = p.find_last_of(L"\\/");
+  if (dot == std::wstring::npos || (sep != std::wstring::npos && dot < sep)) return path;
+  return CString(p.substr(0, dot).c_str());
+}
+
+void DeleteIfExists(const CString& path) {
+  if (PathFileExistsW(path.GetString())) DeleteFileW(path.GetString());
+}
+
+// The spatial standard storey, with the loads and floor parameters of the current storey.
+CZAVBzcInfo* AddSpaceBzc() {
+  CZAVBzcInfo* cur = CModelProject::GetCurrentBzc();
+  if (!cur) return nullptr;
+  double dead = 0, live = 0;
+  int params[CZAVBzcInfo::kParams] = {};
+  int id = 0;
+  cur->GetData(dead, live, params, id);
+  return AddBzcInfo(-1, dead, live, params, 1);
+}
+
+// Binds a new container to the working database as it was read from a file.
+void BindReadProject() {
+  auto* p = new CModelProject(0);
+  g_pModelProject = p;
+  p->BindDatabase();
+  p->AttachInfoBlock();
+  p->LoadGroups();
+  p->RebuildIndex(0, 0);
+}
+
+}  // namespace
+
+void NotAvailable(const wchar_t* what) {
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(what) + L": not available");
+}
+
+CString GetProjectFileName() { return S().fileName; }
+CString GetProjectFolder() { return S().folder; }
+
+void SetProjectFileName(const CString& basePath) {
+  S().fileName = basePath;
+  const std::wstring p = basePath.GetString();
+  const auto sep = p.find_last_of(L"\\/");
+  S().folder = sep == std::wstring::npos ? CString() : CString(p.substr(0, sep + 1).c_str());
+}
+
+int GetCurrentModule() { return S().module == 17 ? 6 : S().module; }
+void SetCurrentModule(int code) { S().module = code; }
+
+int IsModelModule() {
+  const int m = S().module;
+  return (m >= 1 && m <= 6) || (m >= 8 && m <= 10) || (m >= 15 && m <= 18) ? 1 : 0;
+}
+
+int ModuleCodeOfLabel(const CString& label) {
+  const CString l = label;
+  if (l.CompareNoCase(L"IDModule_Axis") == 0) return 1;
+  if (l.CompareNoCase(L"IDModule_VORNAUP") == 0) return 17;
+  return 7;
+}
+
+int GetModuleDataState() {
+  CGlobalOtherInfo* info = Info();
+  return info ? info->GetModuleDataState() : 0;
+}
+
+// The state is a value of the information block kept apart from its editing: no write bracket,
+// so setting it is not itself a change of the model.
+void SetModuleDataState(int state) {
+  if (CGlobalOtherInfo* info = Info()) info->SetModuleDataState(state);
+}
+
+int IsProjectReady() { return S().ready; }
+void SetProjectReady(int ready) { S().ready = ready ? 1 : 0; }
+
+// No annotation registry exists in this build, so there is nothing to remove.
+void ClearAnnotations(int) {}
+
+void DeleteProjectContainer() {
+  if (!g_pModelProject) return;
+  UnregisterDbReactor();
+  CModelProject* p = g_pModelProject;
+  g_pModelProject = nullptr;
+  g_pGlobalOtherInfo = nullptr;
+  delete p;
+  SetProjectReady(0);
+}
+
+void CreateNewProject(const CString& path, int switchRibbon) {
+  const int m = GetCurrentModule();
+  if (switchRibbon && m == 7) {
+    QSetCurrentRibbonLabel(L"IDModule_Axis", 0);
+    OnModuleSwitch(L"IDModule_Axis");
+  }
+  DeleteProjectContainer();
+  m4vInterfaceMgr::Clear();
+  m4vDataBase* db = m4vDbAdministrator::GetWorkingDataBase();
+  auto* p = new CModelProject(0);
+  g_pModelProject = p;
+  p->BindDatabase();
+  p->CreateDefaultObjects(1);
+  SetProjectFileName(path);
+  if (switchRibbon && m != 7) {
+    QSetCurrentRibbonLabel(L"IDModule_VORNAUP", 0);
+    OnModuleSwitch(L"IDModule_VORNAUP");
+  }
+  QSetTitleString(path, 2);
+  const CString base = WithoutExtension(path);
+  if (QGetPlatformID() == 0) {
+    DeleteIfExists(base + L".zav");
+    DeleteIfExists(base + L".zg");
+    DeleteIfExists(base + L".pvp");
+  }
+  SetProjectFileName(base);
+  GetOrCreateKindLayer(0, 0, 0);
+  CZAVBzcInfo* first = AddBzcInfo(0, 0.0, 0.0, nullptr, 0);
+  if (first) p->SetCurrentBzcId(first->GetID());
+  if (!p->GetSpaceBzc()) {
+    EntityEditScope edit;
+    AddSpaceBzc();
+  }
+  p->SetCurrentBzcId(-1);
+  db->ClearUndoData();
+  RegisterDbReactor();
+  RefreshFloorCombo(1);
+  SetProjectReady(1);
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project created: ") + base.GetString());
+}
+
+int OpenProjectByPath(const CString& basePath, int setTitle) {
+  const CString file = basePath + L".zav";
+  CGlobalOtherInfo* const oldInfo = g_pGlobalOtherInfo;
+  g_pGlobalOtherInfo = nullptr;
+  UnregisterDbReactor();
+  if (!PathFileExistsW(file.GetString()) || !m4vInterfaceMgr::Open(file) || !g_pGlobalOtherInfo) {
+    g_pGlobalOtherInfo = oldInfo;
+    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot open ") + file.GetString());
+    if (g_pModelProject) RegisterDbReactor();
+    return 0;
+  }
+  CGlobalOtherInfo* const readInfo = g_pGlobalOtherInfo;
+  if (g_pModelProject) {
+    CModelProject* old = g_pModelProject;
+    g_pModelProject = nullptr;
+    delete old;
+  }
+  g_pGlobalOtherInfo = readInfo;
+  BindReadProject();
+  if (setTitle) QSetTitleString(basePath, 2);
+  SetProjectFileName(basePath);
+  const CString label = L"IDModule_VORNAUP";
+  RefreshFloorCombo(1);
+  QSetCurrentRibbonLabel(label, 0);
+  OnModuleSwitch(label);
+  OnLayerComboChanged(nullptr, nullptr);
+  g_pModelProject->SetCurrentBzcId(-1);
+  m4vInterfaceMgr::ClearUndoData();
+  RegisterDbReactor();
+  SetProjectReady(1);
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project opened: ") + basePath.GetString());
+  return 1;
+}
+
+int SaveProject(int flag) {
+  if (!g_pModelProject || S().fileName.IsEmpty()) return 0;
+  if (flag) NotAvailable(L"data-model refresh before saving");
+  if (GetModuleDataState() == 0) SetModuleDataState(100);
+  const CString file = S().fileName + L".zav";
+  if (!m4vInterfaceMgr::Save(file)) {
+    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot write ") + file.GetString());
+    return 0;
+  }
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved: ") + file.GetString());
+  return 1;
+}
+
+void SaveCurrentProject(int exportDataModel) {
+  if (!IsModelModule() || !g_pModelProject) return;
+  if (S().fileName.IsEmpty()) {
+    NotAvailable(L"choosing a project file to save to");
+    return;
+  }
+  ClearAnnotations(1);
+  ClearAnnotations(0);
+  const int s = GetModuleDataState();
+  if (exportDataModel) ExportCurrentProjectZmd();
+  if (s == 0) SetModuleDataState(100);
+  const CString file = S().fileName + L".zav";
+  if (!m4vInterfaceMgr::Save(file)) {
+    // The model is not on disk: keep it marked as changed.
+    SetModuleDataState(s);
+    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot write ") + file.GetString());
+    return;
+  }
+  m4vInterfaceMgr::ClearUndoData();
+  SetModuleDataState(100);
+  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved: ") + file.GetString());
+}
+
+void RefreshFloorCombo(int n) {
+  QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
+  if (!combo) return;
+  if (n < 1) n = 1;
+  const int previous = combo->GetCurSel();
+  combo->ResetContent();
+  int select = -1;
+  const bool english = GetUiLanguage() == 1;
+  if (g_pModelProject) {
+    if (m4vDbGroup* g = g_pModelProject->GetGroupByKind(-4)) {
+      std::vector<CZAVBzcInfo*> storeys;
+      for (const m4vUniqueID& uid : g->zIds()) {
+        CZAVBzcInfo* b = g_pModelProject->GetById<CZAVBzcInfo>(uid);
+        if (b && !b->isErased() && !b->IsSpace()) storeys.push_back(b);
+      }
+      const int count = static_cast<int>(storeys.size());
+      for (int i = 1; i <= count; ++i) {
+        CString text;
+        text.Format(english ? L"TypeFlr %d %s" : L"第%d标准层 %s", i, CString());
+        const int at = combo->AddString(text);
+        combo->SetItemData(at, storeys[i - 1]->GetID());
+        if (i == (n > count ? 1 : n)) select = at;
+      }
+    }
+  }
+  const int add = combo->AddString(english ? L"Append a new floor" : L"添加新标准层");
+  combo->SetItemData(add, 0);
+  combo->SetCurSel(select >= 0 ? select : previous);
+}
+
+void OnLayerComboChanged(void*, void*) {
+  if (GetCurrentModule() == 7) return;
+  m4vInterfaceMgr::RunCmdFromName(L"vovPcGDoBeforeSwitch_Floor");
+  if (S().fileName.IsEmpty() || !g_pModelProject) return;
+  m4vInterfaceMgr::ClearUndoData();
+  ClearAnnotations(1);
+  ClearAnnotations(0);
+  if (!CModelProject::GetCurrentBzc()) return;
+  QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
+  if (!combo) return;
+  const int sel = combo->GetCurSel();
+  intptr_t id = sel >= 0 ? combo->GetItemData(sel) : 0;
+  if (id < 0) id = -1;
+  if (id == 0) {
+    NotAvailable(L"adding a standard storey");
+    return;
+  }
+  CZAVBzcInfo* storey = id == -1 ? g_pModelProject->GetSpaceBzc()
+                                 : CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(static_cast<int>(id)));
+  if (!storey) return;
+  g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
+  zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
+}
+
+int OnModuleSwitch(const CString& label) {
+  SetCurrentModule(ModuleCodeOfLabel(label));
+  if (IsModelModule()) InstallInputPointMonitor();
+  else RemoveInputPointMonitor();
+  return 1;
+}
+
+int LeaveModelModules(void*, void* targetLabel) {
+  // Switches between modelling modules, and switches while outside them, leave nothing.
+  const CString target = targetLabel ? CString(static_cast<const wchar_t*>(targetLabel)) : CString();
+  if (!IsModelModule() || (target.GetLength() >= 10 && target.Left(9).CompareNoCase(L"idmodule_") == 0)) return 0;
+  NotAvailable(L"leaving the modelling modules");
+  return 0;
+}
+
+}  // namespace zavsvc

@@ -1,0 +1,243 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <cadfw.h>
+#include <win32/files.h>
+#include <win32/modules.h>
+#include <zavshost.h>
+
+#include "GlobalOtherInfo.h"
+#include "ModelProject.h"
+#include "ZAVBzcInfo.h"
+#include "PluginTestSupport.h"
+#include "plugin/PluginMessages.h"
+#include "plugin/ProjectServices.h"
+
+using zavplat::testing::TranscriptHas;
+namespace answers = zavplat::answers;
+
+namespace {
+
+constexpr int kYes = 6, kNo = 7, kCancel = 2;
+
+PluginFileRecord zav{L"zav", 0};
+
+intptr_t Msg(int m, const CString& path = CString(), PluginFileRecord* rec = nullptr) {
+  return DispatchPluginMessage(m, path.IsEmpty() ? nullptr : const_cast<wchar_t*>(path.GetString()), rec, 0);
+}
+
+class PluginMessagesTest : public PluginTest {
+ protected:
+  void TearDown() override {
+    zavsvc::DeleteProjectContainer();
+    zavsvc::SetProjectFileName(CString());
+    zavsvc::SetCurrentModule(-1);
+    m4vDbAdministrator::GetWorkingDataBase()->Clear();
+    PluginTest::TearDown();
+  }
+
+  int StoreyCount() const {
+    int n = 0;
+    if (m4vDbGroup* g = g_pModelProject->GetGroupByKind(-4))
+      for (const m4vUniqueID& uid : g->zIds())
+        if (CZAVBzcInfo* b = g_pModelProject->GetById<CZAVBzcInfo>(uid); b && !b->isErased()) ++n;
+    return n;
+  }
+
+  bool Asked(const wchar_t* text) const {
+    for (const auto& e : zavplat::Transcript::Instance().Entries())
+      if (e.category == L"msgbox" && e.text == text) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(PluginMessagesTest, UnlistedMessagesAndOtherFileKindsDoNothing) {
+  EXPECT_EQ(Msg(50), 0);
+  PluginFileRecord txt{L"txt", 0};
+  EXPECT_EQ(Msg(7, tmp.Path("a.txt"), &txt), 0);
+  EXPECT_EQ(zavsvc::GetCurrentModule(), 7);
+  EXPECT_EQ(Msg(8, tmp.Path("a.txt"), &txt), 0);
+  EXPECT_EQ(g_pModelProject, nullptr);
+}
+
+TEST_F(PluginMessagesTest, NewProjectAppendsTheExtensionAndCreatesTheStoreys) {
+  EXPECT_EQ(Msg(8, tmp.Path("a"), &zav), 0);
+  ASSERT_NE(g_pModelProject, nullptr);
+  EXPECT_EQ(zavsvc::GetProjectFileName(), tmp.Path("a"));
+  EXPECT_EQ(zavsvc::IsModelModule(), 1);
+  EXPECT_EQ(StoreyCount(), 2);  // the first standard storey and the spatial one
+  ASSERT_NE(g_pModelProject->GetSpaceBzc(), nullptr);
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 0);
+  // The file is written at the first save.
+  EXPECT_FALSE(PathFileExistsW(tmp.Path("a.zav").GetString()));
+}
+
+TEST_F(PluginMessagesTest, NewProjectOverAnOpenOneAsksAndCancelKeepsIt) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  Queue(answers::MsgBox(kCancel));
+  Msg(8, tmp.Path("b.zav"), &zav);
+  EXPECT_TRUE(Asked(L"是否保存当前工程?"));
+  EXPECT_EQ(zavsvc::GetProjectFileName(), tmp.Path("a"));
+}
+
+TEST_F(PluginMessagesTest, StoreyComboSwitchesTheCurrentStorey) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->GetCount(), 2);  // one standard storey and the add item
+  EXPECT_EQ(combo->GetItemText(0), CString(L"第1标准层 "));
+  EXPECT_EQ(combo->GetItemData(1), 0);
+  // The user's pick selects the item, then the host sends message 51.
+  combo->SetCurSel(0);
+  EXPECT_EQ(Msg(51), 0);
+  ASSERT_NE(CModelProject::GetCurrentBzc(), nullptr);
+  EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
+  // The add item needs the add-storey dialog, which is not built: the storey stays.
+  combo->SetCurSel(1);
+  Msg(51);
+  EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
+  EXPECT_TRUE(TranscriptHas({{L"log", L"adding a standard storey: not available"}}));
+}
+
+TEST_F(PluginMessagesTest, CloseAsksWhileUnsavedAndCancelKeepsTheProject) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  Queue(answers::MsgBox(kCancel));
+  EXPECT_EQ(Msg(18), 1);
+  EXPECT_TRUE(Asked(L"是否保存模型文件?"));
+  EXPECT_EQ(zavsvc::GetProjectFileName(), tmp.Path("a"));
+
+  Queue(answers::MsgBox(kYes));
+  EXPECT_EQ(Msg(18), 0);
+  EXPECT_TRUE(PathFileExistsW(tmp.Path("a.zav").GetString()));
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+  EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
+  EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
+}
+
+TEST_F(PluginMessagesTest, CloseOfASavedProjectAsksNothing) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  zavsvc::SaveCurrentProject(0);
+  ASSERT_EQ(zavsvc::GetModuleDataState(), 100);
+  EXPECT_EQ(Msg(18), 0);  // the strict queue fails the test on any question
+  EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
+  // Outside a modelling module the close message does nothing.
+  EXPECT_EQ(Msg(18), 0);
+}
+
+TEST_F(PluginMessagesTest, ReopenReadsTheSavedProject) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  QCuiComboBoxEdit::LoadElement(L"ID_Floors")->SetCurSel(0);
+  Msg(51);
+  const int storey = CModelProject::GetCurrentBzc()->GetID();
+  Queue(answers::MsgBox(kYes));
+  Msg(18);
+  PluginFileRecord upper{L"ZAV", 2};
+  EXPECT_EQ(Msg(7, tmp.Path("a.zav"), &upper), 0);
+  ASSERT_NE(g_pModelProject, nullptr);
+  EXPECT_EQ(zavsvc::GetProjectFileName(), tmp.Path("a"));
+  EXPECT_EQ(StoreyCount(), 2);
+  EXPECT_NE(g_pModelProject->GetObjectById(storey), nullptr);
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+  EXPECT_EQ(g_pModelProject->GetInfoBlock()->GetIsQik(), 1);  // mode 2
+  EXPECT_EQ(zavsvc::IsModelModule(), 1);
+}
+
+TEST_F(PluginMessagesTest, OpenAsksToSaveForEveryStateBelow100) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  zavsvc::SaveCurrentProject(0);
+  Queue(answers::MsgBox(kNo));  // a new project asks whatever the state
+  Msg(8, tmp.Path("b.zav"), &zav);
+  zavsvc::SetModuleDataState(5);
+  Queue(answers::MsgBox(kNo));
+  EXPECT_EQ(Msg(7, tmp.Path("a.zav"), &zav), 0);
+  EXPECT_TRUE(Asked(L"是否保存当前工程?"));
+  EXPECT_EQ(zavsvc::GetProjectFileName(), tmp.Path("a"));
+  EXPECT_FALSE(PathFileExistsW(tmp.Path("b.zav").GetString()));
+}
+
+TEST_F(PluginMessagesTest, OpenOfAMissingFileKeepsNothingHalfOpen) {
+  EXPECT_EQ(Msg(7, tmp.Path("none.zav"), &zav), 0);
+  EXPECT_EQ(g_pModelProject, nullptr);
+  EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
+}
+
+TEST_F(PluginMessagesTest, LeavingTheModelIsRefusedUntilTheLeaveCheckExists) {
+  EXPECT_EQ(Msg(80, L"x", nullptr), 0);  // no modelling module
+  Msg(8, tmp.Path("a.zav"), &zav);
+  const CString cur = L"IDModule_Axis", design = L"IDKMO_Design", model = L"idmodule_Slab";
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(model.GetString()), 0), 0);
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 1);
+  EXPECT_EQ(LeaveAnswer, -1);
+  EXPECT_TRUE(IsModelModuleLabel(L"IDMODULE_X"));
+  EXPECT_FALSE(IsModelModuleLabel(L"idmodule_"));
+}
+
+namespace {
+
+std::vector<std::wstring>& Imports() {
+  static std::vector<std::wstring> v;
+  return v;
+}
+void FakeImport(CString path) { Imports().push_back(path.GetString()); }
+
+class ExchangeTest : public PluginMessagesTest {
+ protected:
+  void SetUp() override {
+    PluginMessagesTest::SetUp();
+    Imports().clear();
+    zavplat::SetDriveRoot(L'D', tmp.Host());
+    ::mkdir((tmp.Host() + "/x").c_str(), 0755);
+    std::ofstream(tmp.Host() + "/x/m.zdb") << "exchange";
+  }
+  void TearDown() override {
+    zavplat::UnregisterModule(L"zavtransjws");
+    zavplat::SetDriveRoot(L'D', "");
+    PluginMessagesTest::TearDown();
+  }
+  void WriteIni(const std::string& value) {
+    std::ofstream(tmp.Host() + "/x/m.ini") << "[General]\nzavProjectPath=" << value << "\n";
+  }
+};
+
+}  // namespace
+
+TEST_F(ExchangeTest, WithoutTheConverterNothingHappens) {
+  EXPECT_EQ(Msg(144, L"D:\\x\\m.zdb"), 0);
+  EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
+}
+
+TEST_F(ExchangeTest, ConvertsBesideTheExchangeFileByDefault) {
+  EXPECT_EQ(ExchangeTargetProject(L"D:\\x\\m.zdb"), CString(L"D:\\x\\m\\m.zav"));
+  zavplat::RegisterModule(L"C:\\anywhere\\zavtransjws.dll", {zavplat::Export("zavImportZdbEx", &FakeImport)});
+  EXPECT_EQ(Msg(144, L"D:\\x\\m.zdb"), 0);
+  EXPECT_EQ(zavsvc::GetProjectFileName(), CString(L"D:\\x\\m\\m"));
+  ASSERT_EQ(Imports().size(), 1u);
+  EXPECT_EQ(Imports()[0], L"D:\\x\\m.zdb");
+  EXPECT_EQ(zavplat::ModuleLoadCount(L"zavtransjws"), 0);  // released again
+}
+
+TEST_F(ExchangeTest, IniMayOnlyNameAProjectInAnExistingFolder) {
+  ::mkdir((tmp.Host() + "/p").c_str(), 0755);
+  struct Case {
+    std::string ini;
+    const wchar_t* target;
+  } cases[] = {
+      {"D:\\p\\q.zav", L"D:\\p\\q.zav"},
+      {"D:\\p\\q", L"D:\\p\\q.zav"},
+      {"D:\\missing\\q.zav", L""},
+      {"D:\\p\\..\\..\\..\\etc\\q.zav", L""},  // resolves to D:\etc, which does not exist
+      {"D:\\x\\..\\p\\q.zav", L"D:\\p\\q.zav"},
+  };
+  for (const Case& c : cases) {
+    WriteIni(c.ini);
+    EXPECT_EQ(ExchangeTargetProject(L"D:\\x\\m.zdb"), CString(c.target)) << c.ini;
+  }
+  zavplat::RegisterModule(L"zavtransjws", {zavplat::Export("zavImportZdbEx", &FakeImport)});
+  WriteIni("D:\\missing\\q.zav");
+  EXPECT_EQ(Msg(144, L"D:\\x\\m.zdb"), 0);
+  EXPECT_TRUE(Imports().empty());
+  EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
+}

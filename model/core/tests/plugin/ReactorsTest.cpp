@@ -1,0 +1,43 @@
+#include <cadfw.h>
+
+#include "ModelProject.h"
+#include "PluginTestSupport.h"
+#include "ZAVBzcInfo.h"
+#include "core/EntityFactory.h"
+#include "plugin/PluginMessages.h"
+#include "plugin/ProjectServices.h"
+
+namespace {
+
+class ReactorsTest : public PluginTest {
+ protected:
+  void SetUp() override {
+    PluginTest::SetUp();
+    PluginFileRecord zav{L"zav", 0};
+    const CString path = tmp.Path("r.zav");
+    DispatchPluginMessage(8, const_cast<wchar_t*>(path.GetString()), &zav, 0);
+  }
+  void TearDown() override {
+    zavsvc::DeleteProjectContainer();
+    zavsvc::SetProjectFileName(CString());
+    zavsvc::SetCurrentModule(-1);
+    m4vDbAdministrator::GetWorkingDataBase()->Clear();
+    PluginTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(ReactorsTest, ModelChangesMarkTheProjectUnsavedAfterASave) {
+  zavsvc::SaveCurrentProject(0);
+  ASSERT_EQ(zavsvc::GetModuleDataState(), 100);
+  AddNode(CModelProject::GetCurrentBzc(), 0, 1000.0, 2000.0, 0, 0, 1);
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 0);
+}
+
+TEST_F(ReactorsTest, ChangesOutsideTheModellingModulesAreNotMarked) {
+  zavsvc::SaveCurrentProject(0);
+  zavsvc::SetCurrentModule(7);
+  AddNode(CModelProject::GetCurrentBzc(), 0, 1000.0, 2000.0, 0, 0, 1);
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+}

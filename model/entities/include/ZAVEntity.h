@@ -1,0 +1,173 @@
+// CZAVEntity: the base of every model entity (members, definitions, storeys, project
+// information). Each entity is a block of the CAD database and mirrors one object of the
+// building data model.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <cadfw.h>
+#include <zavND/property.h>
+
+#include "base/EntityRx.h"
+
+class CModelProject;
+class CZAVBzcInfo;
+class CZAVZrcInfo;
+namespace zavND {
+class CZavData_Base;
+}
+
+// Lists of CAD indices (loads, extra links) kept by member entities.
+using ZavIndexList = std::vector<int>;
+
+class CZAVEntity : public m4vDbBlockMesh {
+  ZAV_ENTITY_DECLARE(CZAVEntity)
+
+ public:
+  // Longest name carried by the stored form.
+  static constexpr int kMaxNameLength = 255;
+  // Upper bounds for counts read from a model file: beyond them the stream is damaged.
+  static constexpr int kMaxStoredProperties = 100000;
+  static constexpr int kMaxStoredVector = 1 << 24;
+
+  CZAVEntity();
+  explicit CZAVEntity(int floorID);
+  CZAVEntity(int floorID, int id);
+  // On a standard-floor block (null = no floor).
+  explicit CZAVEntity(const m4vDbBlock* floorBlock);
+  // Copy through memory.
+  CZAVEntity(const CZAVEntity& other);
+  ~CZAVEntity() override;
+
+  // Framework operations.
+  void copyFrom(const vDrawRxObject* other) override;
+  void Serialize(m4vSerializeFilter& filter) override;
+  void Serialize_basic(m4vSerializeFilter& filter) override;
+  int OpenforWrite(bool write = true, bool notify = true) override;
+  int Close() override;
+
+  // A detached copy: the caller owns it (reference count 0).
+  virtual CZAVEntity* Duplicate() const;
+  CZAVEntity* CloneTyped() const { return Duplicate(); }
+  CZAVEntity* Assign(const CZAVEntity* other);
+
+  static bool IsBlockOpenForWrite(const m4vDbBlock* b) { return b && (b->GetState() & kDbOpenForWrite); }
+  static bool IsBlockErased(const m4vDbBlock* b) { return b && (b->GetState() & kDbErased); }
+
+  // --- the entity's own virtual operations ---
+  virtual void Update(int flags = 0);
+  virtual void UpdateLoads();
+  virtual int GetDefinitionNo() const { return 0; }
+  virtual int GetDefinitionID() const { return 0; }
+  virtual void SetDefinitionID(int) {}
+  virtual int GetID() const { return id; }
+  virtual void SetID(int newId) { id = newId; }
+  // The kind code; classes without their own code report "GetKind" and answer 0.
+  virtual int GetKind() const;
+  virtual int GetGridID() const { return 0; }
+  virtual int GetNodeID() const { return 0; }
+  virtual int GetSectionKind() const { return 0; }
+  virtual int GetMaterial() const { return 0; }
+  virtual void SetMaterial(int) {}
+  virtual void SetSectionParams(int, const double*) {}
+  virtual void GetSectionParams(int& count, double*) const { count = 0; }
+  virtual void AppendTipText(CString&) const {}
+  virtual CString GetFloorText() const;
+  virtual void Destroy();
+  // Erases the entity unless it is erased already; members first drop their links.
+  virtual void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1);
+  virtual void SetName(const CString& n);
+  virtual CString GetName() const { return name; }
+  virtual CString GetDisplayName() const;
+  virtual int IsPrefabricated() const { return 0; }
+  virtual int CompareWith(const CZAVEntity* other, CString* message = nullptr) const;
+  virtual void ReservedHook(int) {}
+  virtual bool HasNoFloor() const { return floorID == -1; }
+  virtual void SetNodeIndex(int) {}
+  virtual void SetGridIndex(int) {}
+  virtual int GetGridIndex() const { return -1; }
+  virtual void SetDefinitionIndex(int) {}
+  virtual int GetDefinitionIndex() const { return -1; }
+  virtual bool HasDefinition() const;
+  virtual void SetDefinition(int index, int defId);
+  // Load links (CAD indices of load entities); classes without loads answer null.
+  virtual void AddLoadIndex(int index, bool onlyIfAbsent = true);
+  virtual ZavIndexList* GetLoadList() { return nullptr; }
+  virtual const ZavIndexList* GetLoadList() const { return nullptr; }
+  virtual ZavIndexList* GetExtraList() { return nullptr; }
+  virtual int GetSaveNo() const;
+  virtual void SetFloorIndex(int index) { floorIndex = index; }
+  virtual CString GetSpecialParamName(int) const { return CString(); }
+  virtual void GetEndElevations(int& first, int& second, bool withNodes = false) const;
+  virtual void SetEndElevations(int, int) {}
+  virtual int GetStrengtheningIndex() const { return -1; }
+  virtual void SetStrengtheningIndex(int) {}
+  virtual void ClearStrengtheningIndex() { SetStrengtheningIndex(-1); }
+  virtual int GetPrefabIndex() const { return -1; }
+  virtual void SetPrefabIndex(int) {}
+  virtual int GetNo() const;
+  virtual std::uint16_t GetSecondSaveNo() const;
+  virtual bool HasSecondSaveNo() const { return GetSecondSaveNo() != 0xFFFF; }
+  virtual CString GetSectionText(int) const { return CString(); }
+  virtual std::vector<int> GetSectionParamList() const { return {}; }
+  virtual void SetSectionParamList(int, const std::vector<int>&) {}
+  virtual void AssignToFloor(const m4vDbBlock* floorBlock);
+  virtual int GetCompareNote(CString& out) const;
+  virtual void CopyDefinitionLink(const CZAVEntity*) {}
+  virtual int HasLoad(int) const { return 0; }
+  // True when the entity carries an integer property "support".
+  virtual bool IsSupport() const;
+  // The custom properties become an exact copy of the source's (beams add their haunches).
+  virtual void CopyCustomProperties(const CZAVEntity* source);
+  virtual int CheckStrengthening(int) { return 1; }
+  virtual int CheckBeforeChange(int) { return 1; }
+  virtual void SetTag(std::intptr_t value) { tag = value; }
+  virtual std::intptr_t GetTag() const { return tag; }
+  // Model ID from the block with this entity's CAD index (project null = own database).
+  virtual void RefreshID(CModelProject* project);
+  virtual void FillExtraValues(void*) const {}
+  virtual int ReadFromData(const zavND::CZavData_Base*) { return 0; }
+  virtual int ReadFromDataMapped(const zavND::CZavData_Base* data, const void*) { return ReadFromData(data); }
+
+  // --- identity ---
+  int GetFloorID() const { return floorID; }
+  void SetFloorID(int f) { floorID = f; }
+  int GetFloorIndex() const { return floorIndex; }
+  void SetIdentity(int newId, const m4vDbBlock* floorBlock);
+  CZAVBzcInfo* RefreshFloorIndex();
+  CZAVBzcInfo* GetStdFloorInfo() const;
+  CZAVZrcInfo* GetLowestZrcInfo() const;
+  CZAVZrcInfo* GetHighestZrcInfo() const;
+  void GetIDOfIndex(int index, int& outIndex, int& outId) const;
+  static int GetIndexOfID(int id, int& outIndex);
+  static void GetBlockIndexAndID(const m4vDbBlock* block, int& outIndex, int& outId);
+
+  // --- custom properties ---
+  const zavND::PropertyList& GetProperties() const { return properties; }
+  zavND::PropertyList& GetPropertiesRef() { return properties; }
+
+  const CString& GetPanelState() const { return panelState; }
+  void SetPanelState(const CString& s) { panelState = s; }
+  int GetSameOnFloor() const { return sameOnFloor; }
+  void SetSameOnFloor(int v) { sameOnFloor = v; }
+
+ protected:
+  int id = 0;
+  int floorID = -1;
+  CString name;
+  zavND::PropertyList properties;
+  int floorIndex = -1;
+  CString panelState;  // not stored
+  int sameOnFloor = 0;  // not stored
+  std::intptr_t tag = 0;  // not stored
+
+ private:
+  // Writes the properties, or reads them into readInto.
+  void SerializeProperties(m4vSerializeFilter& f, zavND::PropertyList* readInto);
+};
+
+// Entity (or any block) of the owner database by CAD index; null when absent.
+CZAVEntity* GetEntityByIndexInOwnerDb(const vDrawDbObject* owner, int index);
+// Live: a block that exists and is not erased.
+bool IsLiveBlock(const m4vDbBlock* block);

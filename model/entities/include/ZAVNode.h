@@ -1,0 +1,57 @@
+// CZAVNode (kind -1): a point of a standard storey where grid lines end and point-like
+// members stand. Keeps its plan position, elevation offset, the CAD indices of the entities
+// attached to it and of its loads. CZAVNode3D: the node of the spatial storey.
+#pragma once
+#include <vector>
+
+#include "ZAVEntity.h"
+
+class CZAVNode : public CZAVEntity {
+  ZAV_ENTITY_DECLARE(CZAVNode)
+
+ public:
+  // Most indices a stored list may hold.
+  static constexpr int kMaxStoredList = 1 << 20;
+
+  CZAVNode();
+  CZAVNode(const m4vDbBlock* floorBlock, int id, double x, double y, int eon);
+  CZAVNode(int floorID, int id, double x, double y, int eon);
+  CZAVNode(const CZAVNode& other);
+
+  int GetKind() const override { return -1; }
+  void Serialize(m4vSerializeFilter& f) override;
+  ZavIndexList* GetLoadList() override { return &loads_; }
+  const ZavIndexList* GetLoadList() const override { return &loads_; }
+
+  void GetXY(double& x, double& y) const { x = x_; y = y_; }
+  void GetXYEon(double& x, double& y, double& z) const { x = x_; y = y_; z = eon_; }
+  void GetData(double& x, double& y, int& outId, int& eon) const { x = x_; y = y_; outId = id; eon = eon_; }
+  int GetEon() const { return eon_; }
+  void SetEon(int e) { eon_ = e; }
+  void SetXYEon(double x, double y, int eon) { x_ = x; y_ = y; eon_ = eon; }
+
+  void AddConnectedID(int index);
+  bool RemoveConnectedID(int index);
+  bool IsConnected(int index) const;
+  const ZavIndexList& GetConnectedIDs() const { return connected_; }
+  // Entities attached to the node of a kind (0 = all); on-grid kinds (1, 12, 104, 169) are
+  // answered through the grid lines. skipArcCentre leaves out arcs centred on this node.
+  void GetConnectedEntities(int kind, std::vector<CZAVEntity*>& out, int skipArcCentre = 0) const;
+
+ private:
+  double x_ = 0.0;
+  double y_ = 0.0;
+  int eon_ = 0;
+  ZavIndexList connected_;
+  ZavIndexList loads_;
+};
+
+class CZAVNode3D : public CZAVNode {
+  ZAV_ENTITY_DECLARE(CZAVNode3D)
+
+ public:
+  CZAVNode3D() = default;
+  CZAVNode3D(const m4vDbBlock* floorBlock, int id, double x, double y, int z) : CZAVNode(floorBlock, id, x, y, z) {}
+  CZAVNode3D(int floorID, int id, double x, double y, int z) : CZAVNode(floorID, id, x, y, z) {}
+  CZAVNode3D(const CZAVNode3D& other);
+};

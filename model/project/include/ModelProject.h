@@ -1,0 +1,142 @@
+// CModelProject: the in-memory index of the open project: the project-level groups by kind
+// code, the project information block, an index from model ids to blocks and the bindings to
+// the database's tables. It owns only its id index; groups and blocks belong to the database.
+#pragma once
+#include <map>
+#include <vector>
+
+#include <cadfw.h>
+
+#include "KindCodes.h"
+#include "ZAVEntity.h"
+
+class CGlobalOtherInfo;
+class CZAVBzcInfo;
+class CZAVZrcInfo;
+class CZAVInsert;
+namespace zavND {
+class CZavProj;
+}
+
+class CModelProject {
+ public:
+  static constexpr int kGroupCount = 38;
+
+  explicit CModelProject(int clearDataModel = 0);
+  ~CModelProject();
+  CModelProject(const CModelProject&) = delete;
+  CModelProject& operator=(const CModelProject&) = delete;
+
+  // --- binding and release ---
+  void BindDatabase();
+  CGlobalOtherInfo* AttachInfoBlock();
+  void Clear();
+  void Close() { Clear(); }
+  void OnUndoRedo() {}
+  void ClearPointers();
+
+  // --- project groups (also the new-project objects) ---
+  void CreateDefaultObjects(int withInfo);
+  void NameGroups();
+  void RegisterGroups();
+  void LoadGroups();
+  void BindBzcCollections();
+  void SetGroupRemoveBehaviour();
+  // 1 when every entry of every project group names a live block; with repair the dead
+  // entries are erased (the result still reports them).
+  int CheckGroups(int repair);
+
+  // --- groups by kind ---
+  m4vDbGroup* GetGroupByKind(int kind) const;
+  // Group held at table entry 0..37 (the order of the group-index table), null outside.
+  m4vDbGroup* GetGroupAtEntry(int entry) const;
+  void SetGroupAtEntry(int entry, m4vDbGroup* g);
+  CZAVEntity* GetItemByNo(int kind, int n) const;
+  int GetItemIndexByNo(int kind, int n) const;
+  int EraseAllOfKind(int kind);
+
+  // --- id index ---
+  void IndexObject(int id, CZAVEntity* block);
+  void IndexBlock(CZAVEntity* block);
+  CZAVEntity* GetObjectById(int id) const;
+  int GetIdByIndex(int cadIndex) const;
+  void ClearIndex() { index_.clear(); }
+  void RebuildIndex(int refresh, int renumber);
+  void RecomputeMaxId();
+  // Model ids held by more than one live block, each once, ascending.
+  std::vector<int> FindDuplicateIds() const;
+  int IndexSize() const { return static_cast<int>(index_.size()); }
+
+  // --- typed look-ups ---
+  template <class T>
+  T* GetByIndex(int cadIndex) const {
+    if (cadIndex == -1 || !blockTable_) return nullptr;
+    return T::Cast(blockTable_->GetBlock(cadIndex));
+  }
+  template <class T>
+  T* GetById(m4vUniqueID uid) const {
+    if (!blockTable_) return nullptr;
+    return T::Cast(blockTable_->GetBlock(uid));
+  }
+
+  // --- database access ---
+  m4vUniqueID AppendBlock(m4vDbBlock* block);
+  void AddBlock(m4vUniqueID& out, m4vDbBlock* block) { out = AppendBlock(block); }
+  // A reference showing the block through the matrix, added to the entity table on the layer.
+  CZAVInsert* AddInsert(m4vDbBlock* block, const m4vUniqueID& layer, const m4vMatrix3d& matrix);
+  CZAVInsert* InsertReference(m4vDbBlock* block, const m4vUniqueID& layer, const m4vMatrix3d& matrix) {
+    return AddInsert(block, layer, matrix);
+  }
+  std::vector<vDrawDbEntity*>* GetSelectedObjects() const;
+  void ClearSelection();
+
+  m4vDataBase* GetDatabase() const { return db_; }
+  m4vDbBlockTable* GetBlockTable() const { return blockTable_; }
+  m4vDbObjectTable* GetEntityTable() const { return entityTable_; }
+  m4vDbObjectTable* GetProjectInsertTable() const { return entityTable_; }
+  m4vDbBlockGroupTable* GetBlockGroupTable() const { return groupTable_; }
+
+  // --- information block and storeys ---
+  CGlobalOtherInfo* GetInfoBlock() const { return info_; }
+  void SetInfoBlock(CGlobalOtherInfo* info) { info_ = info; }
+  int GetProjectKind() const;
+  // Storeys of the current container (g_pModelProject), whatever container is asked.
+  static CZAVBzcInfo* GetCurrentBzc();
+  void SetCurrentBzcId(int id);
+  // The spatial standard storey (model id -1) of this container, null when none.
+  CZAVBzcInfo* GetSpaceBzc() const;
+
+  int GetRebuildMode() const { return rebuildMode_; }
+  void SetRebuildMode(int m) { rebuildMode_ = m; }
+  int GetProjectEditState() const { return editState_; }
+  void SetProjectEditState(int s) { editState_ = s; }
+
+  // --- data model ---
+  static zavND::CZavProj* GetDataProj();
+  static zavND::CZavProj* GetValidDataProj();
+  void GlobalToDataModel(zavND::CZavProj* proj);
+
+ private:
+  m4vDbGroup* zrcGroup_ = nullptr;   // -5
+  m4vDbGroup* bzcGroup_ = nullptr;   // -4
+  CGlobalOtherInfo* info_ = nullptr;
+  m4vDbGroup* kindGroups_[36] = {};
+  m4vDataBase* db_ = nullptr;
+  m4vDbBlockTable* blockTable_ = nullptr;
+  m4vDbObjectTable* entityTable_ = nullptr;
+  m4vDbBlockGroupTable* groupTable_ = nullptr;
+  std::map<int, CZAVEntity*> index_;
+  int rebuildMode_ = 0;
+  int editState_ = 3;
+};
+
+extern CModelProject* g_pModelProject;
+extern CGlobalOtherInfo* g_pGlobalOtherInfo;
+
+// The next model id of the current project (advances the information block's counter);
+// 0 when there is no information block.
+int GetProjectIdCounter();
+
+// CAD index of a block / an insert (-1 for null).
+int GetBlockIdIndex(const m4vDbBlock* block);
+int GetInsertIdIndex(const m4vDbInsert* insert);
