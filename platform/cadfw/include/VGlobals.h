@@ -13,6 +13,9 @@ class GlobalVariable {
   // the headless session sets it.
   static CString GetApplicationDataPath();
   static void SetApplicationDataPath(const CString& path);
+  // The host that owns the folder may answer instead (asked each time, so later changes of the
+  // host's setting are seen); a path set explicitly still wins.
+  static void SetApplicationDataPathSource(CString (*source)());
 
   // Snap switches (1 on, 0 off). All three start on.
   static int IsObjectSnapOn();

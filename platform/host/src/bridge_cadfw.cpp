@@ -1,6 +1,7 @@
 // Connects the host to the CAD framework: the framework's command tables join the bus, names it
 // does not know come back to the bus, its top-level command ends run the life cleaners, and its
-// message boxes go through the host's.
+// message boxes go through the host's, and its application data folder is the host's.
+#include "VGlobals.h"
 #include "cadfw.h"
 #include "state.h"
 
@@ -23,6 +24,8 @@ void ConnectFramework() {
     if (CommandDepth() == 0) RunCleanersNow();
   });
   zavplat::SetMessageBoxHandler([](const CString& text, UINT type) { return ShowMessageBox(text.str(), type); });
+  // The framework's application data folder is the host's.
+  GlobalVariable::SetApplicationDataPathSource(&QGetAppDataPath);
 }
 
 }  // namespace zavplat::host

@@ -9,8 +9,12 @@ namespace zavND {
 clsDefCol& clsDefCol::operator=(const clsDefCol& src) {
   if (this == &src) return *this;
   CopyValues(src);
-  // A source without lists leaves the destination's lists as they are.
-  if (!src.cols) return *this;
+  // An exact copy: a source without lists leaves none behind.
+  if (!src.cols) {
+    cols.reset();
+    infos.reset();
+    return *this;
+  }
   std::vector<clsDefCol> c = *src.cols;  // copied first: src may be one of our own elements
   std::vector<stuOtherInfo> i = src.infos ? *src.infos : std::vector<stuOtherInfo>();
   if (!cols) cols = std::make_unique<std::vector<clsDefCol>>();

@@ -101,13 +101,12 @@ TEST(DefColLists, SetGetDelAndAssignment) {
   EXPECT_TRUE(gc.empty());
   EXPECT_TRUE(gi.empty());
 
-  // A source without lists leaves the destination's lists; one with lists copies them.
+  // Assignment is an exact copy: a source without lists leaves no stale lists behind.
   clsDefCol dst = c;
   EXPECT_EQ(dst.GetColListPtr()->size(), 2u);
   dst = Make(2, {10, 400, 200, 12, 200, 12});
   EXPECT_EQ(dst.kind, 2);
-  ASSERT_TRUE(dst.HasColList());
-  EXPECT_EQ(dst.GetColListPtr()->size(), 2u);
+  EXPECT_FALSE(dst.HasColList());
   clsDefCol emptyLists;
   emptyLists.SetColList({}, {});
   dst = emptyLists;
@@ -181,19 +180,24 @@ clsDefWall Wall(int kind, int v1 = 10, double space = 500.0) {
 TEST(DefWall, EqualAndAssignment) {
   clsDefWall withBlock = Wall(1);
   withBlock.SetExtraRecord(clsDefDiaphragmWall());
+  clsDefWall otherBlock = Wall(1);
+  clsDefDiaphragmWall changed;
+  changed.sevens.push_back({});
+  otherBlock.SetExtraRecord(changed);
   const WallCase cases[] = {
       {"kind 1 ignores value 1", Wall(1, 10), Wall(1, 20), 1},
       {"kind 11 compares value 1", Wall(11, 10), Wall(11, 20), 0},
       {"kind 31 spacing within 0.1", Wall(31, 10, 500.0), Wall(31, 10, 500.05), 1},
       {"kind 31 spacing beyond 0.1", Wall(31, 10, 500.0), Wall(31, 10, 500.25), 0},
-      {"both carry a diaphragm block", withBlock, withBlock, 0},
-      {"one carries a diaphragm block", withBlock, Wall(1), 1},
+      {"both carry the same diaphragm block", withBlock, withBlock, 1},
+      {"the diaphragm blocks differ", withBlock, otherBlock, 0},
+      {"one carries a diaphragm block", withBlock, Wall(1), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.a.Equal(c.b), c.equal) << c.what;
 
   clsDefWall dst = withBlock;
   dst = Wall(1);
-  EXPECT_NE(dst.GetExtraPtr(), nullptr);
+  EXPECT_EQ(dst.GetExtraPtr(), nullptr);  // an exact copy: no stale block
 
   clsDefWall m = Wall(1);
   m.SetMaterial(-6);

@@ -49,6 +49,8 @@ CMFCPropertyGridProperty_Clq::CMFCPropertyGridProperty_Clq(const CString& name, 
       m_dMaxValue(maxValue) {}
 
 BOOL CMFCPropertyGridProperty_Clq::CheckRange(const COleVariant& value, const CString& text) {
+  // Without a range there is nothing to refuse (the list rows ask for every changed text).
+  if (!HasRange()) return TRUE;
   switch (value.vt) {
     case VT_R8: {
       const double number = _wtof(text);

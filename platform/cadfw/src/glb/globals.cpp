@@ -12,6 +12,7 @@ struct Snaps {
 
 struct Globals {
   CString appData;
+  CString (*appDataSource)() = nullptr;
   Snaps now, recorded;
 };
 
@@ -32,6 +33,7 @@ int GlobalVariable::s_intCountofArcSegMent = 36;
 
 CString GlobalVariable::GetApplicationDataPath() {
   CString p = G().appData;
+  if (p.IsEmpty() && G().appDataSource) p = G().appDataSource();
   if (p.IsEmpty()) {
     zavplat::Transcript::Instance().Record(L"fwlog", L"application data path not available");
     return p;
@@ -42,6 +44,7 @@ CString GlobalVariable::GetApplicationDataPath() {
 }
 
 void GlobalVariable::SetApplicationDataPath(const CString& path) { G().appData = path; }
+void GlobalVariable::SetApplicationDataPathSource(CString (*source)()) { G().appDataSource = source; }
 
 int GlobalVariable::IsObjectSnapOn() { return G().now.object; }
 void GlobalVariable::SetObjectSnapOn(int on) { G().now.object = on ? 1 : 0; }

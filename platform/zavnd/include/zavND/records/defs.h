@@ -112,8 +112,8 @@ struct clsDefDiaphragmWall {
   std::vector<stuTriple> triples;
   std::vector<stuSeven> sevens;
 
-  // Two blocks never compare equal.
-  int Equal(const clsDefDiaphragmWall&) const { return 0; }
+  // 1 when every value and list entry agrees (reals within 0.001).
+  int Equal(const clsDefDiaphragmWall& other) const;
 };
 
 // Wall section.
