@@ -57,6 +57,9 @@ class m4vSerializeFilter {
   void SetToRead();
   void SetToWrite();
   bool IsBad() const { return bad_; }
+  // A reader that finds the stream damaged (a count out of bounds, say) marks it so that every
+  // later read fails and the caller sees the failure.
+  void SetBad() { Fail(); }
   std::size_t Tell() const { return pos_; }
   bool AtEnd() const;
 

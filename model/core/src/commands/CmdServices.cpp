@@ -10,6 +10,7 @@
 #include "ZAVEntity.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
+#include "controls/SelectModeDlg.h"
 #include "plugin/ProjectServices.h"
 
 namespace zavcmd {
@@ -82,7 +83,8 @@ void CmdServices::ClearSelectionAndProperties() {
   m4vInterfaceMgr::Regen();
 }
 
-void CmdServices::ShowSelectModeInPanel(int) {}
+// Tab in the pick loop shows the new mode on the selection-mode panel (or its stand-ins).
+void CmdServices::ShowSelectModeInPanel(int mode) { ::ShowSelectModeInPanel(mode); }
 void CmdServices::SetGeneralSelectMode(int) {}
 
 void CmdServices::LockLayersByMode(int) { LogNotAvailable(L"layer locks"); }

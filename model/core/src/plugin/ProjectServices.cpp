@@ -6,6 +6,7 @@
 #include <testkit/transcript.h>
 #include <win32/files.h>
 #include <windows.h>
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "GlobalOtherInfo.h"
@@ -33,6 +34,12 @@ State& S() {
   static State s;
   return s;
 }
+
+// The analysis parameters live beside the project file, so they follow the project name.
+[[maybe_unused]] const bool kParametersFollowProject = [] {
+  zavplat::SParaSetProjectFileSource([] { return std::wstring(S().fileName.GetString()); });
+  return true;
+}();
 
 CGlobalOtherInfo* Info() { return g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr; }
 
@@ -154,6 +161,8 @@ void CreateNewProject(const CString& path, int switchRibbon) {
     DeleteIfExists(base + L".pvp");
   }
   SetProjectFileName(base);
+  // A new project starts from the default parameters, whatever a file of the same name held.
+  zavplat::SParaResetToDefaults();
   GetOrCreateKindLayer(0, 0, 0);
   CZAVBzcInfo* first = AddBzcInfo(0, 0.0, 0.0, nullptr, 0);
   if (first) p->SetCurrentBzcId(first->GetID());
@@ -190,6 +199,7 @@ int OpenProjectByPath(const CString& basePath, int setTitle) {
   BindReadProject();
   if (setTitle) QSetTitleString(basePath, 2);
   SetProjectFileName(basePath);
+  zavSParaReload();
   const CString label = L"IDModule_VORNAUP";
   RefreshFloorCombo(1);
   QSetCurrentRibbonLabel(label, 0);

@@ -5,6 +5,7 @@
 #include <cadfw.h>
 #include <win32/files.h>
 #include <win32/modules.h>
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "GlobalOtherInfo.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int kYes = 6, kNo = 7, kCancel = 2;
 
 PluginFileRecord zav{L"zav", 0};
+
+int IntPara(int number) {
+  const VARIANT* v = zavGetSPara(number);
+  return v && v->vt == VT_I4 ? v->lVal : -1;
+}
 
 intptr_t Msg(int m, const CString& path = CString(), PluginFileRecord* rec = nullptr) {
   return DispatchPluginMessage(m, path.IsEmpty() ? nullptr : const_cast<wchar_t*>(path.GetString()), rec, 0);
@@ -240,4 +246,21 @@ TEST_F(ExchangeTest, IniMayOnlyNameAProjectInAnExistingFolder) {
   EXPECT_EQ(Msg(144, L"D:\\x\\m.zdb"), 0);
   EXPECT_TRUE(Imports().empty());
   EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
+}
+
+TEST_F(PluginMessagesTest, ParametersAreSavedWithTheProjectAndReadBackWhenItOpens) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  EXPECT_EQ(zavplat::SParaFilePath(), std::wstring(tmp.Path("a").GetString()) + L".spara.json");
+  zavSetSPara(617, 1);
+  ASSERT_EQ(zavSParaSave(), 1);
+  zavsvc::SaveCurrentProject(0);
+  EXPECT_TRUE(PathFileExistsW((tmp.Path("a") + L".spara.json").GetString()));
+
+  // Another new project starts from the defaults, and opening the first one brings its own back.
+  Queue(answers::MsgBox(kNo));
+  Msg(8, tmp.Path("b.zav"), &zav);
+  EXPECT_NE(IntPara(617), 1);
+  Queue(answers::MsgBox(kNo));
+  ASSERT_EQ(Msg(7, tmp.Path("a.zav"), &zav), 0);
+  EXPECT_EQ(IntPara(617), 1);
 }

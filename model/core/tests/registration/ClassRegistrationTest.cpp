@@ -71,3 +71,13 @@ TEST(ClassRegistration, DefinitionClassesCarryAnEmptySecondName) {
     }
   }
 }
+
+TEST(ClassRegistration, EveryBuiltClassHasTheTableParentAndSecondName) {
+  for (const auto& c : zavreg::CheckModelClasses()) {
+    if (c.status == zavreg::ModelClassCheck::kNotBuilt) continue;
+    EXPECT_EQ(c.status, zavreg::ModelClassCheck::kOk) << c.name.str() << ": " << c.detail.str();
+  }
+  const vDrawRxClass* insert = zavplat::FindRxClass(L"CZAVInsert");
+  ASSERT_NE(insert, nullptr);
+  EXPECT_EQ(insert->secondName(), CString(L"CZAVInsert"));
+}

@@ -3,7 +3,8 @@
 // size, clone of the own class.
 //
 // In the class body: ZAV_ENTITY_DECLARE(CZAVBeam)
-// In one source file: ZAV_ENTITY_DEFINE(CZAVBeam, CZAVEntity)
+// In one source file: ZAV_ENTITY_DEFINE(CZAVBeam, CZAVEntity), or, for a class that the
+// framework also knows by a second name, ZAV_ENTITY_DEFINE_NAMED(CZAVInsert, m4vDbInsert, L"CZAVInsert")
 // Every class is registered when the library loads; Parent::desc() registers parents first.
 #pragma once
 #include <cstddef>
@@ -37,14 +38,16 @@
 #define ZAV_ENTITY_WIDEN2(x) L##x
 #define ZAV_ENTITY_WIDEN(x) ZAV_ENTITY_WIDEN2(x)
 
-#define ZAV_ENTITY_DEFINE(Cls, Parent)                                                       \
+#define ZAV_ENTITY_DEFINE(Cls, Parent) ZAV_ENTITY_DEFINE_NAMED(Cls, Parent, L"")
+
+#define ZAV_ENTITY_DEFINE_NAMED(Cls, Parent, Second)                                         \
   vDrawRxClass*& Cls::zDescSlot() {                                                          \
     static vDrawRxClass* slot = nullptr;                                                     \
     return slot;                                                                             \
   }                                                                                          \
   void Cls::RegisterClass() {                                                                \
     zDescSlot() = newM4vRxClass(CString(ZAV_ENTITY_WIDEN(#Cls)), Parent::desc(),             \
-                                &Cls::CreateInstance, CString(), 0);                         \
+                                &Cls::CreateInstance, CString(Second), 0);                   \
   }                                                                                          \
   unsigned Cls::RegisterClassIndex() {                                                       \
     RegisterClass();                                                                         \
@@ -63,7 +66,7 @@
       vDrawRxClass* known = zavplat::FindRxClass(CString(ZAV_ENTITY_WIDEN(#Cls)));           \
       zDescSlot() = known ? known                                                            \
                           : newM4vRxClass(CString(ZAV_ENTITY_WIDEN(#Cls)), Parent::desc(),   \
-                                          &Cls::CreateInstance, CString(), 0);               \
+                                          &Cls::CreateInstance, CString(Second), 0);         \
     }                                                                                        \
     return zDescSlot();                                                                      \
   }                                                                                          \

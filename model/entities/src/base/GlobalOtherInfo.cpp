@@ -2,7 +2,7 @@
 
 #include <ModelProject.h>
 
-#include "FilterGuard.h"
+#include "base/FilterGuard.h"
 
 ZAV_ENTITY_DEFINE(CGlobalOtherInfo, CZAVEntity)
 

@@ -6,7 +6,7 @@
 #include <LayerGJ.h>
 #include <ModelProject.h>
 
-#include "FilterGuard.h"
+#include "base/FilterGuard.h"
 
 ZAV_ENTITY_DEFINE(CZAVBzcInfo, CZAVEntity)
 ZAV_ENTITY_DEFINE(CZAVZrcInfo, CZAVEntity)

@@ -6,7 +6,7 @@
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 
-#include "FilterGuard.h"
+#include "base/FilterGuard.h"
 
 ZAV_ENTITY_DEFINE(CZAVEntity, m4vDbBlockMesh)
 
@@ -156,14 +156,14 @@ void CZAVEntity::Serialize(m4vSerializeFilter& f) {
   f >> len;
   if (f.IsBad()) return;
   if (len > kMaxNameLength) {
-    zavent::FilterFail::Mark(f);
+    zavent::MarkFailed(f);
     return;
   }
   CString read;
   if (len > 0) {
     if (!f.ReadWString(read)) return;
     if (read.GetLength() > kMaxNameLength) {
-      zavent::FilterFail::Mark(f);
+      zavent::MarkFailed(f);
       return;
     }
   }

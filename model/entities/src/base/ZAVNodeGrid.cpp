@@ -6,12 +6,12 @@
 #include <ZAVInsert.h>
 #include <ZAVNode.h>
 
-#include "FilterGuard.h"
+#include "base/FilterGuard.h"
 
 ZAV_ENTITY_DEFINE(CZAVNode, CZAVEntity)
 ZAV_ENTITY_DEFINE(CZAVNode3D, CZAVNode)
 ZAV_ENTITY_DEFINE(CZAVGrid, CZAVEntity)
-ZAV_ENTITY_DEFINE(CZAVInsert, m4vDbInsert)
+ZAV_ENTITY_DEFINE_NAMED(CZAVInsert, m4vDbInsert, L"CZAVInsert")
 
 // --- node ---
 

@@ -1,6 +1,6 @@
 #include "beam/ZAVBeam.h"
 
-#include "../base/FilterGuard.h"
+#include "base/FilterGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <sscs/sscs.h>
 #include <zavND/definitions.h>
 
-#include "../base/FilterGuard.h"
+#include "base/FilterGuard.h"
 #include "definitions/DefinitionFrame.h"
 #include "definitions/SectionLibrary.h"
 

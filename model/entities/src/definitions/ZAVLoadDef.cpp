@@ -6,7 +6,7 @@
 #include <ZAVBzcInfo.h>
 #include <zavND/definitions.h>
 
-#include "../base/FilterGuard.h"
+#include "base/FilterGuard.h"
 #include "definitions/DefinitionFrame.h"
 
 ZAV_ENTITY_DEFINE(CZAVLoadDef, CZAVEntity)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "../base/FilterGuard.h"
+#include "base/FilterGuard.h"
 #include "definitions/DefinitionFrame.h"
 #include "plugin/ResStrings.h"
 

@@ -49,11 +49,9 @@ void m4vDataBase::zQueueNotify(vDrawDbObject* obj, int what) {
   if (m4vDbBlock::cast(obj)) kind = 0;
   else if (auto* e = vDrawDbEntity::cast(obj); e && !e->GetOwnerBlock()) kind = 1;
   else return;
-  auto& lists = batch_->lists[kind];
-  auto has = [&](int w) { return std::find(lists[w].begin(), lists[w].end(), obj) != lists[w].end(); };
-  if (has(what)) return;
-  if (what == 1 && has(0)) return;
-  lists[what].push_back(obj);
+  if (batch_->Has(kind, what, obj)) return;
+  if (what == 1 && batch_->Has(kind, 0, obj)) return;
+  batch_->Add(kind, what, obj);
   if (!bracket_) zFlushNotify();
 }
 
@@ -196,8 +194,7 @@ vDrawDbObject* m4vDataBase::zDetach(vDrawDbObject* obj) {
   else return nullptr;
   byIndex_[i] = nullptr;
   // A pending notification must not reach the reactors once the object has left.
-  for (auto& kind : batch_->lists)
-    for (auto& l : kind) l.erase(std::remove(l.begin(), l.end(), obj), l.end());
+  batch_->Remove(obj);
   obj->zSetDatabase(nullptr);
   return obj;
 }

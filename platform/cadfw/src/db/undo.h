@@ -1,5 +1,7 @@
 // Undo steps of one database: before-images of changed objects, restored in place.
 #pragma once
+#include <algorithm>
+#include <unordered_set>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -54,8 +56,22 @@ class UndoManager {
 };
 
 struct ReactorBatch {
-  // [kind 0 block / 1 entity][what 0 append / 1 modify / 2 erase]
+  // [kind 0 block / 1 entity][what 0 append / 1 modify / 2 erase], in the order queued; the sets
+  // answer "already queued?" at once, so a long edit bracket stays linear.
   std::vector<vDrawDbObject*> lists[2][3];
+  std::unordered_set<const vDrawDbObject*> queued[2][3];
+  bool Has(int kind, int what, const vDrawDbObject* o) const { return queued[kind][what].count(o) != 0; }
+  void Add(int kind, int what, vDrawDbObject* o) {
+    if (queued[kind][what].insert(o).second) lists[kind][what].push_back(o);
+  }
+  void Remove(const vDrawDbObject* o) {
+    for (int k = 0; k < 2; ++k)
+      for (int w = 0; w < 3; ++w)
+        if (queued[k][w].erase(o)) {
+          auto& l = lists[k][w];
+          l.erase(std::remove(l.begin(), l.end(), o), l.end());
+        }
+  }
   bool Empty() const {
     for (auto& k : lists)
       for (auto& l : k)

@@ -9,9 +9,7 @@
 namespace zavent {
 
 // Marks the filter failed (a damaged stream), as the filter itself does on a bad value.
-struct FilterFail : m4vSerializeFilter {
-  static void Mark(m4vSerializeFilter& f) { (f.*&FilterFail::Fail)(); }
-};
+inline void MarkFailed(m4vSerializeFilter& f) { f.SetBad(); }
 
 // Bytes left to read in the filter's stream.
 inline std::size_t Remaining(m4vSerializeFilter& f) {
@@ -25,7 +23,7 @@ inline std::size_t Remaining(m4vSerializeFilter& f) {
 inline bool CheckCount(m4vSerializeFilter& f, std::int64_t count, std::int64_t maxCount, std::size_t minBytes) {
   if (f.IsBad() || count < 0 || count > maxCount ||
       static_cast<std::uint64_t>(count) * minBytes > Remaining(f)) {
-    FilterFail::Mark(f);
+    MarkFailed(f);
     return false;
   }
   return true;
