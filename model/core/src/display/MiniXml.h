@@ -1,4 +1,5 @@
-// A small XML reader for the display table: elements, their direct text and children.
+// The XML reader of the display table (TinyXML underneath): elements, their direct text and
+// children.
 // Declarations, processing instructions, comments and DOCTYPE are skipped, CDATA is text,
 // attributes are read over. Malformed input (unclosed or mismatched tags) fails as a whole.
 #pragma once
