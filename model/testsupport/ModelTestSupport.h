@@ -23,6 +23,16 @@ inline bool Load(vDrawDbObject& o, vDrawBinaryData& b, int version = m4vSerializ
   return !f.IsBad();
 }
 
+// A new project container on the working database (whose blocks the caller has cleared), made
+// the current one, with the information block and the 38 empty project groups.
+inline CModelProject* NewBoundProject() {
+  auto* project = new CModelProject(0);
+  g_pModelProject = project;
+  project->BindDatabase();
+  project->CreateDefaultObjects(1);
+  return project;
+}
+
 // An entity of any kind (the kind given at construction), for tests of containers.
 class KindEntity : public CZAVEntity {
  public:
@@ -39,10 +49,7 @@ class ProjectTest : public ::testing::Test {
     zavplat::ResetFramework();
     zavplat::Transcript::Instance().Clear();
     g_pGlobalOtherInfo = nullptr;
-    project = new CModelProject(0);
-    g_pModelProject = project;
-    project->BindDatabase();
-    project->CreateDefaultObjects(1);
+    project = NewBoundProject();
   }
   void TearDown() override {
     project->Close();

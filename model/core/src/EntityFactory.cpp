@@ -25,14 +25,7 @@ void Register(CZAVBzcInfo* floor, CZAVEntity* e) {
 
 void AppendToProjectGroup(int kind, m4vDbBlock* block) {
   CModelProject* p = Project();
-  m4vDbGroup* g = p ? p->GetGroupByKind(kind) : nullptr;
-  if (!g || !block) return;
-  if (auto* bg = m4vDbBlockGroup::cast(g)) {
-    m4vUniqueID member;
-    bg->Append(block, member);
-  } else {
-    g->Append(block->Getid());
-  }
+  if (p) AppendBlockToGroup(p->GetGroupByKind(kind), block);
 }
 
 // Integer custom property, replaced when present (names without case).

@@ -1,8 +1,7 @@
 #include "core/ModelInput.h"
 
-
-
 #include "GlobalOtherInfo.h"
+#include "LayerGJ.h"
 #include "ModelProject.h"
 #include "ZAVEntity.h"
 #include "display/DisplayConfig.h"
@@ -31,6 +30,16 @@ int GetKindShown(int kind) {
   zavdisp::GetKindShown(kind, shown);
   return shown == 1 ? 1 : 0;
 }
+
+int IsEntityShown(const CZAVEntity* e) { return e ? GetKindShown(e->GetKind()) : 0; }
+
+namespace {
+// The storeys show their members by the one display table.
+[[maybe_unused]] const bool kStoreysUseDisplaySwitches = [] {
+  CLayerGJ::SetShownTest([](const CZAVEntity* e) { return IsEntityShown(e) == 1; });
+  return true;
+}();
+}  // namespace
 
 m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix) {
   CModelProject* p = g_pModelProject;

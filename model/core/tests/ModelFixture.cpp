@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 
+#include "ModelTestSupport.h"
 #include "display/DisplayConfig.h"
 
 ZAV_ENTITY_DEFINE(TestGridMember, CZAVEntity)
@@ -7,10 +8,7 @@ ZAV_ENTITY_DEFINE(TestGridMember, CZAVEntity)
 void ModelFixture::SetUp() {
   db = m4vDbAdministrator::GetWorkingDataBase();
   db->Clear();
-  project = new CModelProject();
-  g_pModelProject = project;
-  project->BindDatabase();
-  project->CreateDefaultObjects(1);
+  project = zavtest::NewBoundProject();
   info = project->GetInfoBlock();
   zavdisp::SetKindShown(65, 1);
   zavdisp::SetKindShown(12, 1);

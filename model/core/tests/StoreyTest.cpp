@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "ModelFixture.h"
+#include "LayerGJ.h"
 #include "ZAVInsert.h"
+#include "core/ModelInput.h"
 #include "display/DisplayConfig.h"
 #include "core/SlabGeneration.h"
 
@@ -104,6 +106,27 @@ TEST_F(Storeys, NaturalStoreyShowsTheMembersThroughReferences) {
   CZAVZrcInfo* loose = AddZrcInfo(s, 0, 3000, 9600, 0, CString(L"3"), 0);
   EXPECT_EQ(project->GetGroupByKind(-5)->GetCount(), 1);
   EXPECT_EQ(loose->GetSubIDs().size(), 12u);
+}
+
+TEST_F(Storeys, ShowingANaturalStoreyFollowsTheDisplaySwitches) {
+  CZAVBzcInfo* s = NewFloor(3000);
+  BuildBays(s, 1, 1);
+  CZAVZrcInfo* z = AddZrcInfo(s, 0, 3600, 6000, 0, CString(L"2"), 1);
+  int ids[CLayerGJ::kGroupCount];
+  s->GetLayerGJ()->SaveGroupIds(ids);
+  CZAVEntity* beam = Live(s, 12)[0];
+  int nodesShown = 0;
+  zavdisp::GetKindShown(-1, nodesShown);
+  zavdisp::SetKindShown(-1, 1);
+  zavdisp::SetKindShown(12, 0);
+  EXPECT_EQ(IsEntityShown(beam), 0);
+  s->GetLayerGJ()->ShowReferencesInZrc(GetBlockIdIndex(z), ids, 1);
+  EXPECT_TRUE(RefsOf(project, nodes[0][0], z)[0]->IsVisible());
+  EXPECT_FALSE(RefsOf(project, beam, z)[0]->IsVisible());
+  zavdisp::SetKindShown(12, 1);
+  s->GetLayerGJ()->ShowReferencesInZrc(GetBlockIdIndex(z), ids, 1);
+  EXPECT_TRUE(RefsOf(project, beam, z)[0]->IsVisible());
+  zavdisp::SetKindShown(-1, nodesShown);
 }
 
 TEST_F(Storeys, OneMatrixRuleWhateverWayTheMemberArrives) {

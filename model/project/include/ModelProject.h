@@ -1,6 +1,7 @@
 // CModelProject: the in-memory index of the open project: the project-level groups by kind
 // code, the project information block, an index from model ids to blocks and the bindings to
-// the database's tables. It owns only its id index; groups and blocks belong to the database.
+// the database's tables (to the external block and block-group tables while the model is held
+// there). It owns only its id index; groups and blocks belong to the database.
 #pragma once
 #include <map>
 #include <vector>
@@ -28,7 +29,12 @@ class CModelProject {
   CModelProject& operator=(const CModelProject&) = delete;
 
   // --- binding and release ---
+  // Binds to the working database; while an external block table is open, its block table and
+  // the external block-group table stand in for the database's, and there is no entity table.
   void BindDatabase();
+  // The block-group table in force: the external one while an external block table is open,
+  // else the working database's (null without one).
+  static m4vDbBlockGroupTable* CurrentBlockGroupTable();
   CGlobalOtherInfo* AttachInfoBlock();
   void Clear();
   void Close() { Clear(); }
@@ -129,6 +135,9 @@ class CModelProject {
   int rebuildMode_ = 0;
   int editState_ = 3;
 };
+
+// Appends a block to a group: a block group records it as a member, a plain group by its id.
+void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block);
 
 extern CModelProject* g_pModelProject;
 extern CGlobalOtherInfo* g_pGlobalOtherInfo;

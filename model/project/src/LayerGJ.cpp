@@ -17,12 +17,6 @@ CLayerGJ::ShownTest& ShownTestSlot() {
   return t;
 }
 
-m4vDbBlockGroupTable* ChosenGroupTable() {
-  if (m4vDbAdministrator::GetExternBlockTable()) return m4vInterfaceMgr::GetExternBlockGroupTable();
-  m4vDataBase* db = m4vDbAdministrator::GetWorkingDataBase();
-  return db ? db->GetBlockGroupTable() : nullptr;
-}
-
 // A member id of a group: through the current project, else the group's own database.
 CZAVEntity* Resolve(const m4vDbGroup* g, const m4vUniqueID& uid) {
   if (g_pModelProject && g_pModelProject->GetBlockTable()) return g_pModelProject->GetById<CZAVEntity>(uid);
@@ -32,6 +26,18 @@ CZAVEntity* Resolve(const m4vDbGroup* g, const m4vUniqueID& uid) {
 
 // Trace of member ids that resolve to nothing (kept for diagnostics only).
 void DebugHook(const wchar_t*) {}
+
+// The first live node of the group whose squared distance is strictly below dist squared.
+template <class SquaredDistance>
+CZAVNode* FirstNodeCloser(const m4vDbGroup* g, double dist, SquaredDistance squared) {
+  if (!g) return nullptr;
+  const double d2 = dist * dist;
+  for (const m4vUniqueID& uid : g->zIds()) {
+    CZAVNode* n = CZAVNode::Cast(Resolve(g, uid));
+    if (IsLiveBlock(n) && squared(n) < d2) return n;
+  }
+  return nullptr;
+}
 
 bool InZrc(const m4vDbInsert* ins, int zrcIndex) {
   if (zrcIndex == -1) return true;
@@ -48,7 +54,7 @@ CLayerGJ::CLayerGJ(int createGroups) {
 CLayerGJ::~CLayerGJ() { ReleaseGroups(); }
 
 void CLayerGJ::CreateGroups() {
-  m4vDbBlockGroupTable* table = ChosenGroupTable();
+  m4vDbBlockGroupTable* table = CModelProject::CurrentBlockGroupTable();
   for (auto*& g : groups_) {
     g = new vDbBlockGroup(0);
     if (table) table->Add(g);
@@ -60,7 +66,7 @@ void CLayerGJ::SaveGroupIds(int ids[kGroupCount]) const {
 }
 
 void CLayerGJ::RestoreGroups(const int ids[kGroupCount]) {
-  m4vDbBlockGroupTable* table = ChosenGroupTable();
+  m4vDbBlockGroupTable* table = CModelProject::CurrentBlockGroupTable();
   for (int i = 0; i < kGroupCount; ++i) {
     if (i >= 26 && ids[i] == -1) {
       groups_[i] = new vDbBlockGroup(0);
@@ -99,33 +105,22 @@ int CLayerGJ::GetKindOfGroup(const m4vDbGroup* group) const {
 CString CLayerGJ::GetGroupLabel(int position) { return CString(zavKind::StoreyLabel(position)); }
 
 CZAVNode* CLayerGJ::FindNodeAt(double x, double y, double dist) const {
-  const m4vDbGroup* g = groups_[0];
-  if (!g) return nullptr;
-  const double d2 = dist * dist;
-  for (const m4vUniqueID& uid : g->zIds()) {
-    CZAVNode* n = CZAVNode::Cast(Resolve(g, uid));
-    if (!IsLiveBlock(n)) continue;
+  return FirstNodeCloser(groups_[0], dist, [&](const CZAVNode* n) {
     double nx, ny;
     n->GetXY(nx, ny);
-    if ((nx - x) * (nx - x) + (ny - y) * (ny - y) < d2) return n;
-  }
-  return nullptr;
+    return (nx - x) * (nx - x) + (ny - y) * (ny - y);
+  });
 }
 
 CZAVNode* CLayerGJ::FindNodeNear(double x, double y, double z, double dist) const {
-  const m4vDbGroup* g = groups_[0];
-  if (!g) return nullptr;
-  const double d2 = dist * dist;
-  for (const m4vUniqueID& uid : g->zIds()) {
-    CZAVNode* n = CZAVNode::Cast(Resolve(g, uid));
-    if (!IsLiveBlock(n)) continue;
+  // Spatial nodes (no storey) are measured in space, the others in plan.
+  return FirstNodeCloser(groups_[0], dist, [&](const CZAVNode* n) {
     double nx, ny, nz;
     n->GetXYEon(nx, ny, nz);
     double s = (nx - x) * (nx - x) + (ny - y) * (ny - y);
     if (n->HasNoFloor()) s += (nz - z) * (nz - z);
-    if (s < d2) return n;
-  }
-  return nullptr;
+    return s;
+  });
 }
 
 CZAVGrid* CLayerGJ::FindGridBetween(const CZAVNode* a, const CZAVNode* b, const CZAVNode* centre,

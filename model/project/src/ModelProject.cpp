@@ -8,6 +8,7 @@
 #include <zavND/project.h>
 #include <zavND/storey.h>
 #include <testkit/transcript.h>
+#include <vDbBlockGroup.h>
 
 CModelProject* g_pModelProject = nullptr;
 CGlobalOtherInfo* g_pGlobalOtherInfo = nullptr;
@@ -36,17 +37,28 @@ CModelProject::CModelProject(int clearDataModel) {
 
 CModelProject::~CModelProject() = default;
 
+void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block) {
+  if (!g || !block) return;
+  if (auto* bg = m4vDbBlockGroup::cast(g)) {
+    m4vUniqueID member;
+    bg->Append(block, member);
+  } else {
+    g->Append(block->Getid());
+  }
+}
+
+m4vDbBlockGroupTable* CModelProject::CurrentBlockGroupTable() {
+  if (m4vDbAdministrator::GetExternBlockTable()) return m4vInterfaceMgr::GetExternBlockGroupTable();
+  m4vDataBase* db = m4vDbAdministrator::GetWorkingDataBase();
+  return db ? db->GetBlockGroupTable() : nullptr;
+}
+
 void CModelProject::BindDatabase() {
   db_ = m4vDbAdministrator::GetWorkingDataBase();
-  if (m4vDbBlockTable* ext = m4vDbAdministrator::GetExternBlockTable()) {
-    blockTable_ = ext;
-    groupTable_ = m4vInterfaceMgr::GetExternBlockGroupTable();
-    entityTable_ = nullptr;
-    return;
-  }
-  blockTable_ = db_ ? db_->GetBlocktable() : nullptr;
-  groupTable_ = db_ ? db_->GetBlockGroupTable() : nullptr;
-  entityTable_ = db_ ? db_->GetEntitytable() : nullptr;
+  m4vDbBlockTable* ext = m4vDbAdministrator::GetExternBlockTable();
+  blockTable_ = ext ? ext : db_ ? db_->GetBlocktable() : nullptr;
+  groupTable_ = CurrentBlockGroupTable();
+  entityTable_ = !ext && db_ ? db_->GetEntitytable() : nullptr;
 }
 
 CGlobalOtherInfo* CModelProject::AttachInfoBlock() {

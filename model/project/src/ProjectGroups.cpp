@@ -18,12 +18,6 @@ int EntryKind(int entry) {
   return zavKind::kContainerKinds[entry - 2];
 }
 
-m4vDbBlockGroupTable* ChosenGroupTable() {
-  if (m4vDbAdministrator::GetExternBlockTable()) return m4vInterfaceMgr::GetExternBlockGroupTable();
-  m4vDataBase* db = m4vDbAdministrator::GetWorkingDataBase();
-  return db ? db->GetBlockGroupTable() : nullptr;
-}
-
 }  // namespace
 
 void CModelProject::CreateDefaultObjects(int withInfo) {
@@ -73,7 +67,7 @@ void CModelProject::SetGroupRemoveBehaviour() {}
 
 void CModelProject::LoadGroups() {
   if (!info_) return;
-  m4vDbBlockGroupTable* table = ChosenGroupTable();
+  m4vDbBlockGroupTable* table = CModelProject::CurrentBlockGroupTable();
   if (!table) return;
   auto lookUp = [&](int entry) -> m4vDbGroup* {
     const int idx = info_->GetGroupIndex(entry);

@@ -190,3 +190,19 @@ TEST(ModelProjectDataModel, ClearingConstructorEmptiesTheDataModelProject) {
   zavND::SetProjPtr(nullptr);
   EXPECT_EQ(CModelProject::GetValidDataProj(), nullptr);
 }
+
+TEST_F(ProjectTest, BoundWhileTheModelIsInTheExternalTableUsesItsBlockAndGroupTables) {
+  ASSERT_EQ(m4vInterfaceMgr::MoveCurrentBlocktabletoExternBlocktable(), 1);
+  ASSERT_NE(m4vDbAdministrator::GetExternBlockTable(), nullptr);
+  CModelProject rebound(0);
+  rebound.BindDatabase();
+  EXPECT_EQ(rebound.GetBlockTable(), m4vDbAdministrator::GetExternBlockTable());
+  EXPECT_EQ(rebound.GetBlockGroupTable(), m4vInterfaceMgr::GetExternBlockGroupTable());
+  EXPECT_NE(rebound.GetBlockGroupTable(), db()->GetBlockGroupTable());
+  EXPECT_EQ(rebound.GetEntityTable(), nullptr);
+  ASSERT_NE(rebound.AttachInfoBlock(), nullptr);
+  rebound.LoadGroups();
+  for (int i = 0; i < 38; ++i)
+    EXPECT_EQ(rebound.GetGroupAtEntry(i), project->GetGroupAtEntry(i)) << i;
+  m4vInterfaceMgr::MoveExternBlocktabletoCurrentBlocktable();
+}

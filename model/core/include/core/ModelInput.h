@@ -16,6 +16,10 @@ void SetPlacementMatrix(const m4vMatrix3d& m);
 // Display switch of a kind (the display table's, zavdisp): shown when it equals 1. Kinds
 // without a switch (loads among them) read as not shown.
 int GetKindShown(int kind);
+// Whether the display settings show an entity: the switch of its kind. The storeys' member
+// collections (CLayerGJ) ask this when they show references. Loads will add the switches of
+// their case (IsLoadReferenceShown) once the load entity exists.
+int IsEntityShown(const CZAVEntity* e);
 
 // Drawing layer of a kind key (kind, a, b, suffix): found or created in the current
 // project's layer table and made current. ERR without a project.

@@ -11,6 +11,8 @@ namespace zavsvc {
 // --- project file name (base path without extension) and folder ---
 CString GetProjectFileName();
 CString GetProjectFolder();
+// The path without the extension of its last component (D:\x\m.zdb -> D:\x\m).
+CString WithoutExtension(const CString& path);
 // An empty name clears the file name and the folder.
 void SetProjectFileName(const CString& basePath);
 

@@ -40,14 +40,6 @@ CString DropLast(const CString& s, int n) {
   return CString(w.size() > static_cast<std::size_t>(n) ? w.substr(0, w.size() - n).c_str() : L"");
 }
 
-CString WithoutExtension(const CString& path) {
-  const std::wstring p = path.GetString();
-  const auto dot = p.rfind(L'.');
-  const auto sep = p.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (sep != std::wstring::npos && dot < sep)) return path;
-  return CString(p.substr(0, dot).c_str());
-}
-
 CString FileTitle(const CString& path) {
   const std::wstring p = path.GetString();
   const auto sep = p.find_last_of(L"\\/");

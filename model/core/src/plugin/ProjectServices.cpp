@@ -43,15 +43,6 @@ State& S() {
 
 CGlobalOtherInfo* Info() { return g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr; }
 
-// The path without the extension of its last component.
-CString WithoutExtension(const CString& path) {
-  const std::wstring p = path.GetString();
-  const auto dot = p.rfind(L'.');
-  const auto sep = p.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (sep != std::wstring::npos && dot < sep)) return path;
-  return CString(p.substr(0, dot).c_str());
-}
-
 void DeleteIfExists(const CString& path) {
   if (PathFileExistsW(path.GetString())) DeleteFileW(path.GetString());
 }
@@ -78,6 +69,15 @@ void BindReadProject() {
 }
 
 }  // namespace
+
+// The path without the extension of its last component.
+CString WithoutExtension(const CString& path) {
+  const std::wstring p = path.GetString();
+  const auto dot = p.rfind(L'.');
+  const auto sep = p.find_last_of(L"\\/");
+  if (dot == std::wstring::npos || (sep != std::wstring::npos && dot < sep)) return path;
+  return CString(p.substr(0, dot).c_str());
+}
 
 void NotAvailable(const wchar_t* what) {
   zavplat::Transcript::Instance().Record(L"log", std::wstring(what) + L": not available");

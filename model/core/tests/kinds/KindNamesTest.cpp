@@ -80,4 +80,31 @@ TEST_F(KindCasts, CastByKindFollowsTheClassOfTheKind) {
   EXPECT_STREQ(KindClassName(14, 0), L"CZAVBeamDef");
 }
 
+// Every kind whose entity or definition class is built casts an object of that class (and of
+// its subclasses) through the class's own run-time class: beams, hollow-slab and column-cap
+// definitions among them.
+TEST(KindCastsOfBuiltClasses, EveryBuiltClassCastsItsOwnObjects) {
+  for (const wchar_t* needed : {L"CZAVBeam", L"CZAVHollowSlabDef", L"CZAVColCapDef"})
+    ASSERT_NE(zavplat::FindRxClass(needed), nullptr) << needed;
+  int built = 0;
+  for (int kind = -6; kind <= 200; ++kind)
+    for (int flag : {0, 1}) {
+      const wchar_t* name = KindClassName(kind, flag);
+      vDrawRxClass* cls = name ? zavplat::FindRxClass(name) : nullptr;
+      if (!cls) continue;
+      ++built;
+      vDrawRxObjectPtr obj = cls->create();
+      auto* block = dynamic_cast<m4vDbBlock*>(obj.get());
+      ASSERT_NE(block, nullptr) << kind;
+      EXPECT_EQ(CastBlockByKind(kind, block, flag), block) << kind << " " << flag;
+    }
+  EXPECT_GE(built, 10);
+  // A beam is no beam definition.
+  vDrawRxObjectPtr beam = zavplat::FindRxClass(L"CZAVBeam")->create();
+  EXPECT_EQ(CastBlockByKind(12, dynamic_cast<m4vDbBlock*>(beam.get()), 0), nullptr);
+  EXPECT_STREQ(KindClassName(12, 1), L"CZAVBeam");
+  EXPECT_STREQ(KindClassName(66, 0), L"CZAVHollowSlabDef");
+  EXPECT_STREQ(KindClassName(67, 0), L"CZAVColCapDef");
+}
+
 }  // namespace

@@ -33,15 +33,8 @@ intptr_t Msg(int m, const CString& path = CString(), PluginFileRecord* rec = nul
   return DispatchPluginMessage(m, path.IsEmpty() ? nullptr : const_cast<wchar_t*>(path.GetString()), rec, 0);
 }
 
-class PluginMessagesTest : public PluginTest {
+class PluginMessagesTest : public PluginProjectTest {
  protected:
-  void TearDown() override {
-    zavsvc::DeleteProjectContainer();
-    zavsvc::SetProjectFileName(CString());
-    zavsvc::SetCurrentModule(-1);
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    PluginTest::TearDown();
-  }
 
   int StoreyCount() const {
     int n = 0;

@@ -11,6 +11,9 @@
 #include <win32/codepage.h>
 
 #include <afxstr.h>
+#include <cadfw.h>
+
+#include "plugin/ProjectServices.h"
 
 class TempFolder {
  public:
@@ -33,4 +36,17 @@ class PluginTest : public zavplat::testing::ScriptedTest {
   void SetUp() override { zavplat::host::ResetHost(); }
   void TearDown() override { zavplat::host::ResetHost(); }
   TempFolder tmp;
+};
+
+// A plug-in test that may open a project: the project, its file name, the module and the
+// working database are gone after each test.
+class PluginProjectTest : public PluginTest {
+ protected:
+  void TearDown() override {
+    zavsvc::DeleteProjectContainer();
+    zavsvc::SetProjectFileName(CString());
+    zavsvc::SetCurrentModule(-1);
+    m4vDbAdministrator::GetWorkingDataBase()->Clear();
+    PluginTest::TearDown();
+  }
 };

@@ -9,20 +9,13 @@
 
 namespace {
 
-class ReactorsTest : public PluginTest {
+class ReactorsTest : public PluginProjectTest {
  protected:
   void SetUp() override {
-    PluginTest::SetUp();
+    PluginProjectTest::SetUp();
     PluginFileRecord zav{L"zav", 0};
     const CString path = tmp.Path("r.zav");
     DispatchPluginMessage(8, const_cast<wchar_t*>(path.GetString()), &zav, 0);
-  }
-  void TearDown() override {
-    zavsvc::DeleteProjectContainer();
-    zavsvc::SetProjectFileName(CString());
-    zavsvc::SetCurrentModule(-1);
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    PluginTest::TearDown();
   }
 };
 

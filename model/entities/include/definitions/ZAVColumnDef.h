@@ -85,6 +85,12 @@ class CZAVColumnDef : public CZAVEntity {
   // 205 when the entity carries a non-zero integer property "subcoldef", else 0.
   static int GetSubColumnDefKind(const CZAVEntity* e);
 
+  // --- outlines (definitions/outlines): entry 0 the reference point, the vertices from entry
+  // 1 on, count with entry 0; null arrays give only the count, to size the arrays from ---
+  static void GetSectionPoly(const CZAVColumnDef* def, int* count, int* xs, int* ys);
+  static void GetSectionEnvelopePoly(const CZAVColumnDef* def, int* count, int* xs, int* ys);
+  static void GetSectionInnerPoly(const CZAVColumnDef* def, int* count, int* xs, int* ys);
+
   // --- texts of library sections ---
   static CString GetLibrarySectionName(const CZAVColumnDef* def);
   static CString GetOldSteelText(const CZAVColumnDef* def);

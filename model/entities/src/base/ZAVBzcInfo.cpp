@@ -99,15 +99,7 @@ m4vDbGroup* CZAVBzcInfo::GetGroup(int kind) const { return layer_ ? layer_->GetG
 int CZAVBzcInfo::GetGroupKind(const m4vDbGroup* g) const { return layer_ ? layer_->GetKindOfGroup(g) : 0; }
 
 void CZAVBzcInfo::AddToGroup(CZAVEntity* ent) {
-  if (!ent) return;
-  m4vDbGroup* g = GetGroup(ent->GetKind());
-  if (!g) return;
-  if (auto* bg = m4vDbBlockGroup::cast(g)) {
-    m4vUniqueID member;
-    bg->Append(ent, member);
-  } else {
-    g->Append(ent->Getid());
-  }
+  if (ent) AppendBlockToGroup(GetGroup(ent->GetKind()), ent);
 }
 
 void CZAVBzcInfo::AddEntity(CZAVEntity* ent) {

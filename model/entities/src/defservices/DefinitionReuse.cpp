@@ -19,14 +19,7 @@ bool IsListKind(int k) {
 }
 
 void AppendToGroup(int kind, m4vDbBlock* block) {
-  m4vDbGroup* g = g_pModelProject ? g_pModelProject->GetGroupByKind(kind) : nullptr;
-  if (!g || !block) return;
-  if (auto* bg = m4vDbBlockGroup::cast(g)) {
-    m4vUniqueID member;
-    bg->Append(block, member);
-  } else {
-    g->Append(block->Getid());
-  }
+  if (g_pModelProject) AppendBlockToGroup(g_pModelProject->GetGroupByKind(kind), block);
 }
 
 // The name a definition is known by: its custom name, else its own name.

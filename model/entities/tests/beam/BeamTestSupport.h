@@ -5,6 +5,7 @@
 
 #include <GlobalOtherInfo.h>
 #include <ModelProject.h>
+#include <ModelTestSupport.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
@@ -33,10 +34,7 @@ class BeamProject : public ::testing::Test {
   void SetUp() override {
     db = m4vDbAdministrator::GetWorkingDataBase();
     db->Clear();
-    project = new CModelProject();
-    g_pModelProject = project;
-    project->BindDatabase();
-    project->CreateDefaultObjects(1);
+    project = zavtest::NewBoundProject();
     floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
     floor->OpenforWrite();
     floor->SetHeight(3000);

@@ -7,6 +7,7 @@
 // entry 0. With a null array the operation only gives the count, an upper bound of what a call
 // with arrays writes: size the arrays from it.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace zavND {
@@ -22,6 +23,7 @@ constexpr int kMaxOutlineVertices = 1023;
 struct SectionValues {
   int kind = 0, B = 0, H = 0, U = 0, T = 0, D = 0, F = 0, L = 0, M = 0, P = 0;
   std::vector<int> params;
+  std::wstring name;  // the definition's name: finds a library section without a block
 };
 
 struct IntPt {
