@@ -129,7 +129,7 @@ TEST_F(Framework, SaveAndOpenKeepIdsGroupsLayersAndErasedState) {
   Place(b, 100, 200, layer);
   a->Destroy();
   int ai = a->Getid().GetIdindex(), bi = b->Getid().GetIdindex();
-  auto path = std::filesystem::temp_directory_path() / "cadfw_roundtrip.zav";
+  auto path = UniqueTempPath("cadfw_roundtrip").concat(".zav");
   CString file(path.wstring());
   ASSERT_EQ(m4vInterfaceMgr::Save(file), 1);
   db->Clear();
@@ -157,7 +157,7 @@ TEST_F(Framework, SaveAndOpenKeepIdsGroupsLayersAndErasedState) {
 TEST_F(Framework, OpeningAMissingOrForeignFileFailsAndKeepsTheDatabase) {
   TestBlock* a = AddBlock();
   EXPECT_EQ(m4vInterfaceMgr::Open(L"/nonexistent/x.zav"), 0);
-  auto path = std::filesystem::temp_directory_path() / "cadfw_foreign.zav";
+  auto path = UniqueTempPath("cadfw_foreign").concat(".zav");
   { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fputs("not a database", f); std::fclose(f); }
   EXPECT_EQ(m4vInterfaceMgr::Open(CString(path.wstring())), 0);
   EXPECT_EQ(db->GetBlocktable()->GetBlock(a->Getid()), a);

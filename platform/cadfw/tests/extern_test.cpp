@@ -9,10 +9,14 @@ namespace {
 struct ExternTable : Framework {
   void SetUp() override {
     Framework::SetUp();
-    base = std::filesystem::temp_directory_path() / "cadfw2_extern_prj";
+    base = UniqueTempPath("cadfw_extern_prj");
     for (const char* ext : {".zav", ".zvb"}) std::filesystem::remove(base.string() + ext);
     m4vInterfaceMgr::SetDbFileExtendName(L"zav");
     m4vInterfaceMgr::SetExtBlockTableFileExtendName(L"zvb");
+  }
+  void TearDown() override {
+    for (const char* ext : {".zav", ".zvb"}) std::filesystem::remove(base.string() + ext);
+    Framework::TearDown();
   }
   CString P() const { return CString(base.wstring().c_str()); }
   std::filesystem::path base;

@@ -6,9 +6,13 @@
 
 namespace {
 struct References : Framework {
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    Framework::TearDown();
+  }
   void SetUp() override {
     Framework::SetUp();
-    dir = std::filesystem::temp_directory_path() / "cadfw2_refs";
+    dir = UniqueTempPath("cadfw_refs");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "Plan1.dwz") << "x";
     path = CString((dir / "Plan1.dwz").wstring().c_str());

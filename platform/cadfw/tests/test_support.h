@@ -1,6 +1,10 @@
 // Shared fixture and a small block class for the framework's tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include <cadfw.h>
 #include <testkit/scripted_input.h>
@@ -84,3 +88,11 @@ class Framework : public ::testing::Test {
   }
   m4vDataBase* db = nullptr;
 };
+
+// A name under the temporary folder that no other test process uses at the same time (ctest
+// runs test cases in parallel processes).
+inline std::filesystem::path UniqueTempPath(const std::string& stem) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::filesystem::temp_directory_path() /
+         (stem + "_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "x"));
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -213,7 +214,7 @@ TEST(GdiPng, RenderingWritesAPngFile) {
   Dc dc(30, 20);
   LineTo(dc.h, 29, 19);
   TextOutW(dc.h, 2, 2, L"柱", -1);
-  auto file = std::filesystem::temp_directory_path() / "zav_gdi_render_test.png";
+  auto file = std::filesystem::temp_directory_path() / ("zav_gdi_render_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(WritePng(dc.list(), file));
   std::ifstream in(file, std::ios::binary);
   char sig[8] = {};

@@ -19,6 +19,7 @@ std::wstring FormatCase(const Case& c) { return zavplat::FormatWide(c.format, c.
 TEST(Formatter, WideDialect) {
   const char* gbk = "\xc2\xa5\xb2\xe3";  // 楼层
   int local = 0;
+  const CString wall(L"墙");  // arguments must outlive the table: FmtArg keeps their pointers
   const Case cases[] = {
       {L"%d|%5d|%-5d|%05d|%+d|% d", {42, 42, 42, -42, 7, 7}, L"42|   42|42   |-0042|+7| 7"},
       {L"%i %u %x %X %o", {-1, -1, 255, 255, 8}, L"-1 4294967295 ff FF 10"},
@@ -30,7 +31,7 @@ TEST(Formatter, WideDialect) {
       {L"%#x %#o", {255, 8}, L"0xff 010"},
       {L"%*d|%-*d|%.*f", {4, 7, 3, 7, 2, 1.005}, L"   7|7  |1.00"},
       {L"%*d", {-4, 7}, L"7   "},
-      {L"%s and %s", {L"楼层", CString(L"墙")}, L"楼层 and 墙"},
+      {L"%s and %s", {L"楼层", wall}, L"楼层 and 墙"},
       {L"%S", {gbk}, L"楼层"},
       {L"%hs|%ls|%ws", {gbk, L"a", L"b"}, L"楼层|a|b"},
       {L"%s", {gbk}, L"楼层"},  // narrow text given to %s still converts from GBK
