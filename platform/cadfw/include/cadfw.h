@@ -10,3 +10,4 @@
 #include "vDrawCmd.h"
 #include "m4vBasicCmds.h"
 #include "m4vReference.h"
+#include "m4vObjExport.h"

@@ -49,8 +49,23 @@
 //                                               EditEnty(offset line, source, id, erase 0)
 //   m4vRectArrayCmd selection, typed rows, columns, row spacing, column spacing
 //                                               EditEnty(the copies made)
-// Extend, trim and offset work on straight lines (m4vDbLine, vDrawDbLine); other picks are
-// logged as not available and skipped.
+// Extend, trim and offset work in plan on lines, arcs, circles and polylines (rectangles
+// included); rays, ellipses and other objects are logged as not available and skipped.
+//   extend  the end nearer the pick point grows to the nearest boundary beyond it: a line or
+//           a polyline's end segment along its direction, an arc round its circle (never a
+//           whole turn). Circles and closed polylines are closed: logged, skipped. The result
+//           is of the picked object's class.
+//   trim    the piece between the cutting edges on either side of the pick point is cut away.
+//           Pieces keep the picked object's class, except that a trimmed circle leaves one arc
+//           (m4vDbArc for an m4vDbCircle, else vDrawDbArc) and a trimmed rectangle an open
+//           m4vDb2dPolyLine. A circle or closed polyline needs two crossings.
+//   offset  a line or polyline shifted square to itself by the distance (polyline corners
+//           mitred), towards the side point (for a polyline: the side of its segment nearest
+//           that point); an arc or circle about the same centre with its radius grown (side
+//           point outside it) or shrunk (inside; no result when nothing would be left).
+// Cutting edges and boundaries may be any objects: lines, arcs and circles exactly, rays as
+// far as a drawing reaches, others through their outlines. Edges are taken from the
+// selection; an object never cuts itself.
 // The base EditEnty applies the matrix to the objects (open, transform, close; copies are
 // cloned into the entity table). Transforms act in plan and space alike.
 #pragma once
@@ -164,15 +179,16 @@ class m4vStretchCmd : public m4vEditCmdBase {
 class m4vExtendCmd : public m4vEditCmdBase {
  public:
   void Do() override;
-  // Base: the picked line takes the result's ends (the result is then deleted).
+  // Base: the picked object takes the result's geometry (the result is then deleted).
   virtual void EditEnty(vDrawDbEntity* picked, vDrawDbCurve* result);
 };
 
 class m4vTrimCmd : public m4vEditCmdBase {
  public:
   void Do() override;
-  // Base: the picked line becomes the first piece, further pieces are added beside it, no
-  // piece erases it (the pieces are then deleted).
+  // Base: the picked object becomes the first piece when that is of its class (else it is
+  // erased and the piece added), further pieces are added beside it on its layer, no piece
+  // erases it (the pieces are then deleted).
   virtual void EditEnty(vDrawDbEntity* picked, std::vector<vDrawDbCurve*>& pieces);
 };
 
@@ -199,4 +215,71 @@ class m4vPolyGonBoxCmd : public vDrawBaseCmd {
  public:
   static int GetPolyGonPointsArrary(m4vPoint3d*& points, int& count);
   static int GetPolyGonPointsArraryEx(m4vPoint3d*& points, int& count, int& status);
+};
+
+// Dividing: a pick of a line, arc, circle or polyline (others: logged as not available, the
+// command ends), then m4vDivideCmd a typed number of parts (2 to 32767), m4vDivideMeaureCmd a
+// typed length. Division points lie at equal lengths along the curve: an open curve gets the
+// points between its ends (dividing: parts - 1; measuring: every length from the end nearer
+// the pick point, the far end itself not included); a circle or closed polyline gets them
+// from its first vertex round (dividing: as many points as parts, the first vertex included).
+// Then the second hook is asked: 1 (the default) puts a drawn point (vDrawDbPoint) into the
+// entity table at each division point; 0 leaves them out. Then the first hook receives the
+// points in order.
+class m4vDivideCmd : public vDrawBaseCmd {
+ public:
+  void Do() override;
+  virtual void EditEnty(std::vector<m4vPoint3d>& points) { (void)points; }
+  virtual int AddPointsToDataBase() { return 1; }
+
+ protected:
+  // Asks for the count or length and computes the points; false when cancelled or refused.
+  virtual bool DivisionPoints(vDrawDbEntity* curve, const m4vPoint3d& pickedAt, std::vector<m4vPoint3d>& points);
+};
+
+class m4vDivideMeaureCmd : public m4vDivideCmd {
+ protected:
+  bool DivisionPoints(vDrawDbEntity* curve, const m4vPoint3d& pickedAt, std::vector<m4vPoint3d>& points) override;
+};
+
+// Measuring: the result is written to the command line (transcript "measure") and kept
+// (GetMeasuredValue; HasMeasuredValue false until a measure completed, and after a cancel).
+//   m4vMeasureDisBetween2PCmd    two points: the distance in space ("Distance = ...", with
+//                                its X, Y and Z parts)
+//   m4vMeasureDisPointToLineCmd  a point, then a pick of a line (the unbounded line through
+//                                it) or polyline (its segment nearest the point): the
+//                                distance square to it; other picks are logged as not
+//                                available
+//   m4vMeasureAngleCmd           the vertex, then a point on each arm: the angle between
+//                                the arms in degrees (0 to 180)
+class m4vMeasureCmdBase : public vDrawBaseCmd {
+ public:
+  double GetMeasuredValue() const { return value_; }
+  bool HasMeasuredValue() const { return measured_; }
+
+ protected:
+  void Report(double value, const CString& text);
+  double value_ = 0;
+  bool measured_ = false;
+};
+class m4vMeasureDisBetween2PCmd : public m4vMeasureCmdBase { public: void Do() override; };
+class m4vMeasureDisPointToLineCmd : public m4vMeasureCmdBase { public: void Do() override; };
+class m4vMeasureAngleCmd : public m4vMeasureCmdBase { public: void Do() override; };
+
+// The user coordinate system command. The first hook runs before any input (callers limit
+// what can be picked there). Then the origin prompt takes:
+//   Enter, Space, right button or "W"   the world system
+//   "O"                                 a pick of a line, polyline or arc: origin at its first
+//                                       vertex (an arc: its centre), X along its first
+//                                       segment (an arc: towards its start), Y square to X in
+//                                       plan; other picks are logged and nothing changes
+//   a point                             the origin; then a point on the X axis (a key keeps
+//                                       the current axes), then a point in the XY plane (a
+//                                       key: Y square to X in plan)
+// The system is set through m4vInterfaceMgr::setCurrentUCSBasePt (unusable axes: refused,
+// logged). Esc changes nothing.
+class m4vUCSCmd : public vDrawBaseCmd {
+ public:
+  void Do() override;
+  virtual void OnBeginCmd() {}
 };

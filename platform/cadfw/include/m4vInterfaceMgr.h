@@ -73,6 +73,32 @@ class m4vCallBack : public vDrawCallBack {
   }
 };
 
+// The view's camera as far as callers read it: the working plane. While a user coordinate
+// system is set (m4vInterfaceMgr::setCurrentUCSBasePt, the UCS command) the working plane is
+// its XY plane; in the world system it is the plan at z = 0.
+class m4vDbCamera {
+ public:
+  bool isUseUCSWorkingPlane() const { return !world_; }
+  // First vector the plane's normal, second its X direction (their cross product is its Y
+  // direction), then its origin.
+  void GetWorkingPlane(m4vVector3d& normal, m4vVector3d& xAxis, m4vPoint3d& origin) const;
+  // The user coordinate system: origin and unit X and Y axes (the world one when none is set).
+  void GetUCS(m4vPoint3d& origin, m4vVector3d& xAxis, m4vVector3d& yAxis) const;
+  // False (and nothing changes) when an axis has no length or the two are parallel; the Y
+  // axis is made square to X within their plane.
+  bool SetUCS(const m4vPoint3d& origin, const m4vVector3d& xAxis, const m4vVector3d& yAxis);
+  void SetWorldUCS();
+  bool IsWorldUCS() const { return world_; }
+  // A world point in the user system and back.
+  m4vPoint3d ToUCS(const m4vPoint3d& world) const;
+  m4vPoint3d FromUCS(const m4vPoint3d& local) const;
+
+ private:
+  bool world_ = true;
+  m4vPoint3d origin_;
+  m4vVector3d x_{1, 0, 0}, y_{0, 1, 0};
+};
+
 class m4vInterfaceMgr {
  public:
   // Workspaces: each window (preview, compare, import) is an application with its own
@@ -151,6 +177,32 @@ class m4vInterfaceMgr {
   static void AddTempEntity(vDrawDbEntity* ent);
 
   static void SetCmdLinePrompt(const CString& text);
+
+  // User coordinate system of the current application's view (see m4vDbCamera). Input
+  // answers stay in world coordinates whatever the system. setCurrentUCSBasePt answers false
+  // and keeps the system when the axes are unusable (logged).
+  static bool setCurrentUCSBasePt(const m4vPoint3d& base, const m4vVector3d& xAxis, const m4vVector3d& yAxis);
+  static void getCurrentUCSBasePt(m4vPoint3d& base, m4vVector3d& xAxis, m4vVector3d& yAxis);
+  static void setWorldUCS();
+  static bool isWorldUCS();
+  static m4vDbCamera* GetCurrentCamera();
+  // Dynamic input of the current application's view: the mode (and a second value kept as
+  // given), whether it follows the live user coordinate system, and the points that live
+  // system is laid on (a face outline, in order; an empty list drops them).
+  static void setDynInputMode(int mode, int second = 0);
+  static int isDynInputMode();
+  static int getDynInputModeSecond();
+  static void setDynInputLiveUCS(bool on);
+  static bool isDynInputLiveUCS();
+  static void setDynInputUCSPts(const m4vPoint3d* points, int count);
+  static void setDynInputUCSPts(const std::vector<m4vPoint3d>& points);
+  template <class PtArr>
+  static void setDynInputUCSPts(const PtArr& points) {
+    std::vector<m4vPoint3d> v;
+    for (int i = 0; i < static_cast<int>(points.GetSize()); ++i) v.push_back(points[i]);
+    setDynInputUCSPts(v);
+  }
+  static int getDynInputUCSPts(std::vector<m4vPoint3d>& points);
 
   // Reference documents (see m4vReference.h). insertReference loads the file as a document
   // of the current application, shown; false (logged) when the file does not exist. A path

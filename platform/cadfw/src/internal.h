@@ -18,6 +18,11 @@ struct Workspace {
   bool tempOpen = false;
   vDrawAppServices references;
   vDrawReferDocument* activeDoc = nullptr;
+  // View state: camera (user coordinate system) and dynamic input.
+  m4vDbCamera camera;
+  int dynMode = 0, dynMode2 = 0;
+  bool dynLiveUcs = false;
+  std::vector<m4vPoint3d> dynPts;
 };
 
 Workspace& Current();
@@ -38,5 +43,9 @@ void ForgetExternReadVersion();
 int ExternReadVersion();
 void ResetInputState();
 void ResetCommandState();
+// Sets the view state of a workspace back to its start (world system, dynamic input off).
+void ResetViewState(Workspace& w);
+// Closes a running OBJ export.
+void ResetExport();
 
 }  // namespace zavplat::fw

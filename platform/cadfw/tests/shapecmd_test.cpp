@@ -404,7 +404,7 @@ TEST_F(ShapeCommands, ExtendTrimAndOffsetWorkOnLines) {
   }
 }
 
-TEST_F(ShapeCommands, TrimWithoutACrossingAndArcsAreLeftAlone) {
+TEST_F(ShapeCommands, TrimWithoutACrossingLeavesLinesAndArcsAlone) {
   auto* wall = AddLine(db, 100, -50, 100, 50);
   auto* far = AddLine(db, 0, 80, 50, 80);
   auto* arc = new m4vDbArc();
@@ -418,7 +418,7 @@ TEST_F(ShapeCommands, TrimWithoutACrossingAndArcsAreLeftAlone) {
   cmd.Do();
   EXPECT_DOUBLE_EQ(far->end.x, 50);
   EXPECT_DOUBLE_EQ(arc->endDeg, 90);
-  EXPECT_NE(zavplat::Transcript::Instance().Dump().find(L"only straight lines"), std::wstring::npos);
+  EXPECT_NE(zavplat::Transcript::Instance().Dump().find(L"no cutting edge crosses the object"), std::wstring::npos);
 }
 
 TEST_F(ShapeCommands, RectangularArrayHandsTheCopies) {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kWordClass = 0, kWordSubKind = 1, kWordDims = 2, kWordName = 12, kNameBytes = 32;
 constexpr int kWordMaterial = 28, kWordFamily = 29;
+// Components of an assembly: kSscsMaxParts slots of 12 words from word 30: [0] class id with
+// the orient bits in the high byte, [1..9] dimensions 0..8 in 0.1 mm, [10] dx, [11] dy in 0.1 mm.
+constexpr int kWordParts = 30, kPartWords = 12;
 
 int16_t GetWord(const unsigned char* b, int i) {
   return static_cast<int16_t>(static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8)));
@@ -21,6 +24,60 @@ void SetWord(unsigned char* b, int i, int v) {
   const uint16_t u = static_cast<uint16_t>(v & 0xFFFF);
   b[2 * i] = static_cast<unsigned char>(u & 0xFF);
   b[2 * i + 1] = static_cast<unsigned char>(u >> 8);
+}
+
+bool Tenths(double mm, int& out) {
+  const long t = std::lround(mm * 10);
+  if (t < -32768 || t > 32767) return false;
+  out = static_cast<int>(t);
+  return true;
+}
+
+bool WriteParts(const SSCS_Object& s, unsigned char* b) {
+  for (int k = 0; k < s.GetPartCount(); ++k) {
+    const SSCS_Part& part = *s.GetPart(k);
+    const int w = kWordParts + k * kPartWords;
+    int v = 0;
+    if (part.section->GetDimMm(9) != 0) return false;  // a tenth dimension has no room
+    SetWord(b, w, part.section->GetRTTI().GetID() | (part.orient << 8));
+    for (int i = 0; i < 9; ++i) {
+      if (!Tenths(part.section->GetDimMm(i), v)) return false;
+      SetWord(b, w + 1 + i, v);
+    }
+    if (!Tenths(part.dx, v)) return false;
+    SetWord(b, w + 10, v);
+    if (!Tenths(part.dy, v)) return false;
+    SetWord(b, w + 11, v);
+  }
+  return true;
+}
+
+// A component comes back as the catalogue section of that class and size when there is one
+// (with its name and sub-kind), otherwise as an unnamed section of those dimensions.
+bool ReadParts(const unsigned char* b, std::vector<SSCS_Part>& parts) {
+  parts.clear();
+  for (int k = 0; k < kSscsMaxParts; ++k) {
+    const int w = kWordParts + k * kPartWords;
+    const int head = static_cast<uint16_t>(GetWord(b, w));
+    if (head == 0) break;
+    const SSCS_RTTI* cls = SSCS_RTTI::FromID(head & 0xFF);
+    if (!cls || cls == &SSCS_Object::RTTI || cls->Form() == kFormAssembly) return false;
+    std::array<double, 10> dims{};
+    for (int i = 0; i < 9; ++i) dims[i] = GetWord(b, w + 1 + i) / 10.0;
+    SSCS section = SSCS_Factory::Create(*cls, 0, dims, "");
+    for (const SSCS& c : SSCS_Data::All()) {
+      bool same = &c->GetRTTI() == cls;
+      for (int i = 0; i < 10 && same; ++i)
+        same = std::lround(c->GetDimMm(i) * 10) == std::lround(dims[i] * 10);
+      if (same) {
+        section = c;
+        break;
+      }
+    }
+    if (!section->MakeShape()) return false;
+    parts.push_back({section, head >> 8, GetWord(b, w + 10) / 10.0, GetWord(b, w + 11) / 10.0});
+  }
+  return true;
 }
 
 }  // namespace
@@ -72,6 +129,7 @@ bool SSCS_Convert::SSCSToDataBlock160(const SSCS& s, void* block160) {
   std::memcpy(b + 2 * kWordName, s->GetName().data(), s->GetName().size());
   SetWord(b, kWordMaterial, s->GetMaterial());
   SetWord(b, kWordFamily, s->GetFamily());
+  if (!WriteParts(*s, b)) return false;
   std::memcpy(block160, b, kSscsBlockBytes);
   return true;
 }
@@ -89,8 +147,18 @@ bool SSCS_Convert::DataBlock160ToSSCS(SSCS& out, const void* block160) {
   for (int i = 0; i < 10; ++i) dims[i] = GetWord(b, kWordDims + i) / 10.0;
   SSCS s = SSCS_Factory::Create(*cls, GetWord(b, kWordSubKind), dims, std::string(name, len),
                                 GetWord(b, kWordMaterial));
-  // A class with geometry must describe a real shape.
-  if (cls->Form() != kFormNone && !s->MakeShape()) return false;
+  if (cls->Form() == kFormAssembly) {
+    std::vector<SSCS_Part> parts;
+    if (!ReadParts(b, parts)) return false;
+    // An assembly block without components keeps its data and has no geometry.
+    if (!parts.empty()) {
+      s = SSCS_Factory::CreateAssembly(*cls, parts, std::string(name, len),
+                                       GetWord(b, kWordMaterial));
+      if (!s || !s->MakeShape()) return false;
+    }
+  } else if (cls->Form() != kFormNone && !s->MakeShape()) {
+    return false;  // a class with geometry must describe a real shape
+  }
   out = s;
   return true;
 }

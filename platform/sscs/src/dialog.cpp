@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include <wingdi.h>
 
 #include <testkit/scripted_input.h>
 
@@ -61,7 +65,34 @@ std::vector<SSCS> SSCS_Dialog_Function::Entry_Thins() { return ChooseMany(L"SSCS
 void SSCS_Dialog_Function::Entry_Inquire_General(const std::vector<SSCS>&) {}
 void SSCS_Dialog_Function::Entry_Inquire_SSCS24() {}
 
-bool SSCS_Dialog_Function::Window_Preview(HDC, const SSCS&, const RECT&) {
-  std::fprintf(stderr, "SSCS Window_Preview: section drawing not available\n");
-  return false;
+bool SSCS_Dialog_Function::Window_Preview(HDC dc, const SSCS& s, const RECT& rect) {
+  SSCS_Outline loops;
+  if (!dc || !s || !s->GetOutline(loops) || loops.empty()) {
+    std::fprintf(stderr, "SSCS Window_Preview: no section outline to draw\n");
+    return false;
+  }
+  const double w = s->GetWidthMm(), h = s->GetHeightMm();
+  const int rw = rect.right - rect.left, rh = rect.bottom - rect.top;
+  if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0) return false;
+  // Fit with a margin of a tenth of the shorter side, centred; the section's y axis points up.
+  const double margin = std::min(rw, rh) / 10.0;
+  const double scale = std::min((rw - 2 * margin) / w, (rh - 2 * margin) / h);
+  if (scale <= 0) return false;
+  const double ox = rect.left + (rw - w * scale) / 2, oy = rect.bottom - (rh - h * scale) / 2;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  for (const auto& loop : loops) {
+    std::vector<POINT> pts;
+    for (const SSCS_Coord& c : loop) {
+      const POINT p{static_cast<LONG>(std::lround(ox + c.x * scale)),
+                    static_cast<LONG>(std::lround(oy - c.y * scale))};
+      if (pts.empty() || pts.back().x != p.x || pts.back().y != p.y) pts.push_back(p);
+    }
+    if (pts.size() >= 3) Polygon(dc, pts.data(), static_cast<int>(pts.size()));
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  return true;
 }

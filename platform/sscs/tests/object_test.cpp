@@ -85,13 +85,13 @@ TEST(SscsObject, OutlineAndReferenceDistances) {
   EXPECT_EQ(loops.size(), 2u);
 }
 
-TEST(SscsObject, ClassesWithoutGeometryHereSayNoOutline) {
-  SSCS thin = SSCS_Factory::Create(SSCS_C_ThinRolled::RTTI, 0, {100, 50, 15, 2.5}, "C100X50X15X2.5");
+TEST(SscsObject, AnAssemblyWithoutComponentsSaysNoOutline) {
+  SSCS bare = SSCS_Factory::Create(SSCS_Assembly4::RTTI, 0, {}, "bare");
   SSCS_Outline loops{{{1, 2, 3}}};
-  EXPECT_FALSE(thin->GetOutline(loops));
+  EXPECT_FALSE(bare->GetOutline(loops));
   EXPECT_TRUE(loops.empty());
   geSectProps p;
-  EXPECT_FALSE(thin->GetProps(p));
+  EXPECT_FALSE(bare->GetProps(p));
 }
 
 TEST(SscsObject, EqualityIsTheSectionsNotTheHandles) {

@@ -142,7 +142,7 @@ TEST_F(SscsDialogs, ScriptedAnswerChoosesTheSection) {
   EXPECT_EQ(ScriptedInput::Instance().Pending(), 0u);
 }
 
-TEST_F(SscsDialogs, PreviewIsNotAvailable) {
+TEST_F(SscsDialogs, PreviewRefusesWithoutDeviceOrSection) {
   RECT r{0, 0, 100, 100};
   EXPECT_FALSE(SSCS_Dialog_Function::Window_Preview(nullptr, SSCS_Data::Default(), r));
 }

@@ -1,16 +1,15 @@
 #include "controls/MFCGridProp.h"
 
 #include "controls/ControlNeighbours.h"
+#include "mfc/ui/user.h"
 
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kButtonFace = RGB(240, 240, 240);
 constexpr COLORREF kLight = RGB(255, 255, 255);
-constexpr COLORREF kShadow = RGB(160, 160, 160);
-#ifndef CB_SHOWDROPDOWN
-constexpr UINT CB_SHOWDROPDOWN = 0x014F;
-#endif
+// The shadow pen takes the system's dark-shadow colour once, when the library loads.
+const COLORREF kShadow = GetSysColor(COLOR_3DDKSHADOW);
+COLORREF ButtonFace() { return GetSysColor(COLOR_BTNFACE); }
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void CMFCGridPropEx::OnClickButton(CPoint) {
 }
 
 void CMFCGridPropEx::OnDrawButton(CDC* dc, CRect rect) {
-  dc->FillSolidRect(&rect, kButtonFace);
+  dc->FillSolidRect(&rect, ButtonFace());
   CRect textRect = rect;
   dc->DrawText(CString(L"..."), &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
   if (m_bButtonIsDown) dc->Draw3dRect(&rect, kShadow, kLight);
@@ -177,7 +176,7 @@ void CCheckBoxProp::OnDrawName(CDC* dc, CRect rect) {
 
 void CCheckBoxProp::OnDrawCheckBox(CDC* dc, CRect rect, BOOL checked) {
   const COLORREF text = dc->SetTextColor(kBlack);
-  dc->FillSolidRect(&rect, IsEnabled() ? kLight : kButtonFace);
+  dc->FillSolidRect(&rect, IsEnabled() ? kLight : ButtonFace());
   dc->Draw3dRect(&rect, kShadow, kShadow);
   if (checked) {
     const int w = rect.Width(), h = rect.Height();

@@ -80,6 +80,7 @@ void ResetFramework() {
   w.current->tempOpen = false;
   w.current->references.zDocs().clear();
   w.current->activeDoc = nullptr;
+  fw::ResetViewState(*w.current);
   w.current->db->Clear();
   while (!w.current->db->Reactors().empty()) w.current->db->UnRegisterReactor(w.current->db->Reactors().front());
   if (w.current->db->IsEditEntityOpen()) w.current->db->EndEditEntity();
@@ -89,6 +90,7 @@ void ResetFramework() {
   fw::ResetCommandState();
   fw::ResetGlobals();
   fw::ResetExtern();
+  fw::ResetExport();
 }
 
 }  // namespace zavplat

@@ -89,7 +89,7 @@ void RegionPartBelow(const geSectRegion& region, double c, bool above, double& a
   area = 0;
   moment = 0;
   for (std::size_t k = 0; k < region.loops.size(); ++k) {
-    const double f = LoopFactor(region.loops[k], k == 0);
+    const double f = LoopFactor(region.loops[k], region.IsOuter(k));
     const LoopIntegrals li = IntegrateLoop(ClipLoop(region.loops[k], c, above));
     area += f * li.a;
     moment += f * li.sx;
@@ -118,7 +118,7 @@ geSectProps ComputeRegionProps(const geSectRegion& region) {
   bool first = true;
   for (std::size_t k = 0; k < region.loops.size(); ++k) {
     const geSectLoop& loop = region.loops[k];
-    const double f = LoopFactor(loop, k == 0);
+    const double f = LoopFactor(loop, region.IsOuter(k));
     const LoopIntegrals li = IntegrateLoop(loop);
     t.a += f * li.a;
     t.sx += f * li.sx;

@@ -247,3 +247,152 @@ void geXShape::AddTorsionAndShear(geSectProps& p) const {
   p.Asx = 5.0 / 6 * b_ * hc_;
   p.Asy = 5.0 / 6 * h_ * bc_;
 }
+
+// ---- cold-formed thin-walled ----
+
+namespace {
+
+struct Seg {
+  double ux, uy, len;
+};
+
+std::vector<Seg> Segments(const std::vector<geSectPoint>& m) {
+  std::vector<Seg> out;
+  for (std::size_t i = 0; i + 1 < m.size(); ++i) {
+    const double dx = m[i + 1].x - m[i].x, dy = m[i + 1].y - m[i].y, l = std::hypot(dx, dy);
+    out.push_back({l > 0 ? dx / l : 0, l > 0 ? dy / l : 0, l});
+  }
+  return out;
+}
+
+// Turning angle at midline vertex i (between segment i-1 and i), in (-π, π).
+double TurnAt(const std::vector<Seg>& s, std::size_t i) {
+  const Seg& a = s[i - 1];
+  const Seg& b = s[i];
+  return std::atan2(a.ux * b.uy - a.uy * b.ux, a.ux * b.ux + a.uy * b.uy);
+}
+
+// Point of the face offset by `off` (left positive) at midline vertex i: the meeting point of
+// the two offset segments (their common normal offset at the ends).
+geSectPoint OffsetCorner(const std::vector<geSectPoint>& m, const std::vector<Seg>& s,
+                         std::size_t i, double off) {
+  if (i == 0) return {m[0].x - s[0].uy * off, m[0].y + s[0].ux * off};
+  if (i + 1 == m.size()) {
+    const Seg& l = s.back();
+    return {m[i].x - l.uy * off, m[i].y + l.ux * off};
+  }
+  const Seg& a = s[i - 1];
+  const Seg& b = s[i];
+  const double nx = -a.uy - b.uy, ny = a.ux + b.ux;  // sum of the two left normals
+  const double dot = 1 + a.ux * b.ux + a.uy * b.uy;  // n·(left normal of a) times 2 / 2
+  return {m[i].x + nx * off / dot, m[i].y + ny * off / dot};
+}
+
+}  // namespace
+
+bool geThinWalledShape::IsValid() const {
+  if (mid_.size() < 2 || t_ <= 0 || r_ < 0) return false;
+  const std::vector<Seg> s = Segments(mid_);
+  for (const Seg& g : s)
+    if (g.len <= 0) return false;
+  // Tangent length of each bend on the midline (radius R + T/2).
+  std::vector<double> tan(mid_.size(), 0.0);
+  for (std::size_t i = 1; i + 1 < mid_.size(); ++i) {
+    const double turn = std::fabs(TurnAt(s, i));
+    if (turn > M_PI - 1e-6) return false;  // folds back onto itself
+    tan[i] = (r_ + t_ / 2) * std::tan(turn / 2);
+    // The inner face must keep a positive length past the bend.
+    if (r_ == 0 && turn > 0 && t_ / 2 * std::tan(turn / 2) >= std::min(s[i - 1].len, s[i].len))
+      return false;
+  }
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    // End segments must also leave room for half the thickness at a sharp corner.
+    if (tan[i] + tan[i + 1] > s[i].len + 1e-9) return false;
+  }
+  return true;
+}
+
+geSectRegion geThinWalledShape::Outline() const {
+  if (!IsValid()) return {};
+  const std::vector<Seg> s = Segments(mid_);
+  const std::size_t n = mid_.size();
+  std::vector<zavplat::geFilletCorner> corners;
+  // Left face forward, right face backward. At a bend the face on the inside of the turn gets
+  // radius R, the other R + T; both arcs share one centre.
+  for (std::size_t i = 0; i < n; ++i) {
+    const geSectPoint p = OffsetCorner(mid_, s, i, t_ / 2);
+    double r = 0;
+    if (r_ > 0 && i > 0 && i + 1 < n) r = TurnAt(s, i) > 0 ? r_ : r_ + t_;
+    corners.push_back({p.x, p.y, r});
+  }
+  for (std::size_t k = n; k-- > 0;) {
+    const geSectPoint p = OffsetCorner(mid_, s, k, -t_ / 2);
+    double r = 0;
+    if (r_ > 0 && k > 0 && k + 1 < n) r = TurnAt(s, k) > 0 ? r_ + t_ : r_;
+    corners.push_back({p.x, p.y, r});
+  }
+  geSectLoop loop = BuildFilletedLoop(corners, 8);
+  double x0 = loop[0].x, y0 = loop[0].y;
+  for (const auto& q : loop) {
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+  }
+  for (auto& q : loop) {
+    q.x -= x0;
+    q.y -= y0;
+  }
+  return {{loop}};
+}
+
+void geThinWalledShape::AddTorsionAndShear(geSectProps& p) const {
+  if (!IsValid()) return geSectionShape::AddTorsionAndShear(p);
+  p.hasTorsion = true;
+  p.J = p.Asx = p.Asy = 0;
+  for (const Seg& g : Segments(mid_)) {
+    p.J += g.len * t_ * t_ * t_ / 3;
+    p.Asx += g.len * t_ * g.ux * g.ux;
+    p.Asy += g.len * t_ * g.uy * g.uy;
+  }
+}
+
+std::vector<geSectPoint> geThinWalledShape::ChannelMidline(double h, double b, double a, double t) {
+  const double c = t / 2;
+  std::vector<geSectPoint> m;
+  if (a > 0) m.push_back({b - c, h - a});
+  m.push_back({a > 0 ? b - c : b, h - c});
+  m.push_back({c, h - c});
+  m.push_back({c, c});
+  m.push_back({a > 0 ? b - c : b, c});
+  if (a > 0) m.push_back({b - c, a});
+  return m;
+}
+
+std::vector<geSectPoint> geThinWalledShape::ZMidline(double h, double b, double a, double t,
+                                                     double lipDeg) {
+  // Web midline on x = 0; each flange's width b runs from the far face of the web to its tip.
+  // A lip's bend lies on the midline of a square lip; the lip rises a − T/2 towards the other
+  // flange and leans back over its flange by the interior angle.
+  const double c = t / 2;
+  const double th = (lipDeg > 0 ? lipDeg : 90) * M_PI / 180;
+  const double rise = a - c, run = a > 0 ? rise / std::tan(th) : 0;
+  const double tip = a > 0 ? b - t : b - c;
+  std::vector<geSectPoint> m;
+  if (a > 0) m.push_back({-tip + run, c + rise});
+  m.push_back({-tip, c});
+  m.push_back({0, c});
+  m.push_back({0, h - c});
+  m.push_back({tip, h - c});
+  if (a > 0) m.push_back({tip - run, h - c - rise});
+  return m;
+}
+
+std::vector<geSectPoint> geThinWalledShape::AngleMidline(double h, double b, double a, double t) {
+  const double c = t / 2;
+  std::vector<geSectPoint> m;
+  if (a > 0) m.push_back({a, h - c});
+  m.push_back({c, a > 0 ? h - c : h});
+  m.push_back({c, c});
+  m.push_back({a > 0 ? b - c : b, c});
+  if (a > 0) m.push_back({b - c, a});
+  return m;
+}

@@ -515,6 +515,29 @@ class CSpinButtonCtrl : public CWnd {
   CWnd* buddy_ = nullptr;
 };
 
+// Month calendar
+#define MCN_FIRST (0U - 746U)
+#define MCN_SELCHANGE (MCN_FIRST - 3U)
+struct NMSELCHANGE {
+  NMHDR nmhdr;
+  SYSTEMTIME stSelStart;
+  SYSTEMTIME stSelEnd;
+};
+using LPNMSELCHANGE = NMSELCHANGE*;
+
+// A one-month calendar of fixed size (see GetMinReqRect). It opens on today's date from
+// CTime's clock; the driver's PickDate selects a day the way a click on it does.
+class CMonthCalCtrl : public CWnd {
+ public:
+  virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  BOOL GetMinReqRect(RECT* rect) const;
+  BOOL GetCurSel(LPSYSTEMTIME date) const;
+  BOOL SetCurSel(const SYSTEMTIME* date);  // refuses a date that does not exist
+
+ private:
+  SYSTEMTIME sel_{};
+};
+
 // Tool tips only keep their tools: a tip is never shown. The driver's Hover asks the owner for
 // the text (TTN_NEEDTEXT) the way the tip would.
 class CToolTipCtrl : public CWnd {

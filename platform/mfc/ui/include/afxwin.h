@@ -12,6 +12,7 @@
 #include "mfc/ui/geometry.h"
 #include "mfc/ui/messages.h"
 #include "mfc/ui/msgmap.h"
+#include "mfc/ui/user.h"
 
 class CWnd;
 class CDC;
@@ -160,6 +161,12 @@ class CWnd : public CCmdTarget {
   BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = 0);
   CDC* GetDC();
   int ReleaseDC(CDC* dc);
+
+  // Mouse capture (see mfc/ui/user.h); ReleaseCapture is the global function.
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
+  // Hovering a child control asks this window for the tip text (TTN_NEEDTEXT); see Hover.
+  BOOL EnableToolTips(BOOL enable = TRUE);
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void (*proc)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
   BOOL KillTimer(UINT_PTR id);
@@ -338,6 +345,9 @@ class CComboBox : public CWnd {
   DWORD_PTR GetItemData(int index) const;
   int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
   void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
+  // Drops the list down or closes it (CBN_DROPDOWN / CBN_CLOSEUP to the parent on a change).
+  void ShowDropDown(BOOL show = TRUE);
+  BOOL GetDroppedState() const;
 };
 
 class CListBox : public CWnd {

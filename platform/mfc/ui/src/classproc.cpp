@@ -199,6 +199,16 @@ LRESULT ClassProc(WindowRec* r, UINT msg, WPARAM w, LPARAM l) {
     }
   }
   if (r->cls == L"ComboBox") {
+    if (msg == CB_SHOWDROPDOWN) {
+      // A simple combo has no list to drop; the others tell the parent when the state changes.
+      if ((r->style & 3) == CBS_SIMPLE || r->dropped == (w != 0)) return TRUE;
+      if (w) NotifyParent(r, CBN_DROPDOWN);
+      if (!Rec(r)) return TRUE;
+      r->dropped = w != 0;
+      if (!w) NotifyParent(r, CBN_CLOSEUP);
+      return TRUE;
+    }
+    if (msg == CB_GETDROPPEDSTATE) return r->dropped ? TRUE : FALSE;
     UINT lb = ComboToList(msg);
     return lb ? ListProc(r, lb, w, l, true, (r->style & CBS_SORT) != 0) : 0;
   }

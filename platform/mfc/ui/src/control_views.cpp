@@ -40,14 +40,7 @@ LPARAM Pack(POINT p) { return MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>
 }  // namespace
 
 void SendInput(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!Rec(target)) return;
-  MSG msg{target, message, wParam, lParam, 0, {0, 0}};
-  if (RunMessageHooks(msg)) {
-    bool taken = false;
-    for (WindowRec* r = Rec(msg.hwnd); r && !taken; r = r->parent)
-      if (r->attached && r->attached->PreTranslateMessage(&msg)) taken = true;
-    if (!taken) Dispatch(msg.hwnd, msg.message, msg.wParam, msg.lParam);
-  }
+  DeliverInput(target, message, wParam, lParam);
   DrainPostedMessages();
 }
 
@@ -489,7 +482,10 @@ void PropGridView::ChooseOption(int row, std::wstring_view option) {
   combo->SetCurSel(index);
   NotifyParent(Rec(combo->m_hWnd), CBN_SELCHANGE);
   if ((combo = p->GetComboWnd())) NotifyParent(Rec(combo->m_hWnd), CBN_SELENDOK);
-  if ((combo = p->GetComboWnd())) NotifyParent(Rec(combo->m_hWnd), CBN_CLOSEUP);
+  if ((combo = p->GetComboWnd())) {
+    Rec(combo->m_hWnd)->dropped = false;
+    NotifyParent(Rec(combo->m_hWnd), CBN_CLOSEUP);
+  }
   DrainPostedMessages();
   if (EditorOpen() && grid_->GetCurSel() == p && ::GetFocus() == p->GetInPlaceWnd()->m_hWnd) dialog_.Key(VK_RETURN);
 }
@@ -633,17 +629,28 @@ std::vector<std::pair<long, long>> RichEditView::BoldRanges() const {
 // ---- Tool tips and control bars --------------------------------------------------------------
 
 std::wstring Hover(DialogDriver& dialog, int id) {
-  HWND control = ::GetDlgItem(dialog.Handle(), id);
-  if (!Rec(control)) {
+  WindowRec* control = FindDescendant(dialog.Handle(), id);
+  if (!control) {
     ReportUiFailure(L"the dialog has no control " + Wide(id));
     return L"";
   }
+  // The nearest window above the control that switched tool tips on asks; without one, the
+  // dialog does (a tool-tip control it owns).
+  HWND owner = dialog.Handle();
+  for (WindowRec* r = control->parent; r; r = r->parent)
+    if (r->toolTips) {
+      owner = r;
+      break;
+    }
+  POINT at{(control->rect.right - control->rect.left) / 2, (control->rect.bottom - control->rect.top) / 2};
+  CWnd::FromHandle(control)->ClientToScreen(&at);
+  ::SetCursorPos(at.x, at.y);
   NMTTDISPINFOW nm{};
   nm.hdr.hwndFrom = nullptr;
-  nm.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+  nm.hdr.idFrom = reinterpret_cast<UINT_PTR>(static_cast<HWND>(control));
   nm.hdr.code = TTN_NEEDTEXTW;
   nm.uFlags = TTF_IDISHWND;
-  Dispatch(dialog.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+  Dispatch(owner, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
   DrainPostedMessages();
   if (nm.lpszText && nm.lpszText != LPSTR_TEXTCALLBACKW) return nm.lpszText;
   return nm.szText;

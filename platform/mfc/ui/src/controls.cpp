@@ -25,6 +25,9 @@ HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
   return old;
 }
 
+void CComboBox::ShowDropDown(BOOL show) { SendMessage(CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0); }
+BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(Dispatch(m_hWnd, CB_GETDROPPEDSTATE, 0, 0)); }
+
 void CEdit::SetLimitText(UINT max) { SendMessage(EM_LIMITTEXT, max, 0); }
 UINT CEdit::GetLimitText() const { return static_cast<UINT>(Dispatch(m_hWnd, EM_GETLIMITTEXT, 0, 0)); }
 void CEdit::SetSel(int start, int end, BOOL) { SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end); }

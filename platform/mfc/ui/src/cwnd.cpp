@@ -82,11 +82,14 @@ CWnd::~CWnd() {
 }
 
 LRESULT WindowAccess::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG msg{wnd->m_hWnd, message, wParam, lParam, 0, {0, 0}};
+  HWND hwnd = wnd->m_hWnd;
+  MSG msg{hwnd, message, wParam, lParam, 0, {0, 0}};
   const MSG* outer = wnd->currentMessage_;
   wnd->currentMessage_ = &msg;
   LRESULT r = wnd->WindowProc(message, wParam, lParam);
-  wnd->currentMessage_ = outer;
+  // A handler may have destroyed its own window, and a self-deleting object itself with it:
+  // touch the object only while its window still carries it.
+  if (WindowRec* rec = Rec(hwnd); rec && rec->attached == wnd) wnd->currentMessage_ = outer;
   return r;
 }
 

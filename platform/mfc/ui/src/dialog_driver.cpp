@@ -115,7 +115,11 @@ void DialogDriver::Leave(int id) {
 void DialogDriver::Click(int id) {
   WindowRec* c = Control(id, true);
   if (!c) return;
-  ClickButton(c);
+  POINT at{(c->rect.right - c->rect.left) / 2, (c->rect.bottom - c->rect.top) / 2};
+  LPARAM point = MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
+  bool pressed = DeliverInput(c, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  bool released = pressed && Rec(c) && DeliverInput(c, WM_LBUTTONUP, 0, point);
+  if (released && Rec(c) && IsWindowVisible(c) && IsWindowEnabled(c)) ClickButton(c);
   DrainPostedMessages();
 }
 
@@ -142,9 +146,17 @@ void DialogDriver::Choose(int id, std::wstring_view item) {
 }
 
 void DialogDriver::Key(UINT vk, bool ctrl) {
+  if (ctrl) KeyMessage(WM_KEYDOWN, VK_CONTROL, 1);
+  KeyMessage(WM_KEYDOWN, vk, ctrl ? 1 : 0);
+  if (ctrl) KeyMessage(WM_KEYUP, VK_CONTROL, 1);
+}
+
+void DialogDriver::KeyUp(UINT vk) { KeyMessage(WM_KEYUP, vk, 1); }
+
+void DialogDriver::KeyMessage(UINT message, UINT vk, LPARAM lParam) {
   HWND target = ::GetFocus();
   if (!target) target = dialog_;
-  MSG msg{target, WM_KEYDOWN, vk, ctrl ? 1 : 0, 0, {0, 0}};
+  MSG msg{target, message, vk, lParam, 0, {0, 0}};
   if (!RunMessageHooks(msg)) return DrainPostedMessages();
   for (WindowRec* r = Rec(msg.hwnd); r; r = r->parent)
     if (r->attached && r->attached->PreTranslateMessage(&msg)) return DrainPostedMessages();

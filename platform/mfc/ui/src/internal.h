@@ -12,6 +12,13 @@ struct WindowAccess {
 
 namespace zavplat::ui {
 HWND& Focus();
+HWND& CaptureWindow();  // the window holding the mouse capture, or null
+// One user input message the way the message loop hands it on: a mouse message goes to the
+// capture window when there is one (and moves the cursor), then hooks, PreTranslateMessage up
+// the parent chain, then the window. False when it was taken on the way.
+bool DeliverInput(HWND target, UINT message, WPARAM wParam, LPARAM lParam);
+// A direct child with the id first, then the children's descendants in creation order.
+WindowRec* FindDescendant(HWND parent, int id);
 HWND MoveFocus(HWND to);
 HHOOK AddHook(int type, HOOKPROC proc);
 bool RemoveHook(HHOOK hook);

@@ -69,6 +69,7 @@ void DestroyWindowRec(HWND hwnd) {
   // Children go after their parent has heard WM_DESTROY, as on Windows.
   while (!rec->children.empty()) DestroyWindowRec(rec->children.back());
   if (FocusWindow() == hwnd) FocusWindow() = nullptr;
+  if (CaptureWindow() == hwnd) CaptureWindow() = nullptr;
   CWnd* attached = rec->attached;
   Dispatch(hwnd, WM_NCDESTROY, 0, 0);
   if (rec->parent) {
@@ -176,8 +177,9 @@ HWND MoveFocus(HWND to) {
   HWND from = FocusWindow();
   if (from == to) return from;
   FocusWindow() = to;
+  if (Rec(from)) Dispatch(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
+  // The handler may have destroyed the window (a closing in-place editor does).
   if (WindowRec* old = Rec(from)) {
-    Dispatch(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
     if (IsEdit(old)) NotifyParent(old, EN_KILLFOCUS);
     else if (IsCombo(old)) NotifyParent(old, CBN_KILLFOCUS);
   }

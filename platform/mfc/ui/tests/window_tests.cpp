@@ -290,3 +290,30 @@ TEST(Controls, AListBoxCreatedThroughCreateExists) {
   ASSERT_TRUE(list.Create(L"ListBox", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, &parent, 9));
   EXPECT_EQ(list.AddString(L"a"), 0);
 }
+
+namespace {
+// A modeless window that deletes itself when its window goes, as MFC frames and many tool
+// windows do.
+struct SelfDeleting : public CWnd {
+  static int alive;
+  SelfDeleting() { ++alive; }
+  ~SelfDeleting() override { --alive; }
+  void OnClose() { DestroyWindow(); }
+  void PostNcDestroy() override { delete this; }
+  DECLARE_MESSAGE_MAP()
+};
+int SelfDeleting::alive = 0;
+BEGIN_MESSAGE_MAP(SelfDeleting, CWnd)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+}  // namespace
+
+TEST(Windows, AWindowThatDestroysAndDeletesItselfInItsOwnHandlerIsNotTouchedAfterwards) {
+  UiSession ui;
+  auto* w = new SelfDeleting;
+  w->CreateEx(0, L"Tool", L"", WS_VISIBLE, RECT{0, 0, 10, 10}, nullptr, 0);
+  HWND h = w->m_hWnd;
+  SendMessageW(h, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(SelfDeleting::alive, 0);
+}

@@ -53,6 +53,11 @@ enum SscsForm {
   kFormPipe = 5,     // D, t
   kFormRect = 6,     // H, B
   kFormBox = 7,      // H, B, t
+  // Cold-formed, bent from one plate; r is the inner bend radius (0 for sharp bends).
+  kFormThinC = 8,    // H, B, lip a (0 none), t, r
+  kFormThinZ = 9,    // H, B, lip a (0 none), t, r, lip's interior angle to its flange (0 = 90)
+  kFormThinL = 10,   // leg H (vertical), leg B (horizontal, 0 = H), lip a (0 none), t, r
+  kFormAssembly = 11,  // made of placed component sections (SSCS_Part)
 };
 }  // namespace zavplat
 
@@ -67,6 +72,8 @@ struct SSCS_Coord {
   double x = 0, y = 0, z = 0;
 };
 using SSCS_Outline = std::vector<std::vector<SSCS_Coord>>;
+struct SSCS_Part;
+class SSCS;
 
 class SSCS_Object {
  public:
@@ -107,8 +114,14 @@ class SSCS_Object {
   bool GetProps(geSectProps& props) const;
   std::unique_ptr<geSectionShape> MakeShape() const;
 
-  // The library's equality: same class, sub-kind, dimensions (to 0.1 mm), name and material.
+  // The library's equality: same class, sub-kind, dimensions (to 0.1 mm), name and material;
+  // for assemblies also the same component classes, dimensions and placements.
   bool Equals(const SSCS_Object& other) const;
+
+  // Components of an assembled section, in the library's order (none for other sections).
+  int GetPartCount() const;
+  const SSCS_Part* GetPart(int i) const;  // null out of range
+  SSCS GetComponent(int i) const;          // empty out of range
 
  private:
   ~SSCS_Object();
@@ -117,7 +130,9 @@ class SSCS_Object {
   std::array<double, 10> dims_;
   std::string name_;
   int material_;
+  std::vector<SSCS_Part> parts_;
   mutable int refs_ = 0;
+  friend struct SSCS_Factory;
 };
 
 // Counted reference to one section object; empty means no section.
@@ -152,9 +167,30 @@ class SSCS {
   SSCS_Object* p_ = nullptr;
 };
 
+// One component of an assembled section: its outline (in its own frame, origin at the
+// bottom-left of its box) is first reoriented by `orient`, set back to the origin, then moved
+// by (dx, dy) mm. orient bits: 1 swap x and y (applied first), 2 mirror x, 4 mirror y.
+struct SSCS_Part {
+  SSCS section;
+  int orient = 0;
+  double dx = 0, dy = 0;
+};
+
+// Up to four components fit in a block (each: class and orient, nine dimensions, dx, dy).
+constexpr int kSscsMaxParts = 4;
+
 struct SSCS_Factory {
   static SSCS Create(const SSCS_RTTI& cls, int subKind, const std::array<double, 10>& dims,
                      const std::string& name, int material = 0);
+  // An assembled section of an assembly class from placed components; empty when the class
+  // is not an assembly class, there are no or more than kSscsMaxParts parts, or one is empty.
+  static SSCS CreateAssembly(const SSCS_RTTI& cls, const std::vector<SSCS_Part>& parts,
+                             const std::string& name, int material = 0);
+  // Two equal components side by side with a clear gap (mm) between them, for the double-angle
+  // (legs back to back: _Normal, _LLBB, _SSBB) and double-channel (_Back2Back, _Face2Face)
+  // classes. Empty for other classes or a component of the wrong kind.
+  static SSCS CreateDouble(const SSCS_RTTI& cls, const SSCS& component, double gap,
+                           const std::string& name);
   static void Destroy(SSCS& s) { s.Release(); }
   static void Destroy(std::vector<SSCS>& list);
 };
@@ -261,8 +297,33 @@ SSCS_DECLARE_CLASS(SSCS_Assembly1_C_ThinNormal_Back2Back)
 SSCS_DECLARE_CLASS(SSCS_Assembly1_C_ThinNormal_Face2Face)
 SSCS_DECLARE_CLASS(SSCS_Assembly1_C_ThinRolled_Back2Back)
 SSCS_DECLARE_CLASS(SSCS_Assembly1_C_ThinRolled_Face2Face)
-SSCS_DECLARE_CLASS(SSCS_Assembly2)
-SSCS_DECLARE_CLASS(SSCS_Assembly3)
 SSCS_DECLARE_CLASS(SSCS_Assembly3_08)
 SSCS_DECLARE_CLASS(SSCS_Assembly3_17)
-SSCS_DECLARE_CLASS(SSCS_Assembly4)
+
+// Component access of the assemblies: the i-th component, or an empty handle when the object
+// is not of that assembly class or has no such component.
+struct SSCS_Assembly2 {
+  static const SSCS_RTTI RTTI;
+  static SSCS GetSSCS1(const SSCS_Object* s);
+  static SSCS GetSSCS2(const SSCS_Object* s);
+  static SSCS GetSSCS3(const SSCS_Object* s);
+  static SSCS GetSSCS4(const SSCS_Object* s);
+};
+struct SSCS_Assembly3 {
+  static const SSCS_RTTI RTTI;
+  static SSCS GetSSCS1(const SSCS_Object* s);
+  static SSCS GetSSCS2(const SSCS_Object* s);
+  static SSCS GetSSCS3(const SSCS_Object* s);
+  static SSCS GetSSCS4(const SSCS_Object* s);
+  static int GetSSCSCount(const SSCS_Object* s);  // components present; 0 when not one
+  // Outlines of the lacing or batten plates for a member of the given length. The plate
+  // layout is not built here: logs "not available" and answers false with no outlines.
+  static bool GetPlateOutlines(const SSCS_Object* s, double length,
+                               std::vector<std::vector<SSCS_Coord>>& plates);
+};
+struct SSCS_Assembly4 {
+  static const SSCS_RTTI RTTI;
+  static SSCS GetSSCS1(const SSCS_Object* s);
+  static SSCS GetSSCS2(const SSCS_Object* s);
+  static SSCS GetSSCS3(const SSCS_Object* s);
+};

@@ -25,7 +25,8 @@ struct SSCS_Dialog_Function {
   // Inquiry windows: nothing to choose; they close at once here.
   static void Entry_Inquire_General(const std::vector<SSCS>& sections);
   static void Entry_Inquire_SSCS24();
-  // Drawing a section into a device context is not available in this library: logs and
-  // answers false.
+  // Draws the section's outline loops (black, not filled) into the device context, fitted into
+  // the rectangle (device units, y down) with a margin. False and nothing drawn for an empty
+  // section, one without geometry here, or an empty rectangle.
   static bool Window_Preview(HDC dc, const SSCS& s, const RECT& rect);
 };

@@ -11,8 +11,12 @@ using geSectLoop = std::vector<geSectPoint>;
 
 // loops[0] is the outer boundary, the rest are holes. Orientation is free: outer loops are
 // counted positive and holes negative whatever their winding.
+// A region made of several separate parts (an assembled section) lists which loops are outer
+// boundaries in `outer` (same length as loops); empty means only loops[0] is one.
 struct geSectRegion {
   std::vector<geSectLoop> loops;
+  std::vector<bool> outer{};
+  bool IsOuter(std::size_t k) const { return outer.empty() ? k == 0 : (k < outer.size() && outer[k]); }
 };
 
 struct geSectProps {

@@ -7,10 +7,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DrwGeo/geSectProps.h"
 
-enum class geShapeKind { Rect, Circle, Ring, Box, H, Channel, Angle, T, Cross, Polygon };
+enum class geShapeKind { Rect, Circle, Ring, Box, H, Channel, Angle, T, Cross, Polygon, ThinWalled };
 
 class geSectionShape {
  public:
@@ -239,4 +240,41 @@ class gePolyShape : public geSectionShape {
 
  private:
   geSectRegion region_;
+};
+
+// Open thin-walled section bent from one plate (cold-formed channels, Z and angles), given by
+// the midline of the plate as a polyline, the thickness T and the inner bend radius R (0 for
+// sharp corners). The outline is the plate's two faces, each bend an arc (inner face R, outer
+// face R + T), moved so that its bounding box starts at the origin.
+// J = Σ l·T³/3 over the midline length (bends as straight corners); shear areas: each midline
+// segment's l·T shared between x and y by the squares of its direction cosines.
+class geThinWalledShape : public geSectionShape {
+ public:
+  geThinWalledShape(std::vector<geSectPoint> midline, double t, double r = 0)
+      : mid_(std::move(midline)), t_(t), r_(r) {}
+  const std::vector<geSectPoint>& Midline() const { return mid_; }
+  double T() const { return t_; }
+  double R() const { return r_; }
+  // False when the plate folds onto itself or a bend does not fit on its segments.
+  bool IsValid() const;
+  geShapeKind Kind() const override { return geShapeKind::ThinWalled; }
+  geSectionShape* Clone() const override { return new geThinWalledShape(*this); }
+  geSectRegion Outline() const override;  // empty region when not valid
+
+  // Midlines of the usual cold-formed shapes, from outer dimensions (see shapes.cpp).
+  // Channel: web on the left, flanges to +x; lips of height a (0 for none) turned inwards.
+  static std::vector<geSectPoint> ChannelMidline(double h, double b, double a, double t);
+  // Z: web vertical, top flange to +x, bottom flange to -x; lips of height a at the interior
+  // angle `lipDeg` to their flange (90 square), turned towards the other flange.
+  static std::vector<geSectPoint> ZMidline(double h, double b, double a, double t, double lipDeg);
+  // Angle: leg h vertical along the left, leg b along the bottom; lips of height a (0 none)
+  // at the leg tips turned inwards.
+  static std::vector<geSectPoint> AngleMidline(double h, double b, double a, double t);
+
+ protected:
+  void AddTorsionAndShear(geSectProps& p) const override;
+
+ private:
+  std::vector<geSectPoint> mid_;
+  double t_, r_;
 };

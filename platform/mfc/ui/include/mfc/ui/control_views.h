@@ -215,6 +215,10 @@ class RichEditView {
 // the control's window as the tool). Returns the text the owner gave.
 std::wstring Hover(DialogDriver& dialog, int id);
 
+// A click on a day of a month calendar (found among all the dialog's windows): the selection
+// becomes that date and MCN_SELCHANGE goes out. A date that does not exist is a failure.
+void PickDate(DialogDriver& dialog, int id, int year, int month, int day);
+
 // The user closes a control bar: its close handler runs. Returns the handler's answer.
 int CloseBar(QControlBar& bar);
 // The same for the bar that holds this dialog.

@@ -38,10 +38,16 @@ class DialogDriver {
   // Acting
   void Type(int id, std::wstring_view text);    // focus, then the new text (EN_CHANGE)
   void Leave(int id);                            // focus moves to the next control (EN_KILLFOCUS)
-  void Click(int id);                            // a button press: toggles, checks radios, BN_CLICKED
+  // A left click at the control's centre: button down and up go through hooks and
+  // PreTranslateMessage to the control like a user's (the cursor moves there); then, unless one
+  // of them was taken on the way, the button acts as on BM_CLICK: toggles, checks radios, BN_CLICKED.
+  void Click(int id);
   void Choose(int id, std::wstring_view item);   // a combo/list entry by its text; CBN/LBN_SELCHANGE
   void ChooseIndex(int id, int index);
-  void Key(UINT virtualKey, bool ctrl = false);  // to the focused control: hooks, PreTranslateMessage, dialog keys
+  // Key down to the focused control: hooks, PreTranslateMessage, dialog keys. With ctrl, a
+  // Ctrl key-down goes first and a Ctrl key-up after, the same way.
+  void Key(UINT virtualKey, bool ctrl = false);
+  void KeyUp(UINT virtualKey);
   void Wheel(int overId, int delta);
   void FireTimer(UINT_PTR timerId, int id = 0);
   LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -57,6 +63,7 @@ class DialogDriver {
 
  private:
   WindowRec* Control(int id, bool acting) const;
+  void KeyMessage(UINT message, UINT virtualKey, LPARAM lParam);
   HWND dialog_;
 };
 

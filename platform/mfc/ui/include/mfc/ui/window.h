@@ -41,6 +41,8 @@ struct WindowRec : HWND__ {
   HBITMAP bitmap = nullptr;
   HFONT font = nullptr;
   std::map<UINT_PTR, UINT> timers;
+  bool dropped = false;    // a combo box's list is down
+  bool toolTips = false;   // EnableToolTips: hovering a child asks this window for the text
 
   HDC surface = nullptr;  // records what painting draws; sized like the client area
   bool invalid = true;
