@@ -51,17 +51,7 @@ END_MESSAGE_MAP()
 class RowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      zavplat::ui::DialogTemplate t;
-      t.id = IDD_ROWHOST;
-      t.caption = L"属性";
-      t.style = WS_VISIBLE;
-      t.cx = 240;
-      t.cy = 300;
-      zavplat::ui::RegisterDialogTemplate(nullptr, t);
-    }
+    zavplat::testing::RegisterHostDialog(IDD_ROWHOST, L"属性", 240, 300);
     ASSERT_TRUE(host.Create(IDD_ROWHOST));
     driver = DialogDriver(host);
   }

@@ -85,17 +85,7 @@ END_MESSAGE_MAP()
 class PropGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      zavplat::ui::DialogTemplate t;
-      t.id = IDD_GRIDHOST;
-      t.caption = L"属性";
-      t.style = WS_VISIBLE;
-      t.cx = 220;
-      t.cy = 260;
-      zavplat::ui::RegisterDialogTemplate(nullptr, t);
-    }
+    zavplat::testing::RegisterHostDialog(IDD_GRIDHOST, L"属性", 220, 260);
     ASSERT_TRUE(host.Create(IDD_GRIDHOST));
     driver = DialogDriver(host);
     auto* group = new CMFCPropertyGridProperty(L"几何");

@@ -10,9 +10,22 @@
 #include <testkit/gtest_support.h>
 
 #include "mfc/ui/dialog_driver.h"
+#include "mfc/ui/templates.h"
 #include "mfc/ui/ui_host.h"
 
 namespace zavplat::testing {
+
+// A visible dialog template with no controls, for tests that host controls created in code.
+// Registering the same id again replaces it, so fixtures may call this in every SetUp.
+inline void RegisterHostDialog(int id, const wchar_t* caption, int cx, int cy) {
+  ui::DialogTemplate t;
+  t.id = id;
+  t.caption = caption;
+  t.style = WS_VISIBLE;
+  t.cx = cx;
+  t.cy = cy;
+  ui::RegisterDialogTemplate(nullptr, t);
+}
 
 class UiSession {
  public:
