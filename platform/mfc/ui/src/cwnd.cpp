@@ -98,6 +98,15 @@ void WindowAccess::Detached(CWnd* wnd) {
   if (!wnd->ownedTemporary_) wnd->PostNcDestroy();
 }
 
+static std::unique_ptr<CWnd> MakeTemporaryFor(const std::wstring& cls) {
+  if (cls == L"Button") return std::make_unique<CButton>();
+  if (cls == L"Edit") return std::make_unique<CEdit>();
+  if (cls == L"ComboBox") return std::make_unique<CComboBox>();
+  if (cls == L"ListBox") return std::make_unique<CListBox>();
+  if (cls == L"Static") return std::make_unique<CStatic>();
+  return std::make_unique<CWnd>();
+}
+
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
   WindowRec* rec = Rec(hwnd);
   return rec ? rec->attached : nullptr;
@@ -108,7 +117,9 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   if (!rec) return nullptr;
   if (rec->attached) return rec->attached;
   if (!rec->temporary) {
-    rec->temporary = std::make_unique<CWnd>();
+    // The temporary object has the class of the control, so that the usual
+    // static_cast<CComboBox*>(GetDlgItem(id)) is a cast to what the object really is.
+    rec->temporary = MakeTemporaryFor(rec->cls);
     rec->temporary->m_hWnd = hwnd;
     WindowAccess::SetTemporary(rec->temporary.get());
   }

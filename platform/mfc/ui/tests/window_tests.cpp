@@ -317,3 +317,21 @@ TEST(Windows, AWindowThatDestroysAndDeletesItselfInItsOwnHandlerIsNotTouchedAfte
   EXPECT_FALSE(IsWindow(h));
   EXPECT_EQ(SelfDeleting::alive, 0);
 }
+
+TEST(Windows, TheTemporaryObjectOfAStandardControlHasTheControlsClass) {
+  UiSession ui;
+  CWnd parent;
+  parent.CreateEx(0, L"Frame", L"", WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0);
+  struct Case { const wchar_t* cls; bool (*is)(CWnd*); } cases[] = {
+      {L"ComboBox", [](CWnd* w) { return dynamic_cast<CComboBox*>(w) != nullptr; }},
+      {L"Edit", [](CWnd* w) { return dynamic_cast<CEdit*>(w) != nullptr; }},
+      {L"Button", [](CWnd* w) { return dynamic_cast<CButton*>(w) != nullptr; }},
+      {L"ListBox", [](CWnd* w) { return dynamic_cast<CListBox*>(w) != nullptr; }},
+      {L"Static", [](CWnd* w) { return dynamic_cast<CStatic*>(w) != nullptr; }},
+  };
+  int id = 100;
+  for (const Case& c : cases) {
+    Child(parent, c.cls, ++id);
+    EXPECT_TRUE(c.is(parent.GetDlgItem(id))) << zavplat::Utf8FromWide(c.cls);
+  }
+}
