@@ -7,46 +7,7 @@
 
 namespace {
 
-zavplat::Answer At(double x, double y) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.pickShape = zavplat::PickShape::Point;
-  a.coords = {x, y};
-  a.code = 2;
-  return a;
-}
-zavplat::Answer Ref(vDrawDbEntity* e) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.ref = L"ent:" + std::to_wstring(e->Getid().GetIdindex());
-  return a;
-}
-zavplat::Answer Enter() {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Key;
-  a.code = 13;
-  return a;
-}
-zavplat::Answer Pt(double x, double y) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Point;
-  a.x = x;
-  a.y = y;
-  return a;
-}
-zavplat::Answer Typed(const wchar_t* t) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Value;
-  a.text = t;
-  return a;
-}
 
-std::wstring Num(double v) {
-  wchar_t buf[32];
-  double r = std::round(v * 1000) / 1000;
-  std::swprintf(buf, 32, L"%g", std::fabs(r) < 1e-9 ? 0.0 : r);
-  return buf;
-}
 
 std::wstring Describe(vDrawDbEntity* e) {
   std::wstring s = e->getClassName().str();

@@ -7,34 +7,6 @@
 
 namespace {
 
-zavplat::Answer Ref(vDrawDbEntity* e) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.ref = L"ent:" + std::to_wstring(e->Getid().GetIdindex());
-  return a;
-}
-zavplat::Answer At(double x, double y) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.pickShape = zavplat::PickShape::Point;
-  a.coords = {x, y};
-  a.code = 2;
-  return a;
-}
-zavplat::Answer Pt(double x, double y, double z = 0) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Point;
-  a.x = x;
-  a.y = y;
-  a.z = z;
-  return a;
-}
-zavplat::Answer Typed(const wchar_t* t) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Value;
-  a.text = t;
-  return a;
-}
 zavplat::Answer Key(int code) {
   zavplat::Answer a;
   a.kind = zavplat::AnswerKind::Key;
@@ -42,12 +14,6 @@ zavplat::Answer Key(int code) {
   return a;
 }
 
-std::wstring Num(double v) {
-  wchar_t buf[32];
-  double r = std::round(v * 1000) / 1000;
-  std::swprintf(buf, 32, L"%g", std::fabs(r) < 1e-9 ? 0.0 : r);
-  return buf;
-}
 std::wstring Pts(const std::vector<m4vPoint3d>& v) {
   std::wstring s;
   for (auto& p : v) s += (s.empty() ? L"" : L" ") + Num(p.x) + L"," + Num(p.y);

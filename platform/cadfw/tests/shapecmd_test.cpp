@@ -27,11 +27,6 @@ zavplat::Answer W(const wchar_t* text) {
   return a;
 }
 
-std::wstring Num(double v) {
-  wchar_t buf[32];
-  std::swprintf(buf, 32, L"%g", std::fabs(v) < 1e-9 ? 0.0 : std::round(v * 1000) / 1000);
-  return buf;
-}
 
 std::wstring Describe(vDrawDbEntity* e) {
   std::wstring s = e->getClassName().str();
@@ -334,20 +329,6 @@ TEST_F(ShapeCommands, StretchMovesOnlyTheVerticesInsideTheWindow) {
 }
 
 namespace {
-zavplat::Answer PickAt(double x, double y) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.pickShape = zavplat::PickShape::Point;
-  a.coords = {x, y};
-  a.code = 2;
-  return a;
-}
-zavplat::Answer PickEnt(vDrawDbEntity* e) {
-  zavplat::Answer a;
-  a.kind = zavplat::AnswerKind::Pick;
-  a.ref = L"ent:" + std::to_wstring(e->Getid().GetIdindex());
-  return a;
-}
 m4vDbLine* AddLine(m4vDataBase* db, double x0, double y0, double x1, double y1) {
   auto* l = new m4vDbLine(m4vPoint3d(x0, y0, 0), m4vPoint3d(x1, y1, 0));
   db->GetEntitytable()->CreateNewEntity(l, m4vUniqueID());
@@ -377,7 +358,7 @@ TEST_F(ShapeCommands, ExtendTrimAndOffsetWorkOnLines) {
   // Extend the end near the pick to the boundary.
   {
     m4vExtendCmd cmd;
-    for (auto x : {PickEnt(wall), K(13), PickAt(55, 0), K(13)}) Push(x);
+    for (auto x : {Ref(wall), K(13), At(55, 0), K(13)}) Push(x);
     cmd.Do();
     EXPECT_DOUBLE_EQ(a->end.x, 100);
     EXPECT_DOUBLE_EQ(a->start.x, 0);
@@ -386,7 +367,7 @@ TEST_F(ShapeCommands, ExtendTrimAndOffsetWorkOnLines) {
   auto* b = AddLine(db, 50, 20, 150, 20);
   {
     m4vTrimCmd cmd;
-    for (auto x : {PickEnt(wall), K(13), PickAt(140, 20), K(13)}) Push(x);
+    for (auto x : {Ref(wall), K(13), At(140, 20), K(13)}) Push(x);
     cmd.Do();
     EXPECT_DOUBLE_EQ(b->start.x, 50);
     EXPECT_DOUBLE_EQ(b->end.x, 100);
@@ -395,7 +376,7 @@ TEST_F(ShapeCommands, ExtendTrimAndOffsetWorkOnLines) {
   {
     m4vOffsetCmd cmd;
     int before = db->GetEntitytable()->GetCount();
-    for (auto x : {W(L"25"), PickAt(10, 0), P(10, -5), K(13)}) Push(x);
+    for (auto x : {W(L"25"), At(10, 0), P(10, -5), K(13)}) Push(x);
     cmd.Do();
     ASSERT_EQ(db->GetEntitytable()->GetCount(), before + 1);
     auto* off = vDrawDbLine::cast(db->GetEntitytable()->zAll().back());
@@ -414,7 +395,7 @@ TEST_F(ShapeCommands, TrimWithoutACrossingLeavesLinesAndArcsAlone) {
   arc->endDeg = 90;
   db->GetEntitytable()->CreateNewEntity(arc, m4vUniqueID());
   m4vTrimCmd cmd;
-  for (auto x : {PickEnt(wall), K(13), PickAt(10, 80), PickEnt(arc), K(13)}) Push(x);
+  for (auto x : {Ref(wall), K(13), At(10, 80), Ref(arc), K(13)}) Push(x);
   cmd.Do();
   EXPECT_DOUBLE_EQ(far->end.x, 50);
   EXPECT_DOUBLE_EQ(arc->endDeg, 90);

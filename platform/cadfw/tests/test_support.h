@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <cadfw.h>
+#include <testkit/answers.h>
 #include <testkit/scripted_input.h>
 #include <testkit/transcript.h>
 
@@ -95,4 +98,21 @@ inline std::filesystem::path UniqueTempPath(const std::string& stem) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::filesystem::temp_directory_path() /
          (stem + "_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "x"));
+}
+
+// Short names for the answers the command tests queue.
+inline zavplat::Answer At(double x, double y) { return zavplat::answers::PickAt(x, y); }
+inline zavplat::Answer Ref(vDrawDbEntity* e) {
+  return zavplat::answers::PickRef(L"ent:" + std::to_wstring(e->Getid().GetIdindex()));
+}
+inline zavplat::Answer Pt(double x, double y, double z = 0) { return zavplat::answers::Point(x, y, z); }
+inline zavplat::Answer Typed(const wchar_t* text) { return zavplat::answers::Value(text); }
+inline zavplat::Answer Enter() { return zavplat::answers::Key(13); }
+
+// A coordinate as the command logs show it: rounded to 0.001, no "-0".
+inline std::wstring Num(double v) {
+  wchar_t buf[32];
+  double r = std::round(v * 1000) / 1000;
+  std::swprintf(buf, 32, L"%g", std::fabs(r) < 1e-9 ? 0.0 : r);
+  return buf;
 }

@@ -24,6 +24,16 @@ inline Answer PickRef(std::wstring ref) {
   return a;
 }
 
+// A pick at a point (the framework's pick aperture around it).
+inline Answer PickAt(double x, double y, int aperture = 2) {
+  Answer a;
+  a.kind = AnswerKind::Pick;
+  a.pickShape = PickShape::Point;
+  a.coords = {x, y};
+  a.code = aperture;
+  return a;
+}
+
 inline Answer PickWindow(double x0, double y0, double x1, double y1) {
   Answer a;
   a.kind = AnswerKind::Pick;
