@@ -22,6 +22,7 @@ using lqGeo::lqUtil;
 #include "core/ModelInput.h"
 #include "core/PlanPolygon.h"
 #include "slab/ZAVSlab.h"
+#include <VPropertyProcess.h>
 
 namespace {
 
@@ -439,18 +440,39 @@ void FormFloorMidSlabs(int, CZAVBzcInfo*, int) {
 
 int IsBzcAssembled(const CZAVBzcInfo* floor) { return floor && floor->IsAssembled() ? 1 : 0; }
 
-void FormAllFloorSlabs(int /*progress*/) {
+// With progress, the host's process window shows the stage, one log line per assembled floor
+// (numbered by the floors met, not by their own numbers) and the bar.
+void FormAllFloorSlabs(int progress) {
   CModelProject* p = Project();
   m4vDbGroup* floors = p ? p->GetGroupByKind(-4) : nullptr;
   m4vDataBase* db = p ? p->GetDatabase() : nullptr;
   if (!floors || !db) return;
-  db->BeginEditEntity();
   const std::vector<m4vUniqueID> ids = floors->zIds();
+  if (progress) {
+    QProcessUI_SetStageInfo(L"生成全楼楼板");
+    QUpdateProcessUI();
+    QProcessUI_SetProcessBar(1, static_cast<int>(ids.size()), 1);
+  }
+  db->BeginEditEntity();
+  int counter = 1;
   for (const m4vUniqueID& uid : ids) {
     CZAVBzcInfo* f = p->GetById<CZAVBzcInfo>(uid);
-    if (f && !f->isErased() && IsBzcAssembled(f)) FormFloorSlabs(1, f, 0);
+    if (!f || f->isErased() || !IsBzcAssembled(f)) continue;
+    if (progress) {
+      CString line;
+      line.Format(L"正在生成第%d层楼板", counter);
+      QProcessUI_AddLogStr(line);
+      ++counter;
+      QProcessUI_SetPos(counter);
+      QUpdateProcessUI();
+    }
+    FormFloorSlabs(1, f, 0);
   }
   db->EndEditEntity();
+  if (progress) {
+    QProcessUI_SetStageInfo(L"生成全楼楼板完毕");
+    QProcessUI_SetPos(0);
+  }
 }
 
 void zavFormSlab() { FormFloorSlabs(0, nullptr, 0); }

@@ -5,6 +5,7 @@
 #include "ModelFixture.h"
 #include "core/SlabGeneration.h"
 #include "slab/ZAVSlab.h"
+#include <testkit/transcript.h>
 
 namespace {
 
@@ -223,6 +224,32 @@ TEST_F(SlabGenerationT, CurrentStoreyAndWholeBuilding) {
   b->Close();
   FormAllFloorSlabs(0);
   EXPECT_EQ(Slabs(b).size(), 2u);
+}
+
+TEST_F(SlabGenerationT, WholeBuildingWithProgressCountsTheAssembledFloorsMet) {
+  CZAVBzcInfo* a = NewFloor();
+  BuildBays(a, 1, 1);
+  CZAVBzcInfo* skipped = NewFloor();  // not assembled: no line, no number
+  BuildBays(skipped, 1, 1);
+  CZAVBzcInfo* c = NewFloor();
+  BuildBays(c, 1, 1);
+  for (CZAVBzcInfo* f : {a, c}) {
+    f->OpenforWrite();
+    f->SetAssembled(1);
+    f->Close();
+  }
+  zavplat::Transcript::Instance().Clear();
+  FormAllFloorSlabs(1);
+  std::vector<std::wstring> process;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    if (e.category == L"process") process.push_back(e.text);
+  EXPECT_EQ(process.front(), L"stage 生成全楼楼板");
+  EXPECT_NE(std::find(process.begin(), process.end(), L"log 正在生成第1层楼板"), process.end());
+  EXPECT_NE(std::find(process.begin(), process.end(), L"log 正在生成第2层楼板"), process.end());
+  EXPECT_EQ(std::find(process.begin(), process.end(), L"log 正在生成第3层楼板"), process.end());
+  EXPECT_EQ(process.back(), L"pos 0");
+  EXPECT_EQ(Slabs(c).size(), 1u);
+  EXPECT_TRUE(Slabs(skipped).empty());
 }
 
 TEST_F(SlabGenerationT, SpaceStoreyGetsNoSlabs) {
