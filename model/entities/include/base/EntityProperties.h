@@ -7,6 +7,7 @@
 #include <zavND/property.h>
 
 class CZAVEntity;
+class CZAVBzcInfo;
 namespace zavND {
 class CZavData_Base;
 }
@@ -67,3 +68,11 @@ void CopyPropertiesToData(const CZAVEntity* e, zavND::CZavData_Base* data);
 void CopyPropertiesFromData(CZAVEntity* e, const zavND::CZavData_Base* data);
 // Empty list: a copy; otherwise each data property replaces by name or is appended.
 void MergePropertiesFromData(CZAVEntity* e, const zavND::CZavData_Base* data);
+
+// --- grade texts (the floor is the standard storey whose defaults apply; may be null) ---
+// Name of the member's rebar grade ("RebarLevel", else the floor default); empty outside the list.
+CString GetRebarGradeText(const CZAVEntity* e, const CZAVBzcInfo* floor);
+// Concrete grade as "%d" ("hntdj", else the floor default; -1 for kinds without one).
+CString GetConcreteGradeText(const CZAVEntity* e, const CZAVBzcInfo* floor);
+// Steel grade name ("gangh", else the floor default; a column's 0 counts as unset).
+CString GetSteelGradeText(const CZAVEntity* e, const CZAVBzcInfo* floor);
