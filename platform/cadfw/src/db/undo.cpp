@@ -100,29 +100,22 @@ void UndoManager::Apply(UndoStep& step, bool toBefore) {
   db_->NotifyAll([](m4vDbReactor* r) { r->AfterReadUndoRedoDocument(); });
 }
 
-int UndoManager::Undo(CString& name) {
+// Undo and redo move the newest step from one stack to the other, applying it on the way.
+int UndoManager::Step(std::vector<std::unique_ptr<UndoStep>>& from, std::vector<std::unique_ptr<UndoStep>>& to,
+                      bool undo, CString& name) {
   CloseStep();
-  if (undo_.empty()) return 0;
-  std::unique_ptr<UndoStep> s = std::move(undo_.back());
-  undo_.pop_back();
-  Apply(*s, true);
+  if (from.empty()) return 0;
+  std::unique_ptr<UndoStep> s = std::move(from.back());
+  from.pop_back();
+  Apply(*s, undo);
   name = s->name;
-  redo_.push_back(std::move(s));
-  NotifyStepUndone(name, false);
+  to.push_back(std::move(s));
+  NotifyStepUndone(name, !undo);
   return 1;
 }
 
-int UndoManager::Redo(CString& name) {
-  CloseStep();
-  if (redo_.empty()) return 0;
-  std::unique_ptr<UndoStep> s = std::move(redo_.back());
-  redo_.pop_back();
-  Apply(*s, false);
-  name = s->name;
-  undo_.push_back(std::move(s));
-  NotifyStepUndone(name, true);
-  return 1;
-}
+int UndoManager::Undo(CString& name) { return Step(undo_, redo_, true, name); }
+int UndoManager::Redo(CString& name) { return Step(redo_, undo_, false, name); }
 
 void UndoManager::Clear() {
   open_.reset();

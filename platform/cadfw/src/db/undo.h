@@ -49,6 +49,8 @@ class UndoManager {
 
  private:
   void Apply(UndoStep& step, bool toBefore);
+  int Step(std::vector<std::unique_ptr<UndoStep>>& from, std::vector<std::unique_ptr<UndoStep>>& to, bool undo,
+           CString& name);
   m4vDataBase* db_;
   std::unique_ptr<UndoStep> open_;
   std::vector<std::unique_ptr<UndoStep>> undo_, redo_;
