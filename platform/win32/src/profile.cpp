@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cwctype>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -21,11 +22,30 @@ std::mutex& ProfileLock() {
   return m;
 }
 
+// A line keeps the bytes it was read with and its own line end, so a write re-encodes only the
+// lines it changes or adds: bytes elsewhere that are not valid in the file's code page survive.
+struct IniLine {
+  std::wstring text;
+  std::string raw;    // the bytes of the text as read; empty with `dirty` for a written line
+  std::string end;    // the line end as read ("\r\n", "\n", "\r"; "" at the end of the file)
+  bool dirty = false;
+};
+
 struct IniFile {
   bool exists = false;
   bool utf16 = false;
-  std::string eol = "\r\n";
-  std::vector<std::wstring> lines;
+  std::wstring eol = L"\r\n";  // the file's first line end, for lines a write adds
+  std::vector<IniLine> lines;
+  void Set(size_t i, std::wstring text) {
+    lines[i].text = std::move(text);
+    lines[i].dirty = true;
+  }
+  void Insert(size_t at, std::wstring text) {
+    IniLine l;
+    l.text = std::move(text);
+    l.dirty = true;
+    lines.insert(lines.begin() + static_cast<long>(at), std::move(l));
+  }
 };
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
@@ -78,6 +98,11 @@ std::string HostOf(LPCWSTR fileName) {
   return zavplat::ToHostPath(name);
 }
 
+std::string Encode(const IniFile& f, std::wstring_view text) {
+  return f.utf16 ? zavplat::WideToUtf16Le(text) : zavplat::WideToAnsi(text);
+}
+
+// Splits at CR LF, LF or a lone CR. GBK trail bytes are never CR or LF; UTF-16 is read in units.
 IniFile Load(const std::string& host) {
   IniFile f;
   FILE* fp = host.empty() ? nullptr : std::fopen(host.c_str(), "rb");
@@ -88,33 +113,46 @@ IniFile Load(const std::string& host) {
   while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
   std::fclose(fp);
   f.exists = true;
-  std::wstring text;
+  size_t unit = 1, i = 0;
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
       static_cast<unsigned char>(bytes[1]) == 0xFE) {
     f.utf16 = true;
-    text = zavplat::Utf16LeToWide(std::string_view(bytes).substr(2));
-  } else {
-    text = zavplat::AnsiToWide(bytes);
+    unit = 2;
+    i = 2;
   }
-  size_t firstNl = text.find(L'\n');
-  if (firstNl != std::wstring::npos && (firstNl == 0 || text[firstNl - 1] != L'\r')) f.eol = "\n";
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t j = text.find(L'\n', i);
-    if (j == std::wstring::npos) j = text.size();
-    std::wstring line = text.substr(i, j - i);
-    if (!line.empty() && line.back() == L'\r') line.pop_back();
-    f.lines.push_back(line);
-    i = j + 1;
+  auto at = [&](size_t k, char c) {
+    return k + unit <= bytes.size() && bytes[k] == c && (unit == 1 || bytes[k + 1] == 0);
+  };
+  bool eolSeen = false;
+  while (i < bytes.size()) {
+    size_t j = i;
+    while (j < bytes.size() && !at(j, '\r') && !at(j, '\n')) j += unit;
+    j = std::min(j, bytes.size());
+    size_t endLen = 0;
+    if (at(j, '\r')) endLen = at(j + unit, '\n') ? 2 * unit : unit;
+    else if (at(j, '\n')) endLen = unit;
+    IniLine l;
+    l.raw = bytes.substr(i, j - i);
+    l.end = bytes.substr(j, endLen);
+    l.text = f.utf16 ? zavplat::Utf16LeToWide(l.raw) : zavplat::AnsiToWide(l.raw);
+    if (!eolSeen && endLen > 0) {
+      eolSeen = true;
+      f.eol = endLen == 2 * unit ? L"\r\n" : at(j, '\r') ? L"\r" : L"\n";
+    }
+    f.lines.push_back(std::move(l));
+    i = j + endLen;
   }
   return f;
 }
 
 bool Save(const std::string& host, const IniFile& f) {
-  std::wstring text;
-  std::wstring eol(f.eol.begin(), f.eol.end());
-  for (auto& l : f.lines) text += l + eol;
-  std::string bytes = f.utf16 ? "\xFF\xFE" + zavplat::WideToUtf16Le(text) : zavplat::WideToAnsi(text);
+  std::string bytes = f.utf16 ? "\xFF\xFE" : "";
+  for (size_t i = 0; i < f.lines.size(); ++i) {
+    const IniLine& l = f.lines[i];
+    bytes += l.dirty ? Encode(f, l.text) : l.raw;
+    // A written line, and any line that now has a line after it, ends with a line end.
+    bytes += !l.end.empty() || (!l.dirty && i + 1 == f.lines.size()) ? l.end : Encode(f, f.eol);
+  }
   FILE* fp = std::fopen(host.c_str(), "wb");
   if (!fp) {
     SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
@@ -127,12 +165,15 @@ bool Save(const std::string& host, const IniFile& f) {
 }
 
 // Index of the first section named `name` and the end (exclusive) of its lines.
-bool FindSection(const IniFile& f, std::wstring_view name, size_t* begin, size_t* end) {
+// Names are matched trimmed; an empty name matches nothing.
+bool FindSection(const IniFile& f, std::wstring_view asked, size_t* begin, size_t* end) {
+  std::wstring name = Trim(asked);
+  if (name.empty()) return false;
   for (size_t i = 0; i < f.lines.size(); ++i) {
-    auto s = SectionOf(f.lines[i]);
+    auto s = SectionOf(f.lines[i].text);
     if (!s || !SameNoCase(*s, name)) continue;
     size_t j = i + 1;
-    while (j < f.lines.size() && !SectionOf(f.lines[j])) ++j;
+    while (j < f.lines.size() && !SectionOf(f.lines[j].text)) ++j;
     *begin = i;
     *end = j;
     return true;
@@ -144,10 +185,11 @@ bool FindSection(const IniFile& f, std::wstring_view name, size_t* begin, size_t
 std::optional<std::wstring> FindKey(const IniFile& f, std::wstring_view section,
                                     std::wstring_view key, size_t* line = nullptr) {
   size_t b, e;
-  if (!FindSection(f, section, &b, &e)) return std::nullopt;
+  std::wstring name = Trim(key);
+  if (name.empty() || !FindSection(f, section, &b, &e)) return std::nullopt;
   for (size_t i = b + 1; i < e; ++i) {
     std::wstring k, v;
-    if (KeyValueOf(f.lines[i], &k, &v) && SameNoCase(k, key)) {
+    if (KeyValueOf(f.lines[i].text, &k, &v) && SameNoCase(k, name)) {
       if (line) *line = i;
       return v;
     }
@@ -166,10 +208,11 @@ Answer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR fileNam
   std::lock_guard<std::mutex> lock(ProfileLock());
   Answer a;
   IniFile f = fileName ? Load(HostOf(fileName)) : IniFile{};
+  if (!f.exists) SetLastError(ERROR_FILE_NOT_FOUND);
   if (section == nullptr) {
     a.isList = true;
     for (auto& l : f.lines)
-      if (auto s = SectionOf(l)) a.names.push_back(*s);
+      if (auto s = SectionOf(l.text)) a.names.push_back(*s);
     return a;
   }
   if (key == nullptr) {
@@ -178,7 +221,7 @@ Answer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR fileNam
     if (FindSection(f, section, &b, &e))
       for (size_t i = b + 1; i < e; ++i) {
         std::wstring k;
-        if (KeyValueOf(f.lines[i], &k, nullptr)) a.names.push_back(k);
+        if (KeyValueOf(f.lines[i].text, &k, nullptr)) a.names.push_back(k);
       }
     return a;
   }
@@ -205,15 +248,23 @@ size_t CharPrefix(const std::string& s, size_t max) {
 }
 size_t CharPrefix(const std::wstring&, size_t max) { return max; }
 
+// A value that does not fit is cut (never inside a double-byte character) and the answer is
+// size - 1, as Windows answers, even when the cut kept one byte less.
 template <typename Str>
 DWORD CopyValue(const Str& v, typename Str::value_type* out, DWORD size) {
-  size_t n = v.size() <= size - 1 ? v.size() : CharPrefix(v, size - 1);
+  if (v.size() <= size - 1) {
+    std::memcpy(out, v.data(), v.size() * sizeof(typename Str::value_type));
+    out[v.size()] = 0;
+    return static_cast<DWORD>(v.size());
+  }
+  size_t n = CharPrefix(v, size - 1);
   std::memcpy(out, v.data(), n * sizeof(typename Str::value_type));
-  out[n] = 0;
-  return static_cast<DWORD>(n);
+  std::fill(out + n, out + size, 0);
+  return size - 1;
 }
 
-// Names, each terminated, then one more terminator; cut to size - 2 when it does not fit.
+// Names, each terminated, then one more terminator; cut to size - 2 when it does not fit. As in
+// Windows, a list that fills the buffer exactly counts as not fitting.
 template <typename Str>
 DWORD CopyList(const std::vector<Str>& names, typename Str::value_type* out, DWORD size) {
   Str all;
@@ -222,7 +273,7 @@ DWORD CopyList(const std::vector<Str>& names, typename Str::value_type* out, DWO
     all.push_back(0);
   }
   all.push_back(0);
-  if (all.size() <= size) {
+  if (all.size() < size) {
     std::memcpy(out, all.data(), all.size() * sizeof(typename Str::value_type));
     return static_cast<DWORD>(all.size() - 1);
   }
@@ -262,16 +313,16 @@ BOOL Write(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName) {
   }
   if (haveKey) {
     std::wstring oldKey;
-    KeyValueOf(f.lines[line], &oldKey, nullptr);
-    f.lines[line] = oldKey + L"=" + value;
+    KeyValueOf(f.lines[line].text, &oldKey, nullptr);
+    f.Set(line, oldKey + L"=" + value);
   } else if (haveSection) {
     // After the section's last non-blank line, so a blank separator stays before the next one.
     size_t at = e;
-    while (at > b + 1 && Trim(f.lines[at - 1]).empty()) --at;
-    f.lines.insert(f.lines.begin() + static_cast<long>(at), std::wstring(key) + L"=" + value);
+    while (at > b + 1 && Trim(f.lines[at - 1].text).empty()) --at;
+    f.Insert(at, std::wstring(key) + L"=" + value);
   } else {
-    f.lines.push_back(L"[" + std::wstring(section) + L"]");
-    f.lines.push_back(std::wstring(key) + L"=" + value);
+    f.Insert(f.lines.size(), L"[" + std::wstring(section) + L"]");
+    f.Insert(f.lines.size(), std::wstring(key) + L"=" + value);
   }
   return Save(host, f) ? TRUE : FALSE;
 }
@@ -332,8 +383,9 @@ UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWS
   if (section == nullptr || key == nullptr || fileName == nullptr) return static_cast<UINT>(defaultValue);
   std::lock_guard<std::mutex> lock(ProfileLock());
   IniFile f = Load(HostOf(fileName));
+  if (!f.exists) SetLastError(ERROR_FILE_NOT_FOUND);
   auto v = FindKey(f, section, key);
-  if (!v) return static_cast<UINT>(defaultValue);
+  if (!v || v->empty()) return static_cast<UINT>(defaultValue);
   return LeadingNumber(*v);
 }
 

@@ -137,4 +137,94 @@ TEST_F(Profile, Utf16FileWithByteOrderMarkStaysUtf16) {
   EXPECT_EQ(ReadBytes("cfg/u.ini"), bom + zavplat::WideToUtf16Le(L"[S]\r\nk=楼\r\nj=层\r\n"));
 }
 
+// A write re-encodes only the line it writes: bytes that are not GBK (here a UTF-8 em dash and a
+// stray 0x80), odd line ends and a last line without one come back exactly as they were.
+TEST_F(Profile, WritingKeepsTheBytesOfLinesItDoesNotChange) {
+  const std::string before =
+      "; \xE2\x80\x94 note\r\n[S1]\r\na=1\n\x80odd=\xE2\x80\x94\r[S2]\r\nb=2";
+  WriteBytes("cfg/a.ini", before);
+  const wchar_t* f = L"C:\\cfg\\a.ini";
+  EXPECT_TRUE(WritePrivateProfileStringW(L"S1", L"a", L"9", f));
+  EXPECT_EQ(ReadBytes("cfg/a.ini"),
+            "; \xE2\x80\x94 note\r\n[S1]\r\na=9\n\x80odd=\xE2\x80\x94\r[S2]\r\nb=2");
+  EXPECT_TRUE(WritePrivateProfileStringW(L"S2", L"c", L"3", f));  // after a last line without end
+  EXPECT_EQ(ReadBytes("cfg/a.ini"),
+            "; \xE2\x80\x94 note\r\n[S1]\r\na=9\n\x80odd=\xE2\x80\x94\r[S2]\r\nb=2\r\nc=3\r\n");
+  EXPECT_TRUE(WritePrivateProfileStringW(L"S1", L"a", nullptr, f));
+  EXPECT_EQ(ReadBytes("cfg/a.ini"),
+            "; \xE2\x80\x94 note\r\n[S1]\r\n\x80odd=\xE2\x80\x94\r[S2]\r\nb=2\r\nc=3\r\n");
+  // The same in a UTF-16 file: an unpaired surrogate in an untouched line stays.
+  std::string bom = "\xFF\xFE", lone = std::string("\x00\xD8", 2);
+  std::string u16 = bom + zavplat::WideToUtf16Le(L"; ") + lone + zavplat::WideToUtf16Le(L"\r\n[S]\r\nk=1\r\n");
+  WriteBytes("cfg/u.ini", u16);
+  EXPECT_TRUE(WritePrivateProfileStringW(L"S", L"k", L"2", L"C:\\cfg\\u.ini"));
+  EXPECT_EQ(ReadBytes("cfg/u.ini"),
+            bom + zavplat::WideToUtf16Le(L"; ") + lone + zavplat::WideToUtf16Le(L"\r\n[S]\r\nk=2\r\n"));
+}
+
+// Where a read still differed from Windows: line ends, blanks around names, empty names and
+// values, cuts at the buffer size and their return values, and the error of a missing file.
+TEST_F(Profile, ReadsAnswerAsWindowsAnswers) {
+  WriteBytes("cfg/w.ini",
+             "[Mac]\rk=cr\rj=2\r"            // CR-only line ends
+             "[ Spaced ]\r\n  key  = v \r\n"  // blanks around names in the file
+             "\t[\tTabbed\t]\t\r\n\tkey\t=\tt\r\n"
+             "[Values]\r\nempty=\r\nblank=   \r\nzh=\xB1\xEA\xD7\xBC\xB2\xE3\r\n=nameless\r\n"
+             "[]\r\nx=in empty section\r\n");
+  const wchar_t* file = L"C:\\cfg\\w.ini";
+  struct Case { const wchar_t* section; const wchar_t* key; const wchar_t* def; DWORD size; const wchar_t* want; DWORD ret; };
+  const Case cases[] = {
+      {L"Mac", L"k", L"d", 16, L"cr", 2},
+      {L"mac", L"J", L"d", 16, L"2", 1},
+      {L"Spaced", L"key", L"d", 16, L"v", 1},
+      {L"  Spaced ", L" KEY ", L"d", 16, L"v", 1},  // and around the names asked for
+      {L"Tabbed", L"key", L"d", 16, L"t", 1},
+      {L"Values", L"empty", L"d", 16, L"", 0},       // an empty value is a value
+      {L"Values", L"", L"d", 16, L"d", 1},           // an empty key name matches nothing
+      {L"", L"x", L"d", 16, L"d", 1},                // nor does an empty section name
+      {L"Spaced", L"key", L"d", 1, L"", 0},          // size 1 holds only the terminator
+      {L"Values", L"nokey", L"default", 4, L"def", 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<wchar_t> buf(c.size, L'#');
+    DWORD n = GetPrivateProfileStringW(c.section, c.key, c.def, buf.data(), c.size, file);
+    EXPECT_EQ(std::wstring(buf.data()), c.want) << c.section << "/" << c.key;
+    EXPECT_EQ(n, c.ret) << c.section << "/" << c.key;
+  }
+  // Integers: an empty or blank value answers the default.
+  EXPECT_EQ(GetPrivateProfileIntW(L"Values", L"empty", 7, file), 7u);
+  EXPECT_EQ(GetPrivateProfileIntW(L"Values", L"blank", 7, file), 7u);
+  EXPECT_EQ(GetPrivateProfileIntW(L"Mac", L"j", 7, file), 2u);
+  // A narrow cut keeps whole double-byte characters and answers size - 1 like Windows.
+  char nb[8];
+  std::memset(nb, '#', sizeof nb);
+  EXPECT_EQ(GetPrivateProfileStringA("Values", "zh", "", nb, 4, "C:\\cfg\\w.ini"), 3u);
+  EXPECT_EQ(std::string(nb, 4), std::string("\xB1\xEA\0\0", 4));
+  EXPECT_EQ(GetPrivateProfileStringA("Values", "zh", "", nb, 5, "C:\\cfg\\w.ini"), 4u);
+  EXPECT_EQ(std::string(nb), "\xB1\xEA\xD7\xBC");
+  // A key list that fills the buffer exactly is cut as one that does not fit: size - 2.
+  wchar_t lb[12];
+  EXPECT_EQ(GetPrivateProfileStringW(L"Mac", nullptr, L"", lb, 6, file), 4u);   // "k\0j\0\0" + 1 spare
+  EXPECT_EQ(std::wstring(lb, 5), std::wstring(L"k\0j\0\0", 5));
+  EXPECT_EQ(GetPrivateProfileStringW(L"Mac", nullptr, L"", lb, 5, file), 3u);   // exactly fits
+  EXPECT_EQ(std::wstring(lb, 5), std::wstring(L"k\0j\0\0", 5));
+  EXPECT_EQ(GetPrivateProfileStringW(L"Spaced", nullptr, L"", lb, 5, file), 3u);
+  EXPECT_EQ(std::wstring(lb, 5), std::wstring(L"key\0\0", 5));
+  EXPECT_EQ(GetPrivateProfileStringW(L"", nullptr, L"d", lb, 12, file), 0u);  // empty section: empty list
+  // A missing file sets ERROR_FILE_NOT_FOUND for every kind of read.
+  const wchar_t* none = L"C:\\cfg\\missing.ini";
+  SetLastError(0);
+  EXPECT_EQ(GetPrivateProfileStringW(nullptr, nullptr, L"", lb, 12, none), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  SetLastError(0);
+  EXPECT_EQ(GetPrivateProfileStringW(L"S", nullptr, L"", lb, 12, none), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  SetLastError(0);
+  EXPECT_EQ(GetPrivateProfileIntW(L"S", L"k", 4, none), 4u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  SetLastError(0);
+  EXPECT_EQ(GetPrivateProfileStringW(L"S", L"k", L"d", lb, 12, none), 1u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
 }  // namespace
