@@ -1,6 +1,6 @@
-// The MSVC printf dialect over type-tagged arguments. Numbers are converted by snprintf with a
-// rebuilt narrow spec, so rounding is the C library's; everything around them (size prefixes,
-// string widths, %s/%S crossing, %p) follows the MSVC run-time.
+// The MSVC printf dialect over type-tagged arguments. Integers are converted by snprintf with a
+// rebuilt narrow spec; reals follow MFC 12's run-time (real_format.cpp); everything around them
+// (size prefixes, string widths, %s/%S crossing, %p) follows the MSVC run-time.
 //
 // An argument of another kind than the conversion asks for is converted, never reinterpreted:
 // a real given to %d is truncated toward zero, an integer given to %f is its value as a double,
@@ -13,6 +13,8 @@
 #include <limits>
 
 #include <win32/codepage.h>
+
+#include "real_format.h"
 
 namespace zavplat {
 namespace {
@@ -33,12 +35,10 @@ inline std::wstring AsOut(std::string_view a, wchar_t*) { return AnsiToWide(a); 
 inline std::string AsOut(std::wstring_view w, char*) { return WideToAnsi(w); }
 inline std::string AsOut(std::string_view a, char*) { return std::string(a); }
 
-struct Spec {
-  bool left = false, plus = false, space = false, alt = false, zero = false;
-  int width = 0;
-  int precision = -1;
+// Flags, width, precision and conversion letter (shared with the real-number conversions), and
+// the size prefix.
+struct Spec : RealSpec {
   Size size = Size::None;
-  char type = 0;
 };
 
 class Args {
@@ -131,8 +131,13 @@ std::string FormatInteger(const Spec& sp, const FmtArg* a) {
 }
 
 std::string FormatReal(const Spec& sp, const FmtArg* a) {
-  char conv[2] = {sp.type, 0};
-  return Snprintf(NarrowSpec(sp, conv), AsDouble(a));
+  if (sp.type == 'a' || sp.type == 'A') {
+    char conv[2] = {sp.type, 0};
+    return Snprintf(NarrowSpec(sp, conv), AsDouble(a));
+  }
+  RealSpec r = sp;
+  if (r.type == 'F') r.type = 'f';
+  return FormatRealMsvc(r, AsDouble(a));
 }
 
 template <class Ch>

@@ -1,7 +1,10 @@
 #include <afx.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -44,9 +47,9 @@ TEST(Formatter, WideDialect) {
       {L"%f", {3}, L"3.000000"},             // an int given to %f is its value
       {L"%d", {3.9}, L"3"},                  // a real given to %d is truncated
       {L"%s", {12}, L"12"},
-      {L"%e|%E|%g|%G", {12345.678, 0.000123, 0.0001, 1e20}, L"1.234568e+04|1.230000E-04|0.0001|1E+20"},
-      {L"%g %g %g", {100000.0, 1000000.0, 0.5}, L"100000 1e+06 0.5"},
-      {L"%10.3f|%-10.1e|", {3.14159, 2.5}, L"     3.142|2.5e+00   |"},
+      {L"%e|%E|%g|%G", {12345.678, 0.000123, 0.0001, 1e20}, L"1.234568e+004|1.230000E-004|0.0001|1E+020"},
+      {L"%g %g %g", {100000.0, 1000000.0, 0.5}, L"100000 1e+006 0.5"},
+      {L"%10.3f|%-10.1e|", {3.14159, 2.5}, L"     3.142|2.5e+000  |"},
       {L"%p", {static_cast<const void*>(reinterpret_cast<void*>(0x12ab))}, L"00000000000012AB"},
       {L"%q %", {1}, L"%q %"},
       {L"%d%%%d", {1, 2}, L"1%2"},
@@ -60,18 +63,69 @@ TEST(Formatter, WideDialect) {
   }
 }
 
-TEST(Formatter, FixedAndGeneralRoundAsTheCLibrary) {
-  const double values[] = {2.675, 0.125, 0.375, 1.005, 2.5, -0.5, 1e-7, 123456789.125, 0.1 + 0.2, 1.0 / 3};
-  const char* specs[] = {"%.2f", "%.0f", "%.1f", "%g", "%.3g", "%10.4e"};
+// Away from ties the digits are the exact ones, as the C library gives them.
+TEST(Formatter, DigitsAwayFromTiesAreTheCLibrarys) {
+  const double values[] = {2.675, 1.005, 0.145, -0.3, 1e-7, 123456789.126, 0.1 + 0.2, 1.0 / 3, 6.02e23, 1e300};
+  const char* specs[] = {"%.2f", "%.0f", "%.1f", "%g", "%.3g", "%.17g", "%f", "%.20f", "%#g"};
   for (double v : values)
     for (const char* spec : specs) {
-      char expected[64];
-      std::snprintf(expected, sizeof expected, spec, v);
+      char text[512];
+      std::snprintf(text, sizeof text, spec, v);
+      std::string expected = text;  // the C library writes two exponent digits, the run-time three
+      size_t e = expected.find('e');
+      if (e != std::string::npos && expected.size() - e == 4) expected.insert(e + 2, "0");
       EXPECT_EQ(zavplat::FormatA(spec, v), expected) << spec << " of " << v;
       EXPECT_EQ(CStringA(CString(zavplat::FormatW(CString(spec).GetString(), v))).str(), expected);
     }
-  EXPECT_EQ(zavplat::FormatA("%.2f", 2.675), "2.67");  // 2.675 is stored below the tie
-  EXPECT_EQ(zavplat::FormatA("%.2f", 0.125), "0.12");  // exact tie rounds to even
+}
+
+// The number texts of MFC 12's run-time: ties away from zero on the exact value of the double,
+// three-digit exponents, and its texts for infinity and NaN, with widths, precisions and flags.
+TEST(Formatter, RealsAreWrittenAsMfc12sRunTimeWritesThem) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double qnan = std::numeric_limits<double>::quiet_NaN();
+  const double ind = -qnan;  // the sign-set default NaN of invalid operations
+  auto fromBits = [](std::uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  };
+  const double snan = fromBits(0x7FF0000000000001ULL), negQnan = fromBits(0xFFF8000000000001ULL);
+  struct Row { const char* spec; double value; const char* want; };
+  const Row rows[] = {
+      // ties away from zero, decided on the exact binary value
+      {"%.2f", 0.125, "0.13"}, {"%.2f", -0.125, "-0.13"}, {"%.0f", 2.5, "3"}, {"%.0f", 0.5, "1"},
+      {"%.0f", -0.5, "-1"}, {"%.0f", 3.5, "4"}, {"%.1f", 0.25, "0.3"}, {"%.3f", 0.0005, "0.001"},
+      {"%.2f", 0.145, "0.14"},  // 0.145 is stored below the tie
+      {"%.2f", 2.675, "2.67"}, {"%.2f", 1.005, "1.00"}, {"%.1f", 0.35, "0.3"},  // below too
+      {"%.2f", 9.995, "9.99"}, {"%.2f", 9.996, "10.00"}, {"%.0f", 9.5, "10"}, {"%.3f", 0.0004, "0.000"},
+      {"%.3f", 123456789.125, "123456789.125"}, {"%.2f", 123456789.125, "123456789.13"},
+      {"%.2e", 1.125, "1.13e+000"}, {"%.0e", 2.5, "3e+000"}, {"%.0e", 25.0, "3e+001"},
+      {"%.2g", 0.125, "0.13"}, {"%.1g", 2.5, "3"}, {"%.1g", 25.0, "3e+001"}, {"%.3g", 99.95, "100"},
+      {"%.3g", 0.9995, "1"}, {"%.5g", 123456789.125, "1.2346e+008"},
+      // three-digit exponents
+      {"%e", 1500.0, "1.500000e+003"}, {"%E", 1.5e-7, "1.500000E-007"}, {"%e", 0.0, "0.000000e+000"},
+      {"%e", 1e300, "1.000000e+300"}, {"%e", 5e-324, "4.940656e-324"}, {"%.0e", 9.5, "1e+001"},
+      {"%g", 1e6, "1e+006"}, {"%G", 1.5e-5, "1.5E-005"}, {"%g", 123456.0, "123456"},
+      {"%g", 0.0001, "0.0001"}, {"%g", 0.0, "0"}, {"%#g", 1.0, "1.00000"}, {"%#.0f", 2.0, "2."},
+      {"%#.0e", 2.0, "2.e+000"},
+      // widths and flags
+      {"%12.3e", -1500.0, " -1.500e+003"}, {"%-12.1f|", 2.25, "2.3         |"},
+      {"%+.1f", 2.25, "+2.3"}, {"% .1f", 2.25, " 2.3"}, {"%08.2f", -0.125, "-0000.13"},
+      {"%+010.1e", 2.5, "+02.5e+000"}, {"%+012.1e", 2.5, "+0002.5e+000"},
+      // infinity and NaN
+      {"%f", inf, "1.#INF00"}, {"%f", -inf, "-1.#INF00"}, {"%f", ind, "-1.#IND00"},
+      {"%f", qnan, "1.#QNAN0"}, {"%f", negQnan, "-1.#QNAN0"},
+      {"%f", snan, "1.#SNAN0"}, {"%e", inf, "1.#INF00e+000"}, {"%E", ind, "-1.#IND00E+000"},
+      {"%g", inf, "1.#INF"}, {"%g", ind, "-1.#IND"}, {"%g", qnan, "1.#QNAN"},
+      {"%.2f", inf, "1.#J"}, {"%.1f", ind, "-1.$"}, {"%.0f", inf, "1"}, {"%.3f", qnan, "1.#QO"},
+      {"%10f", inf, "  1.#INF00"}, {"%-10f|", inf, "1.#INF00  |"}, {"%+f", inf, "+1.#INF00"},
+      {"%010.3f", -inf, "-00001.#IO"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(zavplat::FormatA(r.spec, r.value), r.want) << r.spec << " of " << r.value;
+    EXPECT_EQ(CStringA(CString(zavplat::FormatW(CString(r.spec).GetString(), r.value))).str(), r.want);
+  }
 }
 
 TEST(Formatter, NarrowDialectSwapsStringKinds) {
@@ -84,7 +138,7 @@ TEST(Formatter, CStringFormatAndAppendFormat) {
   CString s;
   s.Format(L"第%d层 %s", 3, CString(L"梁"));
   s.AppendFormat(L" %.1f", 2.25);
-  EXPECT_EQ(s, L"第3层 梁 2.2");
+  EXPECT_EQ(s, L"第3层 梁 2.3");
 }
 
 }  // namespace
