@@ -224,9 +224,10 @@ bool wSqlDB::inTransaction() const { return databaseOpened() && sqlite3_get_auto
 
 void wSqlDB::beginTransaction(EnumTransactionMode mode) {
   sqlite3* db = Need(conn_);
-  // A writer that gave up on its table leaves its transaction open; BEGIN would then fail for
-  // every later table. What it left uncommitted is dropped.
-  if (sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK", "beginTransaction");
+  // Transactions do not nest. Rolling the open one back here would silently drop work its owner
+  // may still commit, so the call is refused and the open transaction stays as it was.
+  if (sqlite3_get_autocommit(db) == 0)
+    ThrowSql(SQLITE_ERROR, L"beginTransaction: a transaction is already open; commit it or roll it back first");
   const char* sql = mode == TransactionMode_Immediate   ? "BEGIN IMMEDIATE"
                     : mode == TransactionMode_Exclusive ? "BEGIN EXCLUSIVE"
                                                         : "BEGIN";

@@ -1,5 +1,5 @@
 // The wrapper's rules: bound values stay data, in-memory databases, bindings cleared after each
-// row, untyped columns keep their storage class, abandoned transactions, unknown columns, backup.
+// row, untyped columns keep their storage class, nested transactions refused, unknown columns, backup.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -204,24 +204,40 @@ TEST(WSqlRules, UntypedColumnKeepsEachValuesStorageClass) {
   }
 }
 
-TEST(WSqlRules, BeginRollsBackATransactionThatWasLeftOpen) {
+// Transactions do not nest: a second begin is refused with a clear error and never rolls the
+// open transaction back, so its work can still be committed (or rolled back by its owner).
+TEST(WSqlRules, BeginWhileATransactionIsOpenFailsAndKeepsItsWork) {
   wSqlDB db;
   OpenMemory(db);
   auto def = MakeTable(L"t", {{L"a", wSqlVariantType_Integer}});
   db.createTable(&def, 0, 1);
+  for (EnumTransactionMode second : {TransactionMode_Deferred, TransactionMode_Immediate, TransactionMode_Exclusive}) {
+    db.execDML("DELETE FROM t");
+    db.beginTransaction(TransactionMode_Deferred);
+    auto st = db.compileStatement("INSERT INTO t VALUES (?1)");
+    st.bind(1, 1);
+    st.execDML();
+    try {
+      db.beginTransaction(second);
+      ADD_FAILURE() << "a second begin must fail";
+    } catch (const wSqlException& e) {
+      EXPECT_EQ(e.errorCode(), 1);
+      EXPECT_NE(std::wstring(e.errorMessage()).find(L"already open"), std::wstring::npos);
+    }
+    ASSERT_TRUE(db.inTransaction());
+    st.bind(1, 2);
+    st.execDML();
+    db.commitTransaction();
+    EXPECT_FALSE(db.inTransaction());
+    auto q = db.execQuery("SELECT group_concat(a) AS v FROM t");
+    EXPECT_EQ(q.getStringField("v"), L"1,2");
+  }
+  // The owner can still roll its work back after the refusal.
   db.beginTransaction(TransactionMode_Deferred);
-  auto st = db.compileStatement("INSERT INTO t VALUES (?1)");
-  st.bind(1, 1);
-  st.execDML();
-  // the writer gives up here: no commit, no rollback
-  ASSERT_TRUE(db.inTransaction());
-  EXPECT_NO_THROW(db.beginTransaction(TransactionMode_Deferred));
-  st.bind(1, 2);
-  st.execDML();
-  db.commitTransaction();
-  EXPECT_FALSE(db.inTransaction());
-  auto q = db.execQuery("SELECT group_concat(a) AS v FROM t");
-  EXPECT_EQ(q.getStringField("v"), L"2");
+  db.execDML("INSERT INTO t VALUES (3)");
+  EXPECT_THROW(db.beginTransaction(TransactionMode_Deferred), wSqlException);
+  db.rollback();
+  EXPECT_EQ(db.execQuery("SELECT count(*) AS n FROM t").getIntField("n", -1), 2);
 }
 
 TEST(WSqlRules, CommitWithoutTransactionThrows) {

@@ -4,7 +4,7 @@
 //  - an empty (or null) path opens a private in-memory database;
 //  - execDML clears the bindings after each run, so unbound parameters of the next row are NULL;
 //  - untyped columns get no declared type, so every value keeps its own storage class;
-//  - beginTransaction first rolls back a transaction that an abandoned writer left open;
+//  - beginTransaction while a transaction is open throws and leaves the open one as it was;
 //  - reading an unknown column name throws wSqlException; a field's default applies to NULL only.
 // Values always travel as bound parameters. Names that must stand in SQL text go through
 // zavplat::SqlQuoteIdentifier.
