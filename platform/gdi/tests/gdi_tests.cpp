@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 
@@ -221,4 +222,24 @@ TEST(GdiPng, RenderingWritesAPngFile) {
   in.read(sig, 8);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
   std::filesystem::remove(file);
+}
+
+// Text is shaped with font fallback: a Windows face that is not installed, Chinese and Latin
+// letters and symbols in one string all find a glyph; a character no font has is counted.
+TEST(GdiPng, MixedChineseAndLatinTextFindsAGlyphForEveryCharacter) {
+  Dc dc(300, 40);
+  LOGFONTW lf{};
+  lf.lfHeight = -20;
+  wcscpy(lf.lfFaceName, L"宋体");
+  HFONT font = CreateFontIndirectW(&lf);
+  SelectObject(dc.h, font);
+  TextOutW(dc.h, 2, 2, L"KL1 框架梁 300x600 φ12@150 ≥C30", -1);
+  TextOutW(dc.h, 2, 20, L"Beam \uE000", -1);  // a private-use character: no font has it
+  ASSERT_EQ(dc.list().ops.size(), 2u);
+  EXPECT_EQ(CountMissingGlyphs(dc.list().ops[0]), 0);
+  EXPECT_EQ(CountMissingGlyphs(dc.list().ops[1]), 1);
+  auto file = std::filesystem::temp_directory_path() / ("zav_gdi_text_" + std::to_string(::getpid()) + ".png");
+  EXPECT_TRUE(WritePng(dc.list(), file));
+  std::filesystem::remove(file);
+  DeleteObject(font);
 }

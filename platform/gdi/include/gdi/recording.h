@@ -25,9 +25,12 @@ HBITMAP CreatePlaceholderBitmap(int width, int height, int resourceId);
 // the full height. Used by GetTextExtentPoint32W, DrawTextW and the host's text abbreviation.
 double TextAdvance(std::wstring_view text, double height);
 
-// Renders a display list to a PNG file with cairo, for a person to look at (tests never compare
-// pixels). Returns false when the file cannot be written.
+// Renders a display list to a PNG file with cairo, text with Pango, for a person to look at
+// (tests never compare pixels). Returns false when the file cannot be written. A text with
+// characters that no installed font has is drawn with boxes for them and reported on stderr.
 bool WritePng(const DisplayList& list, const std::filesystem::path& file);
+// How many characters of a text record the PNG rendering has no glyph for (0: all drawn).
+int CountMissingGlyphs(const Op& text);
 // Writes the PNG into the folder named by ZAV_UI_PNG_DIR when that variable is set.
 bool WritePngIfRequested(const DisplayList& list, std::string_view name);
 
