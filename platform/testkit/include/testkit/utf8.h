@@ -1,11 +1,13 @@
-// UTF-8 <-> wide text for the test kit and zavs, which stay on the standard library alone.
+// UTF-8 <-> wide text under the names the test kit, zavs and the host use. There is one converter,
+// platform/win32's (iconv): invalid UTF-8 becomes U+FFFD and the conversion never throws.
 #pragma once
 #include <string>
 
+#include "win32/codepage.h"
+
 namespace zavplat {
 
-// Invalid UTF-8 sequences become U+FFFD; the conversion never throws.
-std::wstring WideFromUtf8(const std::string& text);
-std::string Utf8FromWide(const std::wstring& text);
+inline std::wstring WideFromUtf8(const std::string& text) { return Utf8ToWide(text); }
+inline std::string Utf8FromWide(const std::wstring& text) { return WideToUtf8(text); }
 
 }  // namespace zavplat
