@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "crt_chars.h"
+
 namespace {
 
-inline bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-inline wchar_t FoldLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
+using zavplat::crt::FoldLower;
+using zavplat::crt::IsBlank;
 
 // Leading-number rule: blanks, optional sign, decimal digits. Saturates at the given bounds.
 long long ParseInteger(const wchar_t* s, long long lo, long long hi) {

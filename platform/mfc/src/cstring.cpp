@@ -7,16 +7,17 @@
 #include <mutex>
 #include <ostream>
 
+#include <mfc/crt.h>
 #include <mfc/string_table.h>
 #include <win32/codepage.h>
 
+#include "crt_chars.h"
+
 namespace {
 
-// Case folding of the C run-time in its default "C" locale: ASCII letters only.
-inline wchar_t FoldLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
-inline wchar_t FoldUpper(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32) : c; }
-
-inline bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+using zavplat::crt::FoldLower;
+using zavplat::crt::FoldUpper;
+using zavplat::crt::IsBlank;
 
 inline bool InSet(wchar_t c, const wchar_t* set) { return set && c != 0 && std::wcschr(set, c) != nullptr; }
 
@@ -36,15 +37,7 @@ CStringA::CStringA(const CString& wide) : s_(zavplat::WideToAnsi(wide.str())) {}
 
 int CString::Compare(const wchar_t* s) const { return Sign(std::wcscmp(s_.c_str(), s ? s : L"")); }
 
-int CString::CompareNoCase(const wchar_t* s) const {
-  const wchar_t* a = s_.c_str();
-  const wchar_t* b = s ? s : L"";
-  for (;; ++a, ++b) {
-    wchar_t ca = FoldLower(*a), cb = FoldLower(*b);
-    if (ca != cb) return ca < cb ? -1 : 1;
-    if (ca == 0) return 0;
-  }
-}
+int CString::CompareNoCase(const wchar_t* s) const { return Sign(_wcsicmp(s_.c_str(), s ? s : L"")); }
 
 CString CString::Left(int count) const {
   if (count < 0) count = 0;
