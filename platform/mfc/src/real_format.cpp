@@ -8,6 +8,7 @@
 //   "%g" gives "1.#INF", and a short precision rounds the letters ("%.2f" of infinity is "1.#J").
 #include "real_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -22,22 +23,43 @@ struct Digits {
   int exp10 = 0;
 };
 
-// The exact decimal expansion of |v| (a double has at most 767 significant decimal digits).
-Digits Exact(double v) {
+// |v| to `precision` + 1 significant digits, as the C library rounds them.
+Digits Expansion(double v, int precision) {
   Digits x;
   v = std::fabs(v);
   if (v == 0) {
     x.d = "0";
     return x;
   }
-  static thread_local char buf[900];
-  std::snprintf(buf, sizeof buf, "%.780e", v);
+  char buf[900];
+  std::snprintf(buf, sizeof buf, "%.*e", precision, v);
   const char* e = std::strchr(buf, 'e');
   x.d.push_back(buf[0]);
-  x.d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
-  while (x.d.size() > 1 && x.d.back() == '0') x.d.pop_back();
+  if (precision > 0) x.d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
   x.exp10 = std::atoi(e + 1);
   return x;
+}
+
+// Enough leading digits of the exact decimal expansion of |v| to round it to keepOf(exp10)
+// digits: every digit up to the first dropped one is exact. A double's expansion has at most
+// 767 significant digits; asking for all of them is slow, so a window of 20 digits past the
+// first dropped one is tried first. Only when that window is all zeros (an exact tie, or a carry
+// of the C library's own rounding that may have reached the digits that matter) is the whole
+// expansion taken.
+template <class KeepOf>
+Digits Exact(double v, KeepOf keepOf) {
+  constexpr int kAll = 780;
+  if (v == 0) return Expansion(v, 0);
+  // log10 may miss the decimal exponent by one near a power of ten: ask for one digit more.
+  const int most = keepOf(static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1);
+  if (most < 0) return Expansion(v, 0);  // below the last place shown
+  if (most + 20 >= kAll) return Expansion(v, kAll);
+  Digits x = Expansion(v, most + 20);
+  const int keep = keepOf(x.exp10);
+  bool ambiguous = true;
+  for (size_t i = static_cast<size_t>(std::max(keep, 0)) + 1; i < x.d.size(); ++i)
+    if (x.d[i] != '0') ambiguous = false;
+  return ambiguous ? Expansion(v, kAll) : x;
 }
 
 // The run-time's digit strings for infinity and NaN: a quiet NaN whose payload is empty and whose
@@ -138,8 +160,16 @@ std::string GeneralBody(const Digits& x, int precision, bool alt, char e) {
 
 std::string FormatRealMsvc(const RealSpec& sp, double value) {
   const bool finite = std::isfinite(value);
-  Digits x = finite ? Exact(value) : Special(value);
   int precision = sp.precision < 0 ? 6 : sp.precision;
+  // How many significant digits the conversion keeps, given the decimal exponent.
+  auto keepOf = [&](int exp10) {
+    switch (sp.type) {
+      case 'e': case 'E': return precision + 1;
+      case 'g': case 'G': return precision == 0 ? 1 : precision;
+      default: return exp10 + 1 + precision;
+    }
+  };
+  Digits x = finite ? Exact(value, keepOf) : Special(value);
   std::string body;
   switch (sp.type) {
     case 'e': case 'E': body = ExponentBody(x, precision, sp.alt, sp.type); break;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -63,6 +65,19 @@ TEST(Formatter, WideDialect) {
   }
 }
 
+// The C library writes at least two exponent digits, the run-time three.
+std::string WithThreeDigitExponent(std::string text) {
+  size_t e = text.find_first_of("eE");
+  if (e != std::string::npos && text.size() - e == 4) text.insert(e + 2, "0");
+  return text;
+}
+
+std::string CFormat(const char* spec, int precision, double v) {
+  char text[512];
+  std::snprintf(text, sizeof text, spec, precision, v);
+  return WithThreeDigitExponent(text);
+}
+
 // Away from ties the digits are the exact ones, as the C library gives them.
 TEST(Formatter, DigitsAwayFromTiesAreTheCLibrarys) {
   const double values[] = {2.675, 1.005, 0.145, -0.3, 1e-7, 123456789.126, 0.1 + 0.2, 1.0 / 3, 6.02e23, 1e300};
@@ -71,12 +86,39 @@ TEST(Formatter, DigitsAwayFromTiesAreTheCLibrarys) {
     for (const char* spec : specs) {
       char text[512];
       std::snprintf(text, sizeof text, spec, v);
-      std::string expected = text;  // the C library writes two exponent digits, the run-time three
-      size_t e = expected.find('e');
-      if (e != std::string::npos && expected.size() - e == 4) expected.insert(e + 2, "0");
+      std::string expected = WithThreeDigitExponent(text);
       EXPECT_EQ(zavplat::FormatA(spec, v), expected) << spec << " of " << v;
       EXPECT_EQ(CStringA(CString(zavplat::FormatW(CString(spec).GetString(), v))).str(), expected);
     }
+}
+
+// Many values and precisions: a value off the tie is written as the C library writes it, an exact
+// tie as the C library writes the next double away from zero.
+TEST(Formatter, RandomValuesAndExactTiesAgainstTheCLibrary) {
+  std::mt19937_64 rng(13);
+  std::uniform_real_distribution<double> logMagnitude(-6, 9);
+  const char* specs[] = {"%.*f", "%.*e", "%.*g", "%.*E"};
+  for (int i = 0; i < 500; ++i) {
+    double v = std::pow(10.0, logMagnitude(rng)) * (rng() % 2 ? 1 : -1);
+    int precision = static_cast<int>(rng() % 18);
+    for (const char* spec : specs) {
+      std::string f(spec);
+      f.replace(1, 2, "." + std::to_string(precision));
+      ASSERT_EQ(zavplat::FormatA(f.c_str(), v), CFormat(spec, precision, v)) << f << " of " << v;
+    }
+  }
+  for (int i = 0; i < 300; ++i) {
+    // (2m + 1) / 2^k has exactly k decimals, the last a 5: cutting it off is a tie.
+    int k = 1 + static_cast<int>(rng() % 12);
+    double v = std::ldexp(static_cast<double>(2 * (rng() % 100000) + 1), -k) * (rng() % 2 ? 1 : -1);
+    double away = std::nextafter(v, v > 0 ? HUGE_VAL : -HUGE_VAL);
+    ASSERT_EQ(zavplat::FormatA("%.*f", k - 1, v), CFormat("%.*f", k - 1, away)) << v;
+    std::string digits = CFormat("%.*e", 40, std::fabs(v));  // "d.ddd...5000e+xxx"
+    int lastDigit = static_cast<int>(digits.substr(0, digits.find('e')).find_last_not_of('0'));
+    if (lastDigit < 2) continue;  // a single digit cannot be cut
+    int precision = lastDigit - 2;    // keeps all but the last digit (the point sits at index 1)
+    ASSERT_EQ(zavplat::FormatA("%.*e", precision, v), CFormat("%.*e", precision, away)) << v;
+  }
 }
 
 // The number texts of MFC 12's run-time: ties away from zero on the exact value of the double,
