@@ -10,7 +10,7 @@
 //
 // Deterministic layout, in pixels: list header 20 high, list rows 18; tree rows 18, indent 19,
 // state and item icons 16 wide; tab row 20 high; text 6 per ASCII character and 12 per other
-// character.
+// character (the recording device context's metric, gdi::TextAdvance, in the 12-pixel GUI font).
 #pragma once
 #include <afxwin.h>
 

@@ -2,8 +2,10 @@
 #include <afxcmn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "gdi/recording.h"
 #include "internal.h"
 #include "mfc/ui/templates.h"
 
@@ -24,11 +26,8 @@ LRESULT SendNotify(CWnd* control, NMHDR& header, UINT code) {
   return Dispatch(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-int TextWidth(const std::wstring& text) {
-  int w = 0;
-  for (wchar_t c : text) w += c < 0x80 ? 6 : 12;
-  return w;
-}
+// The recording device context's metric in the default GUI font, 12 pixels high.
+int TextWidth(const std::wstring& text) { return static_cast<int>(std::lround(gdi::TextAdvance(text, 12))); }
 
 }  // namespace zavplat::ui
 
