@@ -53,11 +53,8 @@ bool ParseReal(const std::wstring& text, double& value) {
   return end && *end == 0;
 }
 
-std::wstring RealText(double v, int digits) {
-  wchar_t buf[64];
-  std::swprintf(buf, 64, L"%.*g", digits, v);
-  return buf;
-}
+// MFC writes reals with "%.*g" of its run-time; the formatter follows that run-time.
+std::wstring RealText(double v, int digits) { return zavplat::FormatW(L"%.*g", digits, v); }
 
 template <class T>
 void ExchangeInteger(CDataExchange* dx, int id, T& value, long long lo, long long hi, bool isSigned) {

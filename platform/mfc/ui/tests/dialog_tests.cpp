@@ -121,6 +121,18 @@ TEST(SampleDialog, InitTypeOkWithARangeErrorThenOk) {
   EXPECT_EQ(dlg.height, 3600);
 }
 
+// A real shows as MFC 12's run-time writes "%.*g": three exponent digits.
+TEST(SampleDialog, RealsShowInTheRunTimesNumberText) {
+  UiSession ui;
+  StoreyDlg dlg;
+  dlg.load = 2.5e-5;
+  ui.OnModal(IDD_STOREY, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(IDC_LOAD), L"2.5e-005");
+    d.Click(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST(SampleDialog, ExchangeStopsAtTheFirstFailureAndEarlierMembersKeepTheirNewValues) {
   UiSession ui;
   StoreyDlg dlg;
