@@ -2,6 +2,7 @@
 // force between the bar groups, both faces in tension) and large eccentricity.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "membc/BeamInput.h"
 
@@ -9,7 +10,11 @@ namespace membc::gb50010 {
 
 Outcome BeamBendingTension(const BeamBendingInput& in, BeamBendingResult& out, Report* rep) {
   MEMBC_TRY(CheckBeamInput(in));
-  if (!(in.n < 0.0)) return Outcome::Refused("axial force -N = " + std::to_string(in.n) + " is not tension");
+  if (!(in.n < 0.0)) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "axial force -N = %g is not tension", in.n);
+    return Outcome::Refused(buf);
+  }
   const bool top = in.mx < 0;
   const double a = top ? in.at : in.ab, a_c = top ? in.ab : in.at;
   const Concrete& c = in.concrete;
