@@ -1,5 +1,5 @@
 // Shear and torsion of beam sections: section limits (6.3.1, 6.4.1, 11.3.3, 11.7.9; JGJ 3-2010
-// 10.2.8 for transfer beams), stirrups (6.3.4, 11.3.4, 11.7.9), combined shear and torsion with
+// 10.2.8 for transfer beams), stirrups (6.3.4, 11.3.4, 11.7.9; axial force 6.3.12, 6.3.14), combined shear and torsion with
 // beta_t (6.4.8) and pure torsion (6.4.4), the neglect thresholds (6.4.12), minimum stirrups and
 // torsion bars (9.2.5, 9.2.9, 9.2.10, 11.3.9; JGJ 3-2010 10.2.7), coupling-beam diagonal bars (11.7.10).
 #include <algorithm>
@@ -86,6 +86,15 @@ double DiagonalArea(const ShearInput& in, double v_n, double gre, Report* rep) {
   return asd;
 }
 
+// Axial force of a beam that carries one (the caller passes 0 when it is negligible):
+// compression adds 0.07 N with N at most 0.3 fc A (6.3.12; 0.056 N seismic, 11.4.7), tension
+// takes 0.2 N away (6.3.14, 11.4.8). N in N, compression positive.
+double AxialTerm(const ShearInput& in, bool seismic) {
+  const double n = in.n * 1e3;
+  if (n > 0.0) return (seismic ? 0.056 : 0.07) * std::min(n, 0.3 * in.concrete.fc * in.b * in.h);
+  return 0.2 * n;
+}
+
 }  // namespace
 
 Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
@@ -145,6 +154,8 @@ Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
       const bool short_beam = in.length / in.h <= 2.5 || in.section_class == 7;
       vc = (short_beam ? 0.38 : 0.42) * ft * b * h0;
       sv = short_beam ? 0.9 : 1.0;
+    } else {
+      vc = std::max(0.0, vc + AxialTerm(in, seismic));
     }
     asv_s = std::max(0.0, (gre * v - vc) / (sv * in.fyv * h0));
     Note(rep, seismic ? "11.3.4" : "6.3.4-2", "Asv/s", asv_s, "mm2/mm");

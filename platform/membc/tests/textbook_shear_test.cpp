@@ -58,6 +58,21 @@ TEST(MembCTextbookShear, StirrupsByCalculationMinimumAndOverLimit) {
   ExpectNear(o.OutF(gs::asv), 309.9, "Asv over limit");
 }
 
+TEST(MembCTextbookShear, BeamWithAxialForce) {
+  // V = 250 with N = 300 kN compression: 6.3.12 adds 0.07*300e3 = 21000 N (N < 0.3*14.3*250*500
+  // = 536250 N): Asv = (250000 - 115115 - 21000)/124200*100 = 91.70.
+  // With N = 200 kN tension (-N = -200): 6.3.14 takes 0.2*200e3 = 40000 N away:
+  // Asv = (250000 - 115115 + 40000)/124200*100 = 140.81.
+  namespace gs2 = arg::gj_shear_torsion;
+  for (auto [n, want] : {std::pair{300.0f, 91.70}, std::pair{-200.0f, 140.81}}) {
+    Frame f("gj_shear_torsion");
+    f.I(gs2::section_class, 1).F(gs2::b, 250).F(gs2::h, 500).F(gs2::at, 40).F(gs2::span, 6000).F(gs2::grade, 30);
+    f.F(gs2::fyv, 270).F(gs2::fy, 360).F(gs2::s, 100).I(gs2::seismic_class, 5).F(gs2::v, 250).F(gs2::n_comp, n);
+    f.Call();
+    ExpectNear(f.OutF(gs2::asv), want, "Asv with N");
+  }
+}
+
 TEST(MembCTextbookShear, SeismicBeam) {
   // Grade two, seismic combination, l/h = 12: gammaRE = 0.85 (11.1.6), limit 0.20*14.3 = 2.86
   // (11.3.3); 11.3.4: Asv/s = (0.85*250e3 - 0.6*115115)/124200 = 1.15484 -> 115.5;
