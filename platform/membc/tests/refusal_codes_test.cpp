@@ -69,7 +69,7 @@ TEST(MembCRefusalCodes, TableOfRefusedCalls) {
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::s, 0); }, "s = 0 must be positive"},
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::fyv, 0); }, "fyv = 0 (the bar-strength parameter is missing)"},
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::v, std::nanf("")); }, "input v is not a finite number"},
-      {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 8).F(gs::t, 50); }, "torsion of box sections not built"},
+      {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 8).F(gs::t, 50); }, "box void width = -250 must be positive"},
       {"get_comb_beam_nvc", [](Frame& f) { f.F(arg::get_comb_beam_nvc::stud_d, 0); }, "stud_d = 0 must be positive"},
   };
   LogCapture log;

@@ -139,6 +139,27 @@ TEST(MembCTextbookShear, ShearWithTorsionAndPureTorsion) {
   ExpectNear(p.OutF(gs::ast), 421.3, "Astl pure torsion");
 }
 
+TEST(MembCTextbookShear, BoxSectionTorsion) {
+  // Box 400 wide, 600 deep, walls 100 (b = 200), plates 100: hw = 400;
+  // Wt = 400^2*(3*600 - 400)/6 - 200^2*(3*400 - 200)/6 = 30.667e6 (6.4.3-4);
+  // alpha_h = 2.5*100/400 = 0.625 (6.4.6). T = 30, V = 0: pure torsion;
+  // core 345 x 545: Ast1/s = (30e6 - 0.35*0.625*1.43*30.667e6)/(1.2*sqrt(1.2)*270*188025) = 0.30579;
+  // Astl = 1.2*270*0.30579*1780/360 = 489.9 (above 9.2.5: 0.6*sqrt(2)*1.43/360*200*600 = 404.5);
+  // hw/tw = 4: limit 0.25*14.3; stress T/(0.8 Wt) = 1.2228 (6.4.1).
+  Frame f("gj_shear_torsion");
+  namespace g = arg::gj_shear_torsion;
+  f.I(g::section_class, 8).F(g::b, 200).F(g::h, 600).F(g::bf_top, 400).F(g::hf_top, 100).F(g::bf_bot, 400);
+  f.F(g::hf_bot, 100).F(g::at, 40).F(g::span, 6000).F(g::grade, 30).F(g::fyv, 270).F(g::fy, 360).F(g::s, 100);
+  f.I(g::seismic_class, 5).F(g::t, 30);
+  f.Call();
+  ASSERT_FALSE(LastCallUnavailable());
+  ExpectNear(f.OutF(g::ast1), 30.579, "Ast1");
+  ExpectNear(f.OutF(g::asv), 61.159, "Asv = 2 Ast1");
+  ExpectNear(f.OutF(g::ast), 489.88, "Astl");
+  ExpectNear(f.OutF(g::limit_stress), 3.575, "limit");
+  ExpectNear(f.OutF(g::shear_stress), 1.2228, "stress");
+}
+
 TEST(MembCTextbookShear, TorsionBelowItsThreshold) {
   // T = 3 < 0.175 ft Wt = 3.258 kN*m: torsion neglected (6.4.12); V = 100 < 0.7 ft b h0 = 115.1:
   // no stirrups by calculation and no minimum ratio from 9.2.9 (V not above 0.7 ft b h0).
