@@ -171,13 +171,11 @@ Outcome BeamBending(const BeamBendingInput& in, BeamBendingResult& out, Report* 
   out.end_xh0_limit = end_limit > 0.0 ? end_limit : out.xi_b;
   // 11.3.6-2: at seismic frame ends the bottom bars are at least a share of the top bars.
   const double share = f.top_tension ? BottomToTopShare(in) : 0.0;
-  out.as_comp_min = share * out.as;
-  if (in.member_kind == kCoupling) out.as_comp_min = 0.0;
+  out.as_comp_min = in.member_kind == kCoupling ? 0.0 : share * out.as;
   out.as_comp = std::max(out.as_comp_calc, out.as_comp_min);
 
   const double bh = in.b * in.h;
   out.as_min = BeamMinRatio(in) * BeamMinArea(in, f.top_tension);
-  if (in.member_kind == kCoupling) out.as_comp_min = out.as_min;  // symmetric bars
   out.rho = out.as / bh;
   out.rho_comp = out.as_comp / bh;
   out.rho_min = out.as_min / bh;

@@ -221,8 +221,7 @@ TEST(MembCTextbookBeam, SmallEccentricTension) {
   Frame f = CallTension(20, -500);
   ExpectNear(f.OutF(bt::as), 826.7, "As");
   ExpectNear(f.OutF(bt::as_comp), 562.2, "As'");
-  // both faces in tension: each takes the minimum 0.002*300*500 = 300
-  ExpectNear(f.OutF(bt::as_comp_min), 300, "As' min");
+  ExpectNear(f.OutF(bt::as_min), 300, "As,min = 0.002*300*500");
 }
 
 TEST(MembCTextbookBeam, LargeEccentricTension) {
