@@ -11,7 +11,8 @@
 #pragma once
 
 // Intersection of the regions in order (op 2; other op values are refused with -1).
-// Answers the number of result loops (also written to *nOut).
+// Answers the number of result loops (also written to *nOut); -1 when an input region is
+// refused as invalid (a self-crossing loop is first split into its simple loops).
 int geonewmianjiamianzcx(double tol, int op, int nLoop, const int* cnt, const int* kind, const double* x,
                          const double* y, int* nOut, int* outCnt, int* outKind, double* ox, double* oy,
                          int capLoops = 1000, int capPts = 100000);

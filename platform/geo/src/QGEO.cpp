@@ -236,7 +236,8 @@ bool geoIntersectionofSegLineAlgorithm::boolean(std::vector<geoPolygon>& result,
     for (auto& p : a.m_pts) pa.emplace_back(p.x, p.y);
     for (auto& p : b.m_pts) pb.emplace_back(p.x, p.y);
     std::vector<std::vector<lqGeo::lqPoint2D>> rings;
-    lqGeo::lqMath::PolygonOp(pa, pb, lqGeo::lqOpIntersection, geoCalParam::m_dblCalpercision, rings);
+    if (lqGeo::lqMath::PolygonOp(pa, pb, lqGeo::lqOpIntersection, geoCalParam::m_dblCalpercision, rings) < 0)
+        return false;
     for (auto& r : rings) {
         geoPolygon g;
         for (auto& p : r) g.m_pts.emplace_back(p.x, p.y, 0.0);
