@@ -91,6 +91,15 @@ std::string SscsShortRecordText(const int s[9]) {
 
 }  // namespace zavplat
 
+namespace {
+// A look-up that finds nothing is never silent: the callers' fallbacks stay, but the name asked
+// for goes to the log.
+void LogMiss(const char* query, const std::string& asked, const std::string& scope) {
+  std::fprintf(stderr, "%s: no catalogue section \"%s\"%s%s\n", query, asked.c_str(), scope.empty() ? "" : " ",
+               scope.c_str());
+}
+}  // namespace
+
 SSCS SSCS_Query::GetSSCS(const std::string& nameKey) {
   const std::string key = Normalise(nameKey);
   if (key.empty()) return {};
@@ -98,23 +107,26 @@ SSCS SSCS_Query::GetSSCS(const std::string& nameKey) {
   const SscsCatalogueEntry* e = SscsCatalogue(n);
   for (std::size_t i = 0; i < n; ++i)
     if (Normalise(e[i].name) == key) return Make(e[i]);
+  LogMiss("SSCS_Query::GetSSCS", nameKey, "");
   return {};
 }
 
 SSCS SSCS_Query::GetSSCS(const std::string& rttiName, const std::string& nameKey) {
   const SSCS_RTTI* cls = SSCS_RTTI::FromName(rttiName);
-  if (!cls) return {};
   const std::string key = Normalise(nameKey);
-  std::size_t n = 0;
-  const SscsCatalogueEntry* e = SscsCatalogue(n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (e[i].classId == cls->GetID() && Normalise(e[i].name) == key) return Make(e[i]);
+  if (cls && key.empty()) return {};
+  if (cls) {
+    std::size_t n = 0;
+    const SscsCatalogueEntry* e = SscsCatalogue(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (e[i].classId == cls->GetID() && Normalise(e[i].name) == key) return Make(e[i]);
+  }
+  LogMiss("SSCS_Query::GetSSCS", nameKey, "(class " + rttiName + (cls ? ")" : ", not a known class)"));
   return {};
 }
 
-SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, int /*code*/) {
-  const std::string key = Normalise(name);
-  if (key.empty()) return {};
+namespace {
+SSCS FindNormal(int family, int subKind, const std::string& key) {
   std::size_t n = 0;
   const SscsCatalogueEntry* e = SscsCatalogue(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -129,6 +141,17 @@ SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, i
       return Make(e[i]);
   }
   return {};
+}
+}  // namespace
+
+SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, int /*code*/) {
+  const std::string key = Normalise(name);
+  if (key.empty()) return {};
+  SSCS found = FindNormal(family, subKind, key);
+  if (!found)
+    LogMiss("SSCS_QueryEx::GetNormal", name,
+            "(family " + std::to_string(family) + ", sub-kind " + std::to_string(subKind) + ")");
+  return found;
 }
 
 bool SSCS_QueryEx::HasNewSection(const SSCS&) { return false; }
