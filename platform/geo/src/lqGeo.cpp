@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LineCircle.h"
+
 namespace lqGeo {
 
 namespace {
@@ -418,21 +420,12 @@ int lqMath::LineArcIns(const lqPoint2D& s, const lqPoint2D& e, const lqPoint2D& 
     double L = d.Length();
     if (L == 0) return 0;
     lqVector2D u(d.x / L, d.y / L);
-    double t0 = (c - s).DotProduct(u);
-    lqPoint2D f(s.x + t0 * u.x, s.y + t0 * u.y);
-    double h = c.DistanceTo(f);
-    if (h > r + tol) return 0;
-    int n;
-    if (std::fabs(h - r) <= tol) {
-        out[0] = f;
-        n = 1;
-    } else {
-        double w = std::sqrt(r * r - h * h);
-        out[0] = lqPoint2D(f.x - w * u.x, f.y - w * u.y);
-        out[1] = lqPoint2D(f.x + w * u.x, f.y + w * u.y);
-        n = 2;
+    double t[2];
+    int n = core::LineCircle(s.x, s.y, u.x, u.y, c.x, c.y, r, tol, core::LineCircleTouch::Distance, t);
+    for (int i = 0; i < n; ++i) {
+        out[i] = lqPoint2D(s.x + t[i] * u.x, s.y + t[i] * u.y);
+        codes[i] = PtOnArc(out[i], c, r, sa, ea, tol);
     }
-    for (int i = 0; i < n; ++i) codes[i] = PtOnArc(out[i], c, r, sa, ea, tol);
     return n;
 }
 
