@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GeoMath.h"
+
 namespace {
-struct V3 {
-    double x = 0, y = 0, z = 0;
-};
-V3 Sub(const V3& a, const V3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(const V3& a, const V3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Len(const V3& a) { return std::sqrt(Dot(a, a)); }
+using lqGeo::core::Cross;
+using lqGeo::core::Dot;
+using lqGeo::core::Len;
+using lqGeo::core::Sub;
+using lqGeo::core::V3;
 
 V3 DirOf(int code) {
     switch (code) {

@@ -3,18 +3,16 @@
 
 #include <algorithm>
 
+#include "GeoMath.h"
+
 namespace QGEO {
 
 double geoCalParam::m_dblCalpercision = 0.001;
 double geoCalParam::m_dblCalpercision_Direction = 1e-6;
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
-double Norm2Pi(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+using lqGeo::core::kTwoPi;
+using lqGeo::core::Norm2Pi;
 }  // namespace
 
 geoVector3d geoVector3d::Normal() const {

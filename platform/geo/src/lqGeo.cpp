@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GeoMath.h"
 #include "LineCircle.h"
 
 namespace lqGeo {
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
-
-double NormAngle(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+using core::Cross;
+using core::Dot;
+using core::kTwoPi;
+using core::Len;
+using core::Sub;
+using core::V3;
+constexpr auto NormAngle = core::Norm2Pi;
 
 // Position of p on segment s-e in plan or space, after the perpendicular test.
 // t: distance from s along the segment; L: its length.
@@ -26,13 +27,6 @@ int CodeAlong(double t, double L, double ds, double de, double tol) {
     return 3;
 }
 
-struct V3 {
-    double x, y, z;
-};
-V3 Sub(const lqPoint3D& a, const lqPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(const V3& a, const V3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Len(const V3& a) { return std::sqrt(Dot(a, a)); }
 
 // Shared relation rule for segments in plan (z = 0) and in space.
 lqFlagPosition SegmentRelation(const lqPoint3D& s1, const lqPoint3D& e1, const lqPoint3D& s2,

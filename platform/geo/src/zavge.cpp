@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "GeoMath.h"
 #include "LineCircle.h"
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
-double Norm2Pi(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+using lqGeo::core::kTwoPi;
+using lqGeo::core::Norm2Pi;
 
 int CircleCircle(const GePoint2d& c0, double r0, const GePoint2d& c1, double r1, double tol, GePoint2d out[2]) {
     double dx = c1.x - c0.x, dy = c1.y - c0.y, d = std::hypot(dx, dy);
