@@ -44,14 +44,21 @@ void geoduobianxingzcx(int nEdge, const double* x1, const double* y1, const doub
         verts.push_back(p);
         return static_cast<int>(verts.size() - 1);
     };
-    // Each edge split at every crossing with the others.
+    // Each edge split at every crossing with the others (edges whose boxes, grown by eps, do
+    // not meet cannot cross and are skipped).
+    auto apart = [&](int i, int j) {
+        return std::max(x1[i], x2[i]) + eps < std::min(x1[j], x2[j]) ||
+               std::max(x1[j], x2[j]) + eps < std::min(x1[i], x2[i]) ||
+               std::max(y1[i], y2[i]) + eps < std::min(y1[j], y2[j]) ||
+               std::max(y1[j], y2[j]) + eps < std::min(y1[i], y2[i]);
+    };
     std::vector<std::pair<int, int>> pieces;
     for (int i = 1; i <= nEdge; ++i) {
         lqPoint2D s(x1[i], y1[i]), e(x2[i], y2[i]);
         if (s.QEqual(e, eps)) continue;
         std::vector<std::pair<double, lqPoint2D>> cuts{{0.0, s}, {s.DistanceTo(e), e}};
         for (int j = 1; j <= nEdge; ++j) {
-            if (j == i) continue;
+            if (j == i || apart(i, j)) continue;
             lqPoint2D q;
             int c1, c2;
             lqPoint2D s2(x1[j], y1[j]), e2(x2[j], y2[j]);
