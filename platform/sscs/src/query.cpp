@@ -1,6 +1,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "sscs/sscs.h"
@@ -17,6 +19,18 @@ std::string Normalise(const std::string& s) {
     out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return out;
+}
+
+// The catalogue's names, normalised once (index as in SscsCatalogue).
+const std::string& NormalisedName(std::size_t i) {
+  static const std::vector<std::string> names = [] {
+    std::size_t n = 0;
+    const SscsCatalogueEntry* e = SscsCatalogue(n);
+    std::vector<std::string> v;
+    for (std::size_t k = 0; k < n; ++k) v.push_back(Normalise(e[k].name));
+    return v;
+  }();
+  return names[i];
 }
 
 int FamilyOf(const SSCS_RTTI& cls) {
@@ -106,7 +120,7 @@ SSCS SSCS_Query::GetSSCS(const std::string& nameKey) {
   std::size_t n = 0;
   const SscsCatalogueEntry* e = SscsCatalogue(n);
   for (std::size_t i = 0; i < n; ++i)
-    if (Normalise(e[i].name) == key) return Make(e[i]);
+    if (NormalisedName(i) == key) return Make(e[i]);
   LogMiss("SSCS_Query::GetSSCS", nameKey, "");
   return {};
 }
@@ -119,7 +133,7 @@ SSCS SSCS_Query::GetSSCS(const std::string& rttiName, const std::string& nameKey
     std::size_t n = 0;
     const SscsCatalogueEntry* e = SscsCatalogue(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (e[i].classId == cls->GetID() && Normalise(e[i].name) == key) return Make(e[i]);
+      if (e[i].classId == cls->GetID() && NormalisedName(i) == key) return Make(e[i]);
   }
   LogMiss("SSCS_Query::GetSSCS", nameKey, "(class " + rttiName + (cls ? ")" : ", not a known class)"));
   return {};
@@ -134,7 +148,7 @@ SSCS FindNormal(int family, int subKind, const std::string& key) {
     if (f != family) continue;
     // Angles and tubes share a family; the sub-kind tells them apart.
     if ((family == 33 || family == 34) && e[i].subKind != subKind) continue;
-    const std::string full = Normalise(e[i].name);
+    const std::string& full = NormalisedName(i);
     int rec[9];
     ShortRecord(e[i], f, rec);
     if (key == full || key == StripPrefix(full, f) || key == Normalise(SscsShortRecordText(rec)))
