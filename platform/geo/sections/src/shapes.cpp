@@ -178,7 +178,7 @@ geSectProps geHShape::Props() const {
 void geHShape::AddTorsionAndShear(geSectProps& p) const {
   p.hasTorsion = true;
   // Rolled (root radius): fillet-corrected; welded: thin plates on the flanges' midlines.
-  p.J = rolled_.R > 0 ? zavplat::rolled::ITorsion(h_, bt_, tft_, bb_, tfb_, tw_, rolled_.R)
+  p.J = rolled_.R > 0 ? zavplat::rolled::ITorsion(h_, bt_, tft_, bb_, tfb_, tw_, rolled_.R, rolled_.Slope)
                       : (bt_ * std::pow(tft_, 3) + bb_ * std::pow(tfb_, 3) +
                          (h_ - (tft_ + tfb_) / 2) * std::pow(tw_, 3)) / 3;
   p.Asy = h_ * tw_;
@@ -199,7 +199,7 @@ geSectRegion geCShape::Outline() const {
 
 void geCShape::AddTorsionAndShear(geSectProps& p) const {
   p.hasTorsion = true;
-  p.J = rolled_.R > 0 ? zavplat::rolled::ChannelTorsion(h_, b_, tw_, tf_, rolled_.R)
+  p.J = rolled_.R > 0 ? zavplat::rolled::ChannelTorsion(h_, b_, tw_, tf_, rolled_.R, rolled_.Slope)
                       : (2 * (b_ - tw_ / 2) * std::pow(tf_, 3) + (h_ - tf_) * std::pow(tw_, 3)) / 3;
   p.Asy = h_ * tw_;
   p.Asx = 5.0 / 6 * 2 * b_ * tf_;
