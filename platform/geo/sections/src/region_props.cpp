@@ -1,4 +1,4 @@
-// Green's-theorem integrals over polygon loops, and the plastic neutral axes found by bisection
+// Green's-theorem integrals over polygon loops, and the plastic neutral axes found by regula falsi
 // on the area below a horizontal cut (each loop clipped against the half-plane).
 #include "DrwGeo/geSectProps.h"
 
