@@ -268,9 +268,10 @@ bool ToMulti(const std::vector<Region>& rs, int op, const char* operand, BMulti&
 }  // namespace
 
 bool RegionsOp(const std::vector<Region>& a, const std::vector<Region>& b, int op, std::vector<Region>& out) {
-    out.clear();
     BMulti ma, mb, res;
-    if (!ToMulti(a, op, "first", ma) || !ToMulti(b, op, "second", mb)) return false;
+    const bool valid = ToMulti(a, op, "first", ma) && ToMulti(b, op, "second", mb);
+    out.clear();  // after reading a and b: out may be one of them
+    if (!valid) return false;
     switch (op) {
         case lqOpDifference: bg::difference(ma, mb, res); break;
         case lqOpIntersection: bg::intersection(ma, mb, res); break;
