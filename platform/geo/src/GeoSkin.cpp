@@ -36,12 +36,24 @@ void geoduobianxingzcx(int nEdge, const double* x1, const double* y1, const doub
     if (nEdge < 3) return;
     using lqGeo::lqPoint2D;
     const double eps = 1e-6;
-    // Vertices, merged within eps.
+    // Vertices, merged within eps (the earliest within eps wins); a grid of eps-sized cells
+    // finds the candidates in the cell and its eight neighbours.
     std::vector<lqPoint2D> verts;
+    std::map<std::pair<long long, long long>, std::vector<int>> cells;
+    auto cellOf = [&](double v) { return static_cast<long long>(std::floor(v / eps)); };
     auto vid = [&](const lqPoint2D& p) {
-        for (size_t i = 0; i < verts.size(); ++i)
-            if (verts[i].QEqual(p, eps)) return static_cast<int>(i);
+        const long long cx = cellOf(p.x), cy = cellOf(p.y);
+        int found = -1;
+        for (long long i = cx - 1; i <= cx + 1; ++i)
+            for (long long j = cy - 1; j <= cy + 1; ++j) {
+                auto it = cells.find({i, j});
+                if (it == cells.end()) continue;
+                for (int k : it->second)
+                    if ((found < 0 || k < found) && verts[static_cast<size_t>(k)].QEqual(p, eps)) found = k;
+            }
+        if (found >= 0) return found;
         verts.push_back(p);
+        cells[{cx, cy}].push_back(static_cast<int>(verts.size() - 1));
         return static_cast<int>(verts.size() - 1);
     };
     // Each edge split at every crossing with the others (edges whose boxes, grown by eps, do
