@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GeoMath.h"
 #include "PolygonCore.h"
 
 using lqGeo::core::Region;
@@ -150,15 +151,11 @@ int geo2013miandaibingzcx(const int* nPoly, const int* cnt, const double* px, co
 void GetPlaneVector(int nPlane, const int* cnt, const double* x, const double* y, const double* z, double (*out)[4]) {
     int pos = 1;
     for (int k = 1; k <= nPlane; ++k) {
-        double n[3] = {0, 0, 0};
-        int c = cnt[k];
-        for (int i = 0; i < c; ++i) {
-            int a = pos + i, b = pos + (i + 1) % c;
-            n[0] += (y[a] - y[b]) * (z[a] + z[b]);
-            n[1] += (z[a] - z[b]) * (x[a] + x[b]);
-            n[2] += (x[a] - x[b]) * (y[a] + y[b]);
-        }
-        double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const int c = cnt[k];
+        const lqGeo::core::V3 s = lqGeo::core::NewellNormal(c, [&](int i) {
+            return lqGeo::core::V3{x[pos + i], y[pos + i], z[pos + i]};
+        });
+        const double l = lqGeo::core::Len(s), n[3] = {s.x, s.y, s.z};
         for (int j = 0; j < 3; ++j) out[k][j + 1] = l > 1e-12 ? n[j] / l : 0.0;
         pos += c;
     }

@@ -28,4 +28,18 @@ inline V3 Cross(const V3& a, const V3& b) {
 }
 inline double Len(const V3& a) { return std::sqrt(Dot(a, a)); }
 
+// Newell's normal of the closed polygon whose i-th vertex (x, y, z members) is at(i): twice
+// the area vector, not normalised.
+template <class At>
+V3 NewellNormal(int n, At at) {
+    V3 s;
+    for (int i = 0; i < n; ++i) {
+        const auto &a = at(i), &b = at((i + 1) % n);
+        s.x += (a.y - b.y) * (a.z + b.z);
+        s.y += (a.z - b.z) * (a.x + b.x);
+        s.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return s;
+}
+
 }  // namespace lqGeo::core

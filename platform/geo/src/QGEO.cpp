@@ -196,16 +196,10 @@ void geoPolygon::AppendPoints(const geoPoint3d* pts, int n) {
 }
 
 geoVector3d geoPolygon::GetNormal() const {
-    geoVector3d n;
-    size_t c = m_pts.size();
-    if (c < 3) return n;
-    for (size_t i = 0; i < c; ++i) {
-        const geoPoint3d &a = m_pts[i], &b = m_pts[(i + 1) % c];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n.Normal();
+    if (m_pts.size() < 3) return geoVector3d();
+    const lqGeo::core::V3 s = lqGeo::core::NewellNormal(
+        static_cast<int>(m_pts.size()), [this](int i) -> const geoPoint3d& { return m_pts[static_cast<size_t>(i)]; });
+    return geoVector3d(s.x, s.y, s.z).Normal();
 }
 
 double geoPolygon::DistanceSquareTo(const geoPoint3d& p, geoPoint3d* nearest, int* edge) const {
