@@ -96,6 +96,22 @@ TEST(PolygonInput, KitAndOneBasedRoutinesShareTheRepair) {
     double ox[20] = {}, oy[20] = {};
     ASSERT_EQ(geonewmianjiamianzcx(0.001, 2, 2, cnt, kind, x, y, &nOut, oc, ok, ox, oy), 1);
     EXPECT_EQ(oc[1], 3);
+
+    // One region whose hole is a bow-tie: the square less both triangles.
+    int cnt2[] = {0, 4, 4}, kind2[] = {0, 12333, 12332};
+    double x2[] = {0, -10, 110, 110, -10, 0, 100, 100, 0}, y2[] = {0, -10, -10, 110, 110, 0, 100, 0, 100};
+    int oc2[6] = {}, ok2[6] = {};
+    double ox2[30] = {}, oy2[30] = {};
+    const int loops = geonewmianjiamianzcx(0.001, 2, 2, cnt2, kind2, x2, y2, &nOut, oc2, ok2, ox2, oy2);
+    ASSERT_EQ(loops, 3);
+    double area = 0;
+    for (int k = 1, pos = 1; k <= loops; pos += oc2[k], ++k) {
+        Ring r;
+        for (int i = 0; i < oc2[k]; ++i) r.emplace_back(ox2[pos + i], oy2[pos + i]);
+        area += lqMath::PolygonArea(r.data(), oc2[k]);
+    }
+    EXPECT_NEAR(area, 14400 - 5000, 1e-6);
+    EXPECT_EQ(ok2[2], 12332);
 }
 
 }  // namespace
