@@ -11,13 +11,15 @@
 #pragma once
 
 // Intersection of the regions in order (op 2; other op values are refused with -1).
-// Answers the number of result loops (also written to *nOut).
+// Answers the number of result loops (also written to *nOut); -1 when an input region is
+// refused as invalid (a self-crossing loop is first split into its simple loops).
 int geonewmianjiamianzcx(double tol, int op, int nLoop, const int* cnt, const int* kind, const double* x,
                          const double* y, int* nOut, int* outCnt, int* outKind, double* ox, double* oy,
                          int capLoops = 1000, int capPts = 100000);
 
 // Subtraction: each of the first nSubject regions minus all the later regions (the cutters);
-// the pieces come subject by subject. Answers the number of result loops.
+// the pieces come subject by subject. Answers the number of result loops; -1 (nothing
+// written) when an input region is refused as invalid.
 int geonewmianjianmianzcx(double tol, int nSubject, int nLoop, const int* cnt, const int* kind, const double* x,
                           const double* y, int* nOut, int* outCnt, int* outKind, double* ox, double* oy,
                           int capLoops = 1000, int capPts = 100000);
@@ -26,7 +28,8 @@ int geonewmianjianmianzcx(double tol, int nSubject, int nLoop, const int* cnt, c
 // by halfT[i] whole mm on each side; an end shared with another segment within 1 mm is
 // carried on by halfT[i] so that corners close, a free end stops at its point). Writes the loops (*nOut), the number of regions
 // (*nOut2), each loop's point count and kind, and the points. Limits 1000 loops and 100000
-// points; beyond them nothing is written and the answer is -1. Answers the loop count.
+// points; beyond them, or when an input is refused as invalid, nothing is written and the
+// answer is -1. Answers the loop count.
 int geo2013miandaibingzcx(const int* nPoly, const int* cnt, const double* px, const double* py, const int* nSeg,
                           const double* x1, const double* y1, const double* x2, const double* y2, const int* halfT,
                           int* nOut, int* nOut2, int* outCnt, int* outFlag, double* ox, double* oy);

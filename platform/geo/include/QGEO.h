@@ -180,7 +180,8 @@ public:
 
 struct geoIntersectionofSegLineAlgorithm {
     // Plan Boolean of a and b (z 0). Mode 3: the parts the two have in common. Results are
-    // appended to result, each outer ring counter-clockwise. Other modes are refused (false).
+    // appended to result, each outer ring counter-clockwise. Other modes, and input that is
+    // not a valid area after repair (see lqMath::PolygonOp), are refused (false).
     static bool boolean(std::vector<geoPolygon>& result, const geoPolygon& a, const geoPolygon& b, int mode);
 };
 

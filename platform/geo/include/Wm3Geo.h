@@ -48,7 +48,8 @@ int IntersectIntervals(double u0, double u1, double v0, double v1, double w[2]);
 
 // Polygon Booleans of two simple plan polygons (either orientation, first vertex not
 // repeated), on the shared polygon core.
-// The common part: its rings (each counter-clockwise), count answered; 0 when apart.
+// The common part: its rings (each counter-clockwise), count answered; 0 when apart, -1 when
+// an input is refused as invalid (see lqMath::PolygonOp).
 int IntersectPolygons2(const Vec2* a, int na, const Vec2* b, int nb, std::vector<std::vector<Vec2>>& out);
 // The union's outline as one counter-clockwise ring, starting at the earliest input vertex
 // (a's first, then b's) that lies on it. Answers the vertex count; -1 (ring empty) when the

@@ -301,9 +301,12 @@ public:
     // vertex with the smallest x then y when start is 4 (otherwise the start is kept).
     static void PolygonSort(lqPoint2D* pts, int n, int dir = 1, int start = 4);
     static bool PolygonSelfIns(const lqPoint2D* pts, int n, double tol = lqUtil::GetPrecision());
-    // Boolean of two simple polygons (op: polygon_op). Result polygons are written one after
+    // Boolean of two polygons (op: polygon_op). Result polygons are written one after
     // the other into out (cap points), their point counts into counts (countCap entries).
-    // Answers the number of result polygons, 0 when empty, -1 when the buffers are too small.
+    // Answers the number of result polygons, 0 when empty, -1 when the buffers are too small
+    // or an input is refused. Inputs may run either way; a ring crossing itself (a bow-tie)
+    // counts as its simple loops, each filled; input that stays invalid is refused with a
+    // message on stderr naming the operation.
     static int PolygonOp(const lqPoint2D* a, int na, const lqPoint2D* b, int nb, int op,
                          double tol, lqPoint2D* out, int cap, int* counts, int countCap);
     static int PolygonOp(const std::vector<lqPoint2D>& a, const std::vector<lqPoint2D>& b, int op,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GeoMath.h"
 #include "PolygonCore.h"
 
 using lqGeo::core::Region;
@@ -83,10 +84,10 @@ int geonewmianjiamianzcx(double tol, int op, int nLoop, const int* cnt, const in
     std::vector<Region> acc{regions.front()};
     for (size_t i = 1; i < regions.size() && !acc.empty(); ++i) {
         std::vector<Region> next;
-        lqGeo::core::RegionsOp(acc, {regions[i]}, lqGeo::lqOpIntersection, next);
+        if (!lqGeo::core::RegionsOp(acc, {regions[i]}, lqGeo::lqOpIntersection, next)) return -1;
         acc.swap(next);
     }
-    if (regions.size() == 1) lqGeo::core::RegionsOp(acc, {}, lqGeo::lqOpUnion, acc);
+    if (regions.size() == 1 && !lqGeo::core::RegionsOp(std::vector<Region>(acc), {}, lqGeo::lqOpUnion, acc)) return -1;
     return WriteRegions(acc, nOut, outCnt, outKind, ox, oy, capLoops, capPts);
 }
 
@@ -102,7 +103,7 @@ int geonewmianjianmianzcx(double tol, int nSubject, int nLoop, const int* cnt, c
     std::vector<Region> all;
     for (size_t i = 0; i < ns; ++i) {
         std::vector<Region> piece;
-        lqGeo::core::RegionsOp({regions[i]}, cutters, lqGeo::lqOpDifference, piece);
+        if (!lqGeo::core::RegionsOp({regions[i]}, cutters, lqGeo::lqOpDifference, piece)) return -1;
         all.insert(all.end(), piece.begin(), piece.end());
     }
     return WriteRegions(all, nOut, outCnt, outKind, ox, oy, capLoops, capPts);
@@ -137,7 +138,11 @@ int geo2013miandaibingzcx(const int* nPoly, const int* cnt, const double* px, co
         parts.push_back({{{sx - nx, sy - ny}, {ex - nx, ey - ny}, {ex + nx, ey + ny}, {sx + nx, sy + ny}}, {}});
     }
     std::vector<Region> merged;
-    lqGeo::core::RegionsOp(parts, {}, lqGeo::lqOpUnion, merged);
+    if (!lqGeo::core::RegionsOp(parts, {}, lqGeo::lqOpUnion, merged)) {
+        if (nOut) *nOut = 0;
+        if (nOut2) *nOut2 = 0;
+        return -1;
+    }
     int n = WriteRegions(merged, nOut, outCnt, outFlag, ox, oy, 1000, 100000);
     if (nOut2) *nOut2 = n < 0 ? 0 : static_cast<int>(merged.size());
     return n;
@@ -146,15 +151,11 @@ int geo2013miandaibingzcx(const int* nPoly, const int* cnt, const double* px, co
 void GetPlaneVector(int nPlane, const int* cnt, const double* x, const double* y, const double* z, double (*out)[4]) {
     int pos = 1;
     for (int k = 1; k <= nPlane; ++k) {
-        double n[3] = {0, 0, 0};
-        int c = cnt[k];
-        for (int i = 0; i < c; ++i) {
-            int a = pos + i, b = pos + (i + 1) % c;
-            n[0] += (y[a] - y[b]) * (z[a] + z[b]);
-            n[1] += (z[a] - z[b]) * (x[a] + x[b]);
-            n[2] += (x[a] - x[b]) * (y[a] + y[b]);
-        }
-        double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const int c = cnt[k];
+        const lqGeo::core::V3 s = lqGeo::core::NewellNormal(c, [&](int i) {
+            return lqGeo::core::V3{x[pos + i], y[pos + i], z[pos + i]};
+        });
+        const double l = lqGeo::core::Len(s), n[3] = {s.x, s.y, s.z};
         for (int j = 0; j < 3; ++j) out[k][j + 1] = l > 1e-12 ? n[j] / l : 0.0;
         pos += c;
     }

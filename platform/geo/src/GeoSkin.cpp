@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GeoMath.h"
+
 namespace {
-struct V3 {
-    double x = 0, y = 0, z = 0;
-};
-V3 Sub(const V3& a, const V3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(const V3& a, const V3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Len(const V3& a) { return std::sqrt(Dot(a, a)); }
+using lqGeo::core::Cross;
+using lqGeo::core::Dot;
+using lqGeo::core::Len;
+using lqGeo::core::Sub;
+using lqGeo::core::V3;
 
 V3 DirOf(int code) {
     switch (code) {
@@ -36,22 +36,41 @@ void geoduobianxingzcx(int nEdge, const double* x1, const double* y1, const doub
     if (nEdge < 3) return;
     using lqGeo::lqPoint2D;
     const double eps = 1e-6;
-    // Vertices, merged within eps.
+    // Vertices, merged within eps (the earliest within eps wins); a grid of eps-sized cells
+    // finds the candidates in the cell and its eight neighbours.
     std::vector<lqPoint2D> verts;
+    std::map<std::pair<long long, long long>, std::vector<int>> cells;
+    auto cellOf = [&](double v) { return static_cast<long long>(std::floor(v / eps)); };
     auto vid = [&](const lqPoint2D& p) {
-        for (size_t i = 0; i < verts.size(); ++i)
-            if (verts[i].QEqual(p, eps)) return static_cast<int>(i);
+        const long long cx = cellOf(p.x), cy = cellOf(p.y);
+        int found = -1;
+        for (long long i = cx - 1; i <= cx + 1; ++i)
+            for (long long j = cy - 1; j <= cy + 1; ++j) {
+                auto it = cells.find({i, j});
+                if (it == cells.end()) continue;
+                for (int k : it->second)
+                    if ((found < 0 || k < found) && verts[static_cast<size_t>(k)].QEqual(p, eps)) found = k;
+            }
+        if (found >= 0) return found;
         verts.push_back(p);
+        cells[{cx, cy}].push_back(static_cast<int>(verts.size() - 1));
         return static_cast<int>(verts.size() - 1);
     };
-    // Each edge split at every crossing with the others.
+    // Each edge split at every crossing with the others (edges whose boxes, grown by eps, do
+    // not meet cannot cross and are skipped).
+    auto apart = [&](int i, int j) {
+        return std::max(x1[i], x2[i]) + eps < std::min(x1[j], x2[j]) ||
+               std::max(x1[j], x2[j]) + eps < std::min(x1[i], x2[i]) ||
+               std::max(y1[i], y2[i]) + eps < std::min(y1[j], y2[j]) ||
+               std::max(y1[j], y2[j]) + eps < std::min(y1[i], y2[i]);
+    };
     std::vector<std::pair<int, int>> pieces;
     for (int i = 1; i <= nEdge; ++i) {
         lqPoint2D s(x1[i], y1[i]), e(x2[i], y2[i]);
         if (s.QEqual(e, eps)) continue;
         std::vector<std::pair<double, lqPoint2D>> cuts{{0.0, s}, {s.DistanceTo(e), e}};
         for (int j = 1; j <= nEdge; ++j) {
-            if (j == i) continue;
+            if (j == i || apart(i, j)) continue;
             lqPoint2D q;
             int c1, c2;
             lqPoint2D s2(x1[j], y1[j]), e2(x2[j], y2[j]);

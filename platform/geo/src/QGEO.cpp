@@ -3,18 +3,16 @@
 
 #include <algorithm>
 
+#include "GeoMath.h"
+
 namespace QGEO {
 
 double geoCalParam::m_dblCalpercision = 0.001;
 double geoCalParam::m_dblCalpercision_Direction = 1e-6;
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
-double Norm2Pi(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+using lqGeo::core::kTwoPi;
+using lqGeo::core::Norm2Pi;
 }  // namespace
 
 geoVector3d geoVector3d::Normal() const {
@@ -198,16 +196,10 @@ void geoPolygon::AppendPoints(const geoPoint3d* pts, int n) {
 }
 
 geoVector3d geoPolygon::GetNormal() const {
-    geoVector3d n;
-    size_t c = m_pts.size();
-    if (c < 3) return n;
-    for (size_t i = 0; i < c; ++i) {
-        const geoPoint3d &a = m_pts[i], &b = m_pts[(i + 1) % c];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n.Normal();
+    if (m_pts.size() < 3) return geoVector3d();
+    const lqGeo::core::V3 s = lqGeo::core::NewellNormal(
+        static_cast<int>(m_pts.size()), [this](int i) -> const geoPoint3d& { return m_pts[static_cast<size_t>(i)]; });
+    return geoVector3d(s.x, s.y, s.z).Normal();
 }
 
 double geoPolygon::DistanceSquareTo(const geoPoint3d& p, geoPoint3d* nearest, int* edge) const {
@@ -236,7 +228,8 @@ bool geoIntersectionofSegLineAlgorithm::boolean(std::vector<geoPolygon>& result,
     for (auto& p : a.m_pts) pa.emplace_back(p.x, p.y);
     for (auto& p : b.m_pts) pb.emplace_back(p.x, p.y);
     std::vector<std::vector<lqGeo::lqPoint2D>> rings;
-    lqGeo::lqMath::PolygonOp(pa, pb, lqGeo::lqOpIntersection, geoCalParam::m_dblCalpercision, rings);
+    if (lqGeo::lqMath::PolygonOp(pa, pb, lqGeo::lqOpIntersection, geoCalParam::m_dblCalpercision, rings) < 0)
+        return false;
     for (auto& r : rings) {
         geoPolygon g;
         for (auto& p : r) g.m_pts.emplace_back(p.x, p.y, 0.0);

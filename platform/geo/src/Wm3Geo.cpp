@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LineCircle.h"
+
 namespace Wm3 {
 namespace {
 const double kPi = 4.0 * std::atan(1.0);
@@ -77,20 +79,8 @@ bool Arc2::Contains(const Vec2& p) const {
 }
 
 int IntersectLineCircle2(const Vec2& p, const Vec2& d, const Vec2& c, double r, double t[2]) {
-    Vec2 delta{p.x - c.x, p.y - c.y};
-    double a0 = delta.x * delta.x + delta.y * delta.y - r * r;
-    double a1 = d.x * delta.x + d.y * delta.y;
-    double disc = a1 * a1 - a0;
-    disc = std::round(disc * 1000.0) / 1000.0;  // halves away from zero
-    if (disc > 1e-8) {
-        double root = std::sqrt(disc);
-        t[0] = -a1 - root;
-        t[1] = -a1 + root;
-        return 2;
-    }
-    if (disc < -1e-8) return 0;
-    t[0] = -a1;
-    return 1;
+    return lqGeo::core::LineCircle(p.x, p.y, d.x, d.y, c.x, c.y, r, 0.0,
+                                   lqGeo::core::LineCircleTouch::RoundedDiscriminant, t);
 }
 
 int IntersectLineArc2(const Vec2& a, const Vec2& b, const Arc2& arc, Vec2 out[2]) {

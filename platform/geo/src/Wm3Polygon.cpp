@@ -20,7 +20,7 @@ int IntersectPolygons2(const Vec2* a, int na, const Vec2* b, int nb, std::vector
     out.clear();
     if (na < 3 || nb < 3) return 0;
     std::vector<lqGeo::core::Region> res;
-    lqGeo::core::RegionsOp({ToRegion(a, na)}, {ToRegion(b, nb)}, lqGeo::lqOpIntersection, res);
+    if (!lqGeo::core::RegionsOp({ToRegion(a, na)}, {ToRegion(b, nb)}, lqGeo::lqOpIntersection, res)) return -1;
     for (const auto& r : res) {
         std::vector<Vec2> ring;
         for (const auto& p : r.outer) ring.push_back({p.x, p.y});
@@ -38,7 +38,7 @@ int UnitePolygons2(const Vec2* a, int na, const Vec2* b, int nb, std::vector<Vec
     ring.clear();
     if (na < 3 || nb < 3) return -1;
     std::vector<lqGeo::core::Region> res;
-    lqGeo::core::RegionsOp({ToRegion(a, na)}, {ToRegion(b, nb)}, lqGeo::lqOpUnion, res);
+    if (!lqGeo::core::RegionsOp({ToRegion(a, na)}, {ToRegion(b, nb)}, lqGeo::lqOpUnion, res)) return -1;
     if (res.size() != 1 || !res[0].holes.empty()) return -1;
     const auto& outer = res[0].outer;
     // Start at the earliest input vertex on the outline (equal within 1e-5 per coordinate).

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GeoMath.h"
+#include "LineCircle.h"
+
 namespace lqGeo {
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
-
-double NormAngle(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+using core::Cross;
+using core::Dot;
+using core::kTwoPi;
+using core::Len;
+using core::Sub;
+using core::V3;
+constexpr auto NormAngle = core::Norm2Pi;
 
 // Position of p on segment s-e in plan or space, after the perpendicular test.
 // t: distance from s along the segment; L: its length.
@@ -24,13 +27,6 @@ int CodeAlong(double t, double L, double ds, double de, double tol) {
     return 3;
 }
 
-struct V3 {
-    double x, y, z;
-};
-V3 Sub(const lqPoint3D& a, const lqPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(const V3& a, const V3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Len(const V3& a) { return std::sqrt(Dot(a, a)); }
 
 // Shared relation rule for segments in plan (z = 0) and in space.
 lqFlagPosition SegmentRelation(const lqPoint3D& s1, const lqPoint3D& e1, const lqPoint3D& s2,
@@ -418,21 +414,12 @@ int lqMath::LineArcIns(const lqPoint2D& s, const lqPoint2D& e, const lqPoint2D& 
     double L = d.Length();
     if (L == 0) return 0;
     lqVector2D u(d.x / L, d.y / L);
-    double t0 = (c - s).DotProduct(u);
-    lqPoint2D f(s.x + t0 * u.x, s.y + t0 * u.y);
-    double h = c.DistanceTo(f);
-    if (h > r + tol) return 0;
-    int n;
-    if (std::fabs(h - r) <= tol) {
-        out[0] = f;
-        n = 1;
-    } else {
-        double w = std::sqrt(r * r - h * h);
-        out[0] = lqPoint2D(f.x - w * u.x, f.y - w * u.y);
-        out[1] = lqPoint2D(f.x + w * u.x, f.y + w * u.y);
-        n = 2;
+    double t[2];
+    int n = core::LineCircle(s.x, s.y, u.x, u.y, c.x, c.y, r, tol, core::LineCircleTouch::Distance, t);
+    for (int i = 0; i < n; ++i) {
+        out[i] = lqPoint2D(s.x + t[i] * u.x, s.y + t[i] * u.y);
+        codes[i] = PtOnArc(out[i], c, r, sa, ea, tol);
     }
-    for (int i = 0; i < n; ++i) codes[i] = PtOnArc(out[i], c, r, sa, ea, tol);
     return n;
 }
 

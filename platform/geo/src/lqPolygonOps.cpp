@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
@@ -48,7 +50,7 @@ int lqMath::PolygonOp(const std::vector<lqPoint2D>& a, const std::vector<lqPoint
     ca.resize(static_cast<size_t>(na));
     cb.resize(static_cast<size_t>(nb));
     std::vector<core::Region> out;
-    core::RegionsOp({{ca, {}}}, {{cb, {}}}, op, out);
+    if (!core::RegionsOp({{ca, {}}}, {{cb, {}}}, op, out)) return -1;
     // Each outer ring counter-clockwise, followed by its holes clockwise.
     for (auto& r : out) {
         if (std::fabs(PolygonArea(r.outer.data(), static_cast<int>(r.outer.size()))) <= tol * tol) continue;
@@ -63,7 +65,7 @@ int lqMath::PolygonOp(const lqPoint2D* a, int na, const lqPoint2D* b, int nb, in
     std::vector<std::vector<lqPoint2D>> res;
     int n = PolygonOp(std::vector<lqPoint2D>(a, a + std::max(na, 0)), std::vector<lqPoint2D>(b, b + std::max(nb, 0)),
                       op, tol, res);
-    if (n > countCap) return -1;
+    if (n < 0 || n > countCap) return -1;
     int total = 0;
     for (auto& r : res) total += static_cast<int>(r.size());
     if (total > cap) return -1;
@@ -187,36 +189,95 @@ int lqPolyCurve2D::GetPt(lqPoint2D* out, int, double, double) const {
 
 namespace lqGeo::core {
 namespace {
-BMulti ToMulti(const std::vector<Region>& rs) {
-    BMulti m;
-    for (const auto& r : rs) {
-        if (r.outer.size() < 3) continue;
-        BPolygon p = ToBoost(r.outer.data(), static_cast<int>(r.outer.size()));
-        for (const auto& h : r.holes) {
-            if (h.size() < 3) continue;
-            BPolygon::ring_type ring;
-            for (const auto& q : h) ring.emplace_back(q.x, q.y);
-            p.inners().push_back(ring);
+const char* OpName(int op) {
+    switch (op) {
+        case lqOpDifference: return "difference";
+        case lqOpIntersection: return "intersection";
+        case lqOpXor: return "xor";
+        case lqOpUnion: return "union";
+        default: return "unknown operation";
+    }
+}
+
+// Union of the simple loops of the given rings (each loop filled whatever its direction).
+BMulti FillLoops(const std::vector<Ring>& rings) {
+    BMulti acc;
+    for (const Ring& r : rings)
+        for (const Ring& part : SplitAtSelfCrossings(r)) {
+            BPolygon p = ToBoost(part.data(), static_cast<int>(part.size()));
+            bg::remove_spikes(p);
+            if (!bg::is_valid(p)) continue;  // a degenerate sliver
+            BMulti next;
+            bg::union_(acc, p, next);
+            acc.swap(next);
         }
-        bg::correct(p);
+    return acc;
+}
+
+// One region as valid polygons: corrected as given when that is valid, otherwise its outline's
+// simple loops minus its holes' simple loops. False (with the reason) when that stays invalid.
+bool ValidRegion(const Region& r, BMulti& out, std::string& why) {
+    out.clear();
+    BPolygon p = ToBoost(r.outer.data(), static_cast<int>(r.outer.size()));
+    for (const auto& h : r.holes) {
+        if (h.size() < 3) continue;
+        BPolygon::ring_type ring;
+        for (const auto& q : h) ring.emplace_back(q.x, q.y);
+        p.inners().push_back(ring);
+    }
+    bg::correct(p);
+    bg::validity_failure_type failure;
+    if (bg::is_valid(p, failure)) {
+        out.push_back(std::move(p));
+        return true;
+    }
+    if (failure == bg::failure_invalid_coordinate) {
+        why = "a coordinate is not a finite number";
+        return false;
+    }
+    BMulti filled = FillLoops({r.outer}), holes = FillLoops(r.holes);
+    if (holes.empty())
+        out.swap(filled);
+    else
+        bg::difference(filled, holes, out);
+    return bg::is_valid(out, why);
+}
+
+bool ToMulti(const std::vector<Region>& rs, int op, const char* operand, BMulti& m) {
+    m.clear();
+    for (size_t i = 0; i < rs.size(); ++i) {
+        const Region& r = rs[i];
+        if (r.outer.size() < 3) continue;
+        BMulti p;
+        std::string why;
+        if (!ValidRegion(r, p, why)) {
+            std::fprintf(stderr, "polygon %s: region %zu of the %s operand is not a valid area (%s); refused\n",
+                         OpName(op), i + 1, operand, why.c_str());
+            return false;
+        }
         // Overlapping inputs are merged so each operand is one valid area.
         BMulti acc;
-        bg::union_(m, p, acc);
+        if (p.size() == 1)
+            bg::union_(m, p.front(), acc);
+        else
+            bg::union_(m, p, acc);
         m.swap(acc);
     }
-    return m;
+    return true;
 }
 }  // namespace
 
-void RegionsOp(const std::vector<Region>& a, const std::vector<Region>& b, int op, std::vector<Region>& out) {
-    out.clear();
-    BMulti ma = ToMulti(a), mb = ToMulti(b), res;
+bool RegionsOp(const std::vector<Region>& a, const std::vector<Region>& b, int op, std::vector<Region>& out) {
+    BMulti ma, mb, res;
+    const bool valid = ToMulti(a, op, "first", ma) && ToMulti(b, op, "second", mb);
+    out.clear();  // after reading a and b: out may be one of them
+    if (!valid) return false;
     switch (op) {
         case lqOpDifference: bg::difference(ma, mb, res); break;
         case lqOpIntersection: bg::intersection(ma, mb, res); break;
         case lqOpXor: bg::sym_difference(ma, mb, res); break;
         case lqOpUnion: bg::union_(ma, mb, res); break;
-        default: return;
+        default: return false;
     }
     for (const auto& p : res) {
         Region r;
@@ -225,5 +286,6 @@ void RegionsOp(const std::vector<Region>& a, const std::vector<Region>& b, int o
         for (const auto& h : p.inners()) r.holes.push_back(FromRing(h, false));
         out.push_back(std::move(r));
     }
+    return true;
 }
 }  // namespace lqGeo::core

@@ -2,27 +2,12 @@
 
 #include <algorithm>
 
-namespace {
-constexpr double kTwoPi = 6.283185307179586;
-double Norm2Pi(double a) {
-    a = std::fmod(a, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+#include "GeoMath.h"
+#include "LineCircle.h"
 
-// Unbounded line (p, unit d) with the circle (c, r): parameters along d.
-int LineCircle(const GePoint2d& p, double dx, double dy, const GePoint2d& c, double r, double tol, double t[2]) {
-    double fx = p.x - c.x, fy = p.y - c.y;
-    double b = fx * dx + fy * dy;
-    double dist2 = fx * fx + fy * fy - b * b;  // squared distance of the centre from the line
-    double dist = std::sqrt(std::max(0.0, dist2));
-    if (dist > r + tol) return 0;
-    if (std::fabs(dist - r) <= tol) { t[0] = -b; return 1; }
-    double h = std::sqrt(r * r - dist2);
-    t[0] = -b - h;
-    t[1] = -b + h;
-    return 2;
-}
+namespace {
+using lqGeo::core::kTwoPi;
+using lqGeo::core::Norm2Pi;
 
 int CircleCircle(const GePoint2d& c0, double r0, const GePoint2d& c1, double r1, double tol, GePoint2d out[2]) {
     double dx = c1.x - c0.x, dy = c1.y - c0.y, d = std::hypot(dx, dy);
@@ -101,7 +86,8 @@ bool GeLine2d::intersectWith(const GeArc2d& a, bool, int& n, GePoint2d& p1, GePo
     dx /= l;
     dy /= l;
     double t[2];
-    n = LineCircle(m_p1, dx, dy, a.center(), a.radius(), tol, t);
+    n = lqGeo::core::LineCircle(m_p1.x, m_p1.y, dx, dy, a.center().x, a.center().y, a.radius(), tol,
+                                lqGeo::core::LineCircleTouch::Distance, t);
     if (n >= 1) p1 = {m_p1.x + t[0] * dx, m_p1.y + t[0] * dy};
     if (n == 2) p2 = {m_p1.x + t[1] * dx, m_p1.y + t[1] * dy};
     return n > 0;

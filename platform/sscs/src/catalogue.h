@@ -3,11 +3,13 @@
 
 namespace zavplat {
 
-// One standard section: class id, sub-kind, designation and dimensions (mm, by class form).
+// One standard section: class id, sub-kind, designation, the sectional area the standard lists
+// (cm²) and dimensions (mm, by class form).
 struct SscsCatalogueEntry {
   int classId;
   int subKind;
   const char* name;
+  double listedAreaCm2;
   double d[10];
 };
 

@@ -112,9 +112,11 @@ bool SSCS_Object::GetOutline(SSCS_Outline& loops, double* mcx, double* mcy) cons
     for (const geSectPoint& p : loop) out.push_back({p.x, p.y, 0.0});
     loops.push_back(std::move(out));
   }
-  const geSectProps p = shape->Props();
-  if (mcx) *mcx = p.xc;
-  if (mcy) *mcy = p.yc;
+  if (mcx || mcy) {  // the centroid needs the full properties; skip them when not asked
+    const geSectProps p = shape->Props();
+    if (mcx) *mcx = p.xc;
+    if (mcy) *mcy = p.yc;
+  }
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "sscs/sscs.h"
@@ -17,6 +19,18 @@ std::string Normalise(const std::string& s) {
     out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return out;
+}
+
+// The catalogue's names, normalised once (index as in SscsCatalogue).
+const std::string& NormalisedName(std::size_t i) {
+  static const std::vector<std::string> names = [] {
+    std::size_t n = 0;
+    const SscsCatalogueEntry* e = SscsCatalogue(n);
+    std::vector<std::string> v;
+    for (std::size_t k = 0; k < n; ++k) v.push_back(Normalise(e[k].name));
+    return v;
+  }();
+  return names[i];
 }
 
 int FamilyOf(const SSCS_RTTI& cls) {
@@ -91,30 +105,42 @@ std::string SscsShortRecordText(const int s[9]) {
 
 }  // namespace zavplat
 
+namespace {
+// A look-up that finds nothing is never silent: the callers' fallbacks stay, but the name asked
+// for goes to the log.
+void LogMiss(const char* query, const std::string& asked, const std::string& scope) {
+  std::fprintf(stderr, "%s: no catalogue section \"%s\"%s%s\n", query, asked.c_str(), scope.empty() ? "" : " ",
+               scope.c_str());
+}
+}  // namespace
+
 SSCS SSCS_Query::GetSSCS(const std::string& nameKey) {
   const std::string key = Normalise(nameKey);
   if (key.empty()) return {};
   std::size_t n = 0;
   const SscsCatalogueEntry* e = SscsCatalogue(n);
   for (std::size_t i = 0; i < n; ++i)
-    if (Normalise(e[i].name) == key) return Make(e[i]);
+    if (NormalisedName(i) == key) return Make(e[i]);
+  LogMiss("SSCS_Query::GetSSCS", nameKey, "");
   return {};
 }
 
 SSCS SSCS_Query::GetSSCS(const std::string& rttiName, const std::string& nameKey) {
   const SSCS_RTTI* cls = SSCS_RTTI::FromName(rttiName);
-  if (!cls) return {};
   const std::string key = Normalise(nameKey);
-  std::size_t n = 0;
-  const SscsCatalogueEntry* e = SscsCatalogue(n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (e[i].classId == cls->GetID() && Normalise(e[i].name) == key) return Make(e[i]);
+  if (cls && key.empty()) return {};
+  if (cls) {
+    std::size_t n = 0;
+    const SscsCatalogueEntry* e = SscsCatalogue(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (e[i].classId == cls->GetID() && NormalisedName(i) == key) return Make(e[i]);
+  }
+  LogMiss("SSCS_Query::GetSSCS", nameKey, "(class " + rttiName + (cls ? ")" : ", not a known class)"));
   return {};
 }
 
-SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, int /*code*/) {
-  const std::string key = Normalise(name);
-  if (key.empty()) return {};
+namespace {
+SSCS FindNormal(int family, int subKind, const std::string& key) {
   std::size_t n = 0;
   const SscsCatalogueEntry* e = SscsCatalogue(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -122,13 +148,24 @@ SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, i
     if (f != family) continue;
     // Angles and tubes share a family; the sub-kind tells them apart.
     if ((family == 33 || family == 34) && e[i].subKind != subKind) continue;
-    const std::string full = Normalise(e[i].name);
+    const std::string& full = NormalisedName(i);
     int rec[9];
     ShortRecord(e[i], f, rec);
     if (key == full || key == StripPrefix(full, f) || key == Normalise(SscsShortRecordText(rec)))
       return Make(e[i]);
   }
   return {};
+}
+}  // namespace
+
+SSCS SSCS_QueryEx::GetNormal(int family, int subKind, const std::string& name, int /*code*/) {
+  const std::string key = Normalise(name);
+  if (key.empty()) return {};
+  SSCS found = FindNormal(family, subKind, key);
+  if (!found)
+    LogMiss("SSCS_QueryEx::GetNormal", name,
+            "(family " + std::to_string(family) + ", sub-kind " + std::to_string(subKind) + ")");
+  return found;
 }
 
 bool SSCS_QueryEx::HasNewSection(const SSCS&) { return false; }

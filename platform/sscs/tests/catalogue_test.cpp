@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <functional>
+
+#include "../src/catalogue.h"
 #include "sscs/sscs.h"
 
 namespace {
@@ -83,6 +86,58 @@ TEST(SscsCatalogue, SeriesListsHoldTheirOwnClassOnly) {
   for (const SSCS& s : angles) EXPECT_TRUE(s->IsDerived(SSCS_L_HotRolledEquilateral::RTTI));
   // No welded H table is held: the list is empty, not made up.
   EXPECT_TRUE(SSCS_Data::H_HFWL().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SscsCatalogue, EveryRowsComputedAreaMatchesTheAreaTheStandardLists) {
+  std::size_t n = 0;
+  const zavplat::SscsCatalogueEntry* e = zavplat::SscsCatalogue(n);
+  ASSERT_GT(n, 300u);
+  for (std::size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(e[i].name);
+    SSCS s = SSCS_Query::GetSSCS(e[i].name);
+    ASSERT_TRUE(s);
+    SSCS_Outline loops;
+    ASSERT_TRUE(s->GetOutline(loops));
+    // Outer loop less the holes (shoelace; the loops' directions do not matter).
+    double area = 0;
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+      double twice = 0;
+      for (std::size_t j = 0; j < loops[k].size(); ++j) {
+        const auto &a = loops[k][j], &b = loops[k][(j + 1) % loops[k].size()];
+        twice += a.x * b.y - b.x * a.y;
+      }
+      area += (k == 0 ? 1 : -1) * std::fabs(twice) / 2;
+    }
+    EXPECT_NEAR(area / 100, e[i].listedAreaCm2, 0.01 * e[i].listedAreaCm2) << area / 100;
+  }
+}
+
+TEST(SscsCatalogue, LookUpsThatMissAreLoggedByTheNameAskedFor) {
+  struct Miss {
+    const char* asked;
+    std::function<SSCS()> query;
+  } misses[] = {
+      {"HN401x201x9x14", [] { return SSCS_Query::GetSSCS("HN401x201x9x14"); }},
+      {"L21x3", [] { return SSCS_Query::GetSSCS("SSCS_L_HotRolledEquilateral", "L21x3"); }},
+      {"I20a", [] { return SSCS_Query::GetSSCS("SSCS_C_HotRolledNormal", "I20a"); }},
+      {"L999x9", [] { return SSCS_QueryEx::GetNormal(33, 1, "L999x9", 0); }},
+  };
+  for (const Miss& m : misses) {
+    testing::internal::CaptureStderr();
+    const SSCS s = m.query();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(s) << m.asked;
+    EXPECT_NE(log.find(std::string("\"") + m.asked + "\""), std::string::npos) << log;
+  }
+  // A hit, and an empty name (no choice made), log nothing.
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(SSCS_Query::GetSSCS("HT95x48x3.2x4.5"));
+  EXPECT_FALSE(SSCS_Query::GetSSCS(""));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST(SscsQuery, GetNormalByFamilyAndName) {
 TEST(SscsQuery, SeriesAreTriedInOrderForAnHSizeName) {
   // The caller's loop: the first series that knows the size wins.
   const char* series[] = {"HN", "HW", "HM", "HT"};
-  const char* sizes[] = {"300x150x6.5x9", "300x300x10x15", "294x200x8x12", "100x50x3.2x4.5"};
-  const char* expect[] = {"HN300x150x6.5x9", "HW300x300x10x15", "HM294x200x8x12", nullptr};
-  for (int k = 0; k < 4; ++k) {
+  const char* sizes[] = {"300x150x6.5x9", "300x300x10x15", "294x200x8x12", "95x48x3.2x4.5", "100x50x3.2x4.5"};
+  const char* expect[] = {"HN300x150x6.5x9", "HW300x300x10x15", "HM294x200x8x12", "HT95x48x3.2x4.5", nullptr};
+  for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(sizes[k]);
     SSCS found;
     for (const char* s : series) {
@@ -69,7 +69,7 @@ TEST(SscsQuery, SeriesAreTriedInOrderForAnHSizeName) {
       ASSERT_TRUE(found);
       EXPECT_EQ(found->GetNameKey(), expect[k]);
     } else {
-      EXPECT_FALSE(found);  // no HT table is held
+      EXPECT_FALSE(found);  // HT sizes are named by their actual dimensions (100x50 is 95x48)
     }
   }
 }

@@ -2,19 +2,7 @@
 #include <zavND/project.h>
 #include <zavND/storey.h>
 
-#include <cwctype>
-
 namespace zavND {
-
-namespace {
-bool SameNoCase(const CString& a, const CString& b) {
-  const wchar_t* p = a.GetString();
-  const wchar_t* q = b.GetString();
-  for (; *p && *q; ++p, ++q)
-    if (std::towlower(*p) != std::towlower(*q)) return false;
-  return *p == *q;
-}
-}  // namespace
 
 void CZavData_Base::SetID(int id) {
   id_ = id;
@@ -38,7 +26,7 @@ const CProperty* CZavData_Base::GetProperty(int index) const {
 
 const CProperty* CZavData_Base::GetProperty(const CString& name) const {
   for (const CProperty& p : props_)
-    if (SameNoCase(p.GetName(), name)) return &p;
+    if (p.GetName().CompareNoCase(name) == 0) return &p;  // the C run-time's folding, as CString's
   return nullptr;
 }
 

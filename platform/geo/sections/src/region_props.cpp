@@ -1,4 +1,4 @@
-// Green's-theorem integrals over polygon loops, and the plastic neutral axes found by bisection
+// Green's-theorem integrals over polygon loops, and the plastic neutral axes found by regula falsi
 // on the area below a horizontal cut (each loop clipped against the half-plane).
 #include "DrwGeo/geSectProps.h"
 
@@ -68,14 +68,30 @@ geSectRegion SwapXY(const geSectRegion& region) {
 
 // Plastic modulus about the horizontal equal-area axis.
 double PlasticAboutHorizontal(const geSectRegion& region, double area, double ymin, double ymax) {
-  double lo = ymin, hi = ymax;
-  double ab = 0, mb = 0;
-  for (int it = 0; it < 100 && hi - lo > 1e-9 * (1 + std::fabs(ymax - ymin)); ++it) {
-    const double mid = (lo + hi) / 2;
-    RegionPartBelow(region, mid, false, ab, mb);
-    if (ab < area / 2) lo = mid; else hi = mid;
+  // The area below a cut grows steadily with the cut: regula falsi with the Illinois
+  // step (a few evaluations instead of some forty halvings), kept inside the bracket.
+  double lo = ymin, hi = ymax, flo = -area / 2, fhi = area / 2;
+  double ab = 0, mb = 0, c = (lo + hi) / 2;
+  int side = 0;
+  const double tol = 1e-9 * (1 + std::fabs(ymax - ymin));
+  for (int it = 0; it < 100 && hi - lo > tol; ++it) {
+    c = fhi > flo ? (lo * fhi - hi * flo) / (fhi - flo) : (lo + hi) / 2;
+    if (!(c > lo && c < hi)) c = (lo + hi) / 2;
+    RegionPartBelow(region, c, false, ab, mb);
+    const double fc = ab - area / 2;
+    if (std::fabs(fc) <= 1e-13 * area) break;
+    if (fc < 0) {
+      lo = c;
+      flo = fc;
+      if (side == -1) fhi /= 2;
+      side = -1;
+    } else {
+      hi = c;
+      fhi = fc;
+      if (side == 1) flo /= 2;
+      side = 1;
+    }
   }
-  const double c = (lo + hi) / 2;
   double aa = 0, ma = 0;
   RegionPartBelow(region, c, false, ab, mb);
   RegionPartBelow(region, c, true, aa, ma);

@@ -1,5 +1,7 @@
 #include "DrwGeo/geShapes.h"
 
+#include "rolled_torsion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -175,7 +177,10 @@ geSectProps geHShape::Props() const {
 
 void geHShape::AddTorsionAndShear(geSectProps& p) const {
   p.hasTorsion = true;
-  p.J = (bt_ * std::pow(tft_, 3) + bb_ * std::pow(tfb_, 3) + (h_ - (tft_ + tfb_) / 2) * std::pow(tw_, 3)) / 3;
+  // Rolled (root radius): fillet-corrected; welded: thin plates on the flanges' midlines.
+  p.J = rolled_.R > 0 ? zavplat::rolled::ITorsion(h_, bt_, tft_, bb_, tfb_, tw_, rolled_.R, rolled_.Slope)
+                      : (bt_ * std::pow(tft_, 3) + bb_ * std::pow(tfb_, 3) +
+                         (h_ - (tft_ + tfb_) / 2) * std::pow(tw_, 3)) / 3;
   p.Asy = h_ * tw_;
   p.Asx = 5.0 / 6 * (bt_ * tft_ + bb_ * tfb_);
 }
@@ -194,7 +199,8 @@ geSectRegion geCShape::Outline() const {
 
 void geCShape::AddTorsionAndShear(geSectProps& p) const {
   p.hasTorsion = true;
-  p.J = (2 * (b_ - tw_ / 2) * std::pow(tf_, 3) + (h_ - tf_) * std::pow(tw_, 3)) / 3;
+  p.J = rolled_.R > 0 ? zavplat::rolled::ChannelTorsion(h_, b_, tw_, tf_, rolled_.R, rolled_.Slope)
+                      : (2 * (b_ - tw_ / 2) * std::pow(tf_, 3) + (h_ - tf_) * std::pow(tw_, 3)) / 3;
   p.Asy = h_ * tw_;
   p.Asx = 5.0 / 6 * 2 * b_ * tf_;
 }
@@ -209,7 +215,7 @@ geSectRegion geLShape::Outline() const {
 
 void geLShape::AddTorsionAndShear(geSectProps& p) const {
   p.hasTorsion = true;
-  p.J = ((b_ - t_ / 2) + (h_ - t_ / 2)) * std::pow(t_, 3) / 3;
+  p.J = r_ > 0 ? zavplat::rolled::AngleTorsion(b_, h_, t_, r_) : ((b_ - t_ / 2) + (h_ - t_ / 2)) * std::pow(t_, 3) / 3;
   p.Asx = b_ * t_;
   p.Asy = h_ * t_;
 }

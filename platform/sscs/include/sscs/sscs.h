@@ -221,6 +221,8 @@ std::string SscsShortRecordText(const int record[9]);
 
 // ---- queries and the catalogue ----
 
+// Every look-up of a non-empty name that finds nothing writes the name asked for to stderr
+// ("<query>: no catalogue section "<name>" ..."); the empty handle is still the answer.
 struct SSCS_Query {
   static SSCS GetSSCS(const std::string& nameKey);
   static SSCS GetSSCS(const std::string& rttiName, const std::string& nameKey);

@@ -110,7 +110,8 @@ struct geRolledDetail {
 };
 
 // H/I section, doubly or singly symmetric (top and bottom flanges may differ).
-// J = (BTop·TfTop³ + BBottom·TfBottom³ + (H − (TfTop+TfBottom)/2)·Tw³)/3, fillets ignored.
+// J: with a root radius the fillet-corrected rolled-shape formula (src/rolled_torsion.h),
+// otherwise (welded) (BTop·TfTop³ + BBottom·TfBottom³ + (H − (TfTop+TfBottom)/2)·Tw³)/3.
 // Asy = H·Tw (web over the full depth); Asx = 5/6·(BTop·TfTop + BBottom·TfBottom).
 class geHShape : public geSectionShape {
  public:
@@ -142,7 +143,8 @@ class geHShape : public geSectionShape {
 };
 
 // Channel: web on the left (x = 0), flanges pointing to +x.
-// J = (2·(B − Tw/2)·Tf³ + (H − Tf)·Tw³)/3; Asy = H·Tw; Asx = 5/6·2·B·Tf.
+// J: with a root radius the fillet-corrected rolled-channel formula, otherwise
+// (2·(B − Tw/2)·Tf³ + (H − Tf)·Tw³)/3; Asy = H·Tw; Asx = 5/6·2·B·Tf.
 class geCShape : public geSectionShape {
  public:
   geCShape(double h, double b, double tw, double tf, geRolledDetail rolled = {})
@@ -166,7 +168,8 @@ class geCShape : public geSectionShape {
 
 // Angle: horizontal leg B along the bottom, vertical leg H along the left side, thickness T;
 // root radius R and toe radius R1 at the inner corners of both leg tips.
-// J = ((B − T/2) + (H − T/2))·T³/3; Asx = B·T, Asy = H·T (each leg carries shear along it).
+// J: with a root radius the fillet-corrected rolled-angle formula, otherwise
+// ((B − T/2) + (H − T/2))·T³/3; Asx = B·T, Asy = H·T (each leg carries shear along it).
 class geLShape : public geSectionShape {
  public:
   geLShape(double b, double h, double t, double r = 0, double r1 = 0)
