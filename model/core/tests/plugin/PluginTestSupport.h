@@ -1,5 +1,6 @@
 // A temporary folder with host paths, and a clean host, queue and transcript per test.
 #pragma once
+#include "ProjectFiles.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +44,7 @@ class PluginTest : public zavplat::testing::ScriptedTest {
 class PluginProjectTest : public PluginTest {
  protected:
   void TearDown() override {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     zavsvc::SetCurrentModule(-1);
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
