@@ -315,7 +315,8 @@ int SaveCurrentProject(int exportDataModel) {
     SetLeaveLayerNo(GetCurrentBzcNo());
   }
   if (exportDataModel) ExportCurrentProjectZmd();
-  if (s == 0) zavsvc::SetModuleDataState(100);
+  // Written explicitly: storing "LeaveLayerNo" is itself a change the database reactor reports.
+  zavsvc::SetModuleDataState(s == 0 ? 100 : s);
   const int ok = WriteProjectFile(target);
   if (ok) m4vInterfaceMgr::ClearUndoData();
   if (normals) DrawSkinNormals();
@@ -337,7 +338,7 @@ int zavSaveProject(int flag) {
   const int s = zavsvc::GetModuleDataState();
   if (flag) SyncDataModel(1, 1);
   SetLeaveLayerNo(GetCurrentBzcNo());
-  if (s == 0) zavsvc::SetModuleDataState(100);
+  zavsvc::SetModuleDataState(s == 0 ? 100 : s);
   if (!WriteProjectFile(zavsvc::GetProjectFileName())) {
     zavsvc::SetModuleDataState(s);
     return 0;

@@ -1,4 +1,3 @@
-#include "ProjectFiles.h"
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "ZAVBzcInfo.h"
 #include "PluginTestSupport.h"
 #include "plugin/PluginMessages.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 using zavplat::testing::TranscriptHas;

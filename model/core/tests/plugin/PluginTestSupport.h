@@ -1,6 +1,5 @@
 // A temporary folder with host paths, and a clean host, queue and transcript per test.
 #pragma once
-#include "ProjectFiles.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <afxstr.h>
 #include <cadfw.h>
 
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 class TempFolder {

@@ -1,4 +1,3 @@
-#include "ProjectFiles.h"
 #include <cadfw.h>
 
 #include "ModelProject.h"
@@ -6,6 +5,7 @@
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
 #include "plugin/PluginMessages.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 namespace {

@@ -1,6 +1,4 @@
 // A beam placed through the factory goes through a project file and back.
-#include "ProjectFiles.h"
-#include "project/ProjectCommands.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "ProjectFiles.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
@@ -21,6 +20,7 @@
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
 #include "plugin/ProjectServices.h"
+#include "project/ProjectCommands.h"
 
 namespace {
 
