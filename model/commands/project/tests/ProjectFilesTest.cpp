@@ -144,6 +144,75 @@ TEST_F(ProjectFiles, APendingBlockFileIsMergedDeletedAndWrittenIntoTheProject) {
   EXPECT_EQ(GetStandardStoreys().front()->GetHeight(), 4200);
 }
 
+class OldProjectFiles : public ProjectFiles {
+ protected:
+  // A project written by a program of version 106, and its model left as P.zvb at `zvbVersion`.
+  void WriteOldProjectWithPendingFile(int zvbVersion) {
+    NewProject();
+    m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(106);
+    ASSERT_TRUE(m4vInterfaceMgr::Save(Path("p.zav")));
+    storeyId = GetStandardStoreys().front()->GetID();
+    ASSERT_EQ(m4vInterfaceMgr::MoveCurrentBlocktabletoExternBlocktable(), 1);
+    std::vector<m4vDbBlock*> blocks;
+    m4vInterfaceMgr::GetExternBlockTable()->Enum(blocks);
+    for (m4vDbBlock* b : blocks)
+      if (auto* bzc = CZAVBzcInfo::Cast(b); bzc && bzc->GetID() == storeyId) bzc->SetHeight(4200);
+    m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(zvbVersion);
+    ASSERT_EQ(m4vInterfaceMgr::SaveExternBlockTable(Path("p")), 1);
+    m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(146);
+    m4vInterfaceMgr::DeleteExternBlockTable();
+    CloseCurrentProject();
+    zavplat::Transcript::Instance().Clear();
+  }
+  int storeyId = 0;
+};
+
+TEST_F(OldProjectFiles, APendingFileOfAnOlderProjectIsMergedAndWrittenAtOnce) {
+  WriteOldProjectWithPendingFile(106);
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 0), 1);
+  EXPECT_TRUE(TranscriptHas({{L"prompt", L"Versions\u3000106"}}));
+  EXPECT_FALSE(Exists("p.zvb"));
+  EXPECT_EQ(GetStandardStoreys().front()->GetHeight(), 4200);
+  // The merged model is in P.zav (now of this build's version), not only in memory.
+  CloseCurrentProject();
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 0), 1);
+  EXPECT_TRUE(TranscriptHas({{L"prompt", L"Versions\u3000146"}}));
+  EXPECT_EQ(GetStandardStoreys().front()->GetHeight(), 4200);
+}
+
+TEST_F(OldProjectFiles, APendingFileNewerThanAnOlderProjectIsKeptNotMerged) {
+  WriteOldProjectWithPendingFile(146);
+  const std::string zvb = Bytes("p.zvb"), zav = Bytes("p.zav");
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 0), 1);
+  EXPECT_TRUE(Bytes("p.zvb") == zvb);
+  EXPECT_TRUE(Bytes("p.zav") == zav);
+  EXPECT_NE(GetStandardStoreys().front()->GetHeight(), 4200);
+  EXPECT_TRUE(TranscriptHas({{L"log", L"pending block file kept, not merged: " + std::wstring(Path("p.zvb").GetString())}}));
+}
+
+TEST_F(ProjectFiles, TemporaryLayersAreEmptiedAtOpenAndTheProjectSaved) {
+  NewProject();
+  m4vDataBase* db = m4vInterfaceMgr::GetWorkingDataBase();
+  const m4vUniqueID temp = db->GetLayertable()->Add(L"65-5-5"), kept = db->GetLayertable()->Add(L"65-6-1");
+  db->GetEntitytable()->CreateNewEntity(new vDrawDbLine(m4vPoint3d(0, 0, 0), m4vPoint3d(1000, 0, 0)), temp);
+  db->GetEntitytable()->CreateNewEntity(new vDrawDbLine(m4vPoint3d(0, 0, 0), m4vPoint3d(0, 1000, 0)), kept);
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  CloseCurrentProject();
+  zavplat::Transcript::Instance().Clear();
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 0), 1);
+  EXPECT_TRUE(TranscriptHas({{L"log", L"project saved: " + std::wstring(Path("p").GetString()) + L".zav"}}));
+  std::vector<vDrawDbEntity*> ents;
+  m4vInterfaceMgr::GetWorkingDataBase()->GetEntitytable()->Enum(ents);
+  int onTemp = 0, onKept = 0;
+  for (vDrawDbEntity* e : ents) {
+    const CString name = m4vInterfaceMgr::GetWorkingDataBase()->GetLayertable()->GetLayer(e->GetLayerId())->getName();
+    onTemp += name == CString(L"65-5-5");
+    onKept += name == CString(L"65-6-1");
+  }
+  EXPECT_EQ(onTemp, 0);
+  EXPECT_EQ(onKept, 1);
+}
+
 TEST_F(ProjectFiles, ClosingForgetsTheProject) {
   NewProject();
   CloseCurrentProject();
