@@ -191,6 +191,15 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
   (void)hideInserts;
   const CString file = basePath + L".zav";
   CGlobalOtherInfo* const oldInfo = g_pGlobalOtherInfo;
+  // Files of the old format need the conversion of the old database, which is not built: they
+  // are refused before anything is read, so the project in the view stays.
+  if (const int peek = m4vInterfaceMgr::PeekFileVersion(file); peek > 0 && peek < 101) {
+    m4vInterfaceMgr::SetCmdLinePrompt(CString(L"Versions\u3000") + CString(std::to_wstring(peek).c_str()));
+    m4vInterfaceMgr::SetCmdLinePrompt(L"");
+    ReportProjectFileError(L"cannot open", file,
+                           CString((L"old format (version " + std::to_wstring(peek) + L"): conversion not available").c_str()));
+    return 0;
+  }
   SetVersion(kProjectFileVersion);
   const int ok = m4vInterfaceMgr::Open(file, true);
   const int v = GetProjectFileVersion();
@@ -211,13 +220,6 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
   }
   if (!g_pGlobalOtherInfo) {
     ReportProjectFileError(L"cannot open", file, L"no project information in the file");
-    m4vInterfaceMgr::Clear();
-    return 0;
-  }
-  if (v < 101) {
-    // Files of the old format need the conversion of the old database, which is not built.
-    ReportProjectFileError(L"cannot open", file, CString((L"old format (version " + std::to_wstring(v) + L"): conversion not available").c_str()));
-    g_pGlobalOtherInfo = nullptr;
     m4vInterfaceMgr::Clear();
     return 0;
   }

@@ -130,6 +130,9 @@ class m4vInterfaceMgr {
   // later versions are refused when read).
   static void SetSpecialtyVersionNumberofSerialize(int version);
   static int GetSpecialtyVersionNumberofSerialize();
+  // The version in the header of a database file (the extension is added as for Open); -1 when
+  // the file is missing or not a database file. Reads nothing else.
+  static int PeekFileVersion(const CString& path);
   // Why the last Open/Save (or external block-table read/write) failed; empty after a success.
   static CString GetLastFileError();
   // Real-time backup: while on, every Save first copies the file it replaces into the

@@ -213,6 +213,20 @@ TEST_F(ProjectFiles, TemporaryLayersAreEmptiedAtOpenAndTheProjectSaved) {
   EXPECT_EQ(onKept, 1);
 }
 
+TEST_F(ProjectFiles, AFileOfTheOldFormatIsRefusedBeforeAnythingIsRead) {
+  NewProject();
+  m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(100);
+  ASSERT_TRUE(m4vInterfaceMgr::Save(Path("old.zav")));
+  m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(146);
+  CModelProject* const before = g_pModelProject;
+  const std::string bytes = Bytes("old.zav");
+  EXPECT_EQ(OpenModelFile(Path("old.zav"), 1), 0);
+  EXPECT_TRUE(HasError(L"cannot open " + std::wstring(Path("old.zav").GetString()) + L": old format (version 100)"));
+  EXPECT_EQ(g_pModelProject, before);
+  EXPECT_NE(CModelProject::GetCurrentBzc(), nullptr);
+  EXPECT_TRUE(Bytes("old.zav") == bytes);
+}
+
 TEST_F(ProjectFiles, ClosingForgetsTheProject) {
   NewProject();
   CloseCurrentProject();

@@ -73,6 +73,15 @@ struct Pending {
 
 }  // namespace
 
+int PeekDatabaseFileVersion(const CString& path) {
+  std::ifstream in(HostPath(path), std::ios::binary);
+  char magic[sizeof kMagic];
+  std::uint32_t version = 0;
+  if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return -1;
+  if (!in.read(reinterpret_cast<char*>(&version), sizeof version)) return -1;
+  return static_cast<int>(version);
+}
+
 int m4vDataBase::SaveToFile(const CString& path) {
   NotifyAll([](m4vDbReactor* r) { r->BeforeSaveDocument(); });
   const int version = m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize();

@@ -209,6 +209,9 @@ bool& RealTimeBackup() {
 
 void m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(int version) { SpecialtyVersion() = version; }
 int m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize() { return SpecialtyVersion(); }
+int m4vInterfaceMgr::PeekFileVersion(const CString& path) {
+  return PeekDatabaseFileVersion(zavplat::fw::DbPath(path));
+}
 CString m4vInterfaceMgr::GetLastFileError() { return CString(zavplat::LastFileError().c_str()); }
 void m4vInterfaceMgr::SetRealTimeBackup(bool on) { RealTimeBackup() = on; }
 bool m4vInterfaceMgr::IsRealTimeBackup() { return RealTimeBackup(); }
