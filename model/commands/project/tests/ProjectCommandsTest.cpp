@@ -24,6 +24,18 @@ constexpr int kYes = 6, kNo = 7, kCancel = 2;
 
 class ProjectCommands : public ProjectTest {
  protected:
+  // A beam on the current storey that the design marked as over its limits.
+  static CZAVBeam* AddOverrunBeam() {
+    CZAVBzcInfo* floor = CModelProject::GetCurrentBzc();
+    CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
+    CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+    CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+    int defId = 0;
+    CZAVBeamDef* def = FindOrAddBeamDef(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, defId, 1, L"");
+    CZAVBeam* beam = AddBeam(floor, 0, GetBlockIdIndex(def), g, 0, 0, 0, 0.0, 1);
+    if (beam) SetTextProperty(beam, L"Overrun", L"超筋");
+    return beam;
+  }
   bool Run(const wchar_t* name) { return m4vInterfaceMgr::RunCmdFromName(name) != 0; }
   void RunScripted(const wchar_t* name, const std::wstring& param) {
     zavplat::host::PushScriptParam(L"-path " + param);
@@ -167,15 +179,8 @@ TEST_F(ProjectCommands, UndoShowsTheCurrentStoreyInTheStoreyBoxAgain) {
 
 TEST_F(ProjectCommands, TheOverLimitColoursAreNeverSaved) {
   NewProject();
-  CZAVBzcInfo* floor = CModelProject::GetCurrentBzc();
-  CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-  CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-  CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-  int defId = 0;
-  CZAVBeamDef* def = FindOrAddBeamDef(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, defId, 1, L"");
-  CZAVBeam* beam = AddBeam(floor, 0, GetBlockIdIndex(def), g, 0, 0, 0, 0.0, 1);
+  CZAVBeam* beam = AddOverrunBeam();
   ASSERT_NE(beam, nullptr);
-  SetTextProperty(beam, L"Overrun", L"超筋");
   // A shown reference of the beam (as an assembled natural storey would hold).
   ASSERT_NE(g_pModelProject->AddInsert(beam, m4vUniqueID(), m4vMatrix3d()), nullptr);
   std::vector<m4vDbInsert*> refs;
@@ -201,8 +206,23 @@ TEST_F(ProjectCommands, TheOverLimitColoursAreNeverSaved) {
   }
 }
 
+TEST_F(ProjectCommands, OutsideTheModellingModulesTheOverLimitMembersComeFromTheExternalTable) {
+  NewProject();
+  ASSERT_NE(AddOverrunBeam(), nullptr);
+  ASSERT_EQ(CollectOverrunMembers().size(), 1u);
+  ASSERT_EQ(m4vInterfaceMgr::MoveCurrentBlocktabletoExternBlocktable(), 1);
+  EXPECT_TRUE(CollectOverrunMembers().empty());  // a modelling module reads the working table
+  zavsvc::SetCurrentModule(7);
+  EXPECT_EQ(CollectOverrunMembers().size(), 1u);
+  zavsvc::SetCurrentModule(1);
+  ASSERT_EQ(m4vInterfaceMgr::MoveExternBlocktabletoCurrentBlocktable(1), 1);
+}
+
 TEST_F(ProjectCommands, AMemberWithoutAnOverLimitTextIsNotCollected) {
   NewProject();
+  CZAVBeam* beam = AddOverrunBeam();
+  ASSERT_NE(beam, nullptr);
+  SetTextProperty(beam, L"Overrun", L"");
   EXPECT_TRUE(CollectOverrunMembers().empty());
   CloseOverrunDisplay();  // off already: nothing happens
   EXPECT_EQ(ShowOverrunFlag, 0);
