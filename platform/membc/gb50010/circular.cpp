@@ -1,4 +1,4 @@
-#include "circular.h"
+#include "membc/gb50010/circular.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "column.h"
+#include "membc/gb50010/column.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "circular.h"
-#include "concrete.h"
-#include "minimum_steel.h"
-#include "section_solver.h"
+#include "membc/gb50010/circular.h"
+#include "membc/Codes.h"
+#include "membc/gb50010/minimum_steel.h"
+#include "membc/gb50010/section_solver.h"
 
 namespace membc::gb50010 {
 namespace {
@@ -63,24 +63,28 @@ double AxialStabilityFactor(double ratio, SlendernessBasis basis) {
   return kPhi[n - 1];  // beyond the table: its last value
 }
 
-Verdict ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out) {
+Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out) {
   if (!Finite({in.b, in.h, in.bfTop, in.hfTop, in.bfBot, in.hfBot, in.a, in.l0, in.l0Out,
                in.grade, in.fy, in.fyw, in.webRatioPct, in.N, in.Mthis, in.Mother,
                in.wallAxialRatio}))
-    return Verdict::Refuse("input is NaN or infinite");
-  if (in.b <= 0) return Verdict::Refuse("b <= 0");
-  if (in.h < 0) return Verdict::Refuse("h < 0");
-  if (in.fy <= 0) return Verdict::Refuse("fy <= 0 (bar strength parameter missing)");
+    return Outcome::Refused("input is NaN or infinite");
+  MEMBC_TRY(CheckPositive("b", in.b));
+  MEMBC_TRY(CheckNotNegative("h", in.h));
+  MEMBC_TRY(CheckBarStrength("fy", in.fy));
   Concrete c;
-  if (!ConcreteOf(in.grade, c)) return Verdict::Refuse("concrete grade outside C15-C80");
-  if (!IsKnownGrade(in.seisGrade)) return Verdict::Refuse("unknown seismic grade");
+  MEMBC_TRY(ConcreteFor(in.grade, c));
+  MEMBC_TRY(CheckSeismicClass(in.seisGrade));
+  MEMBC_TRY(CheckCombCode(in.comb));
+  const SeismicCase seis{in.seisGrade, in.comb};
   const bool circle = in.h == 0;
   const double depth = circle ? in.b : in.h;
   const double h0 = depth - in.a;
-  if (h0 <= 0 || in.a < 0 || 2 * in.a >= depth) return Verdict::Refuse("h0 <= 0");
+  MEMBC_TRY(CheckPositive("h0", h0));
+  MEMBC_TRY(CheckNotNegative("a", in.a));
+  if (2 * in.a >= depth) return Outcome::Refused("a >= h/2: the bar groups overlap");
   if (in.formula != Formula::Column && circle)
-    return Verdict::Refuse("wall formula needs a wall section");
-  if (in.webRatioPct < 0 || in.l0 < 0 || in.l0Out < 0) return Verdict::Refuse("negative input");
+    return Outcome::Refused("wall formula needs a wall section");
+  if (in.webRatioPct < 0 || in.l0 < 0 || in.l0Out < 0) return Outcome::Refused("negative input");
 
   ColumnUniaxialOutput o;
   ISection s{in.b, in.h, in.bfTop, in.hfTop, in.bfBot, in.hfBot};
@@ -90,7 +94,7 @@ Verdict ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out)
   const bool wall = in.formula != Formula::Column;
 
   // 11.1.6: γRE of eccentric compression by axial ratio, walls 0.85, tension 0.85.
-  if (HorizontalSeismic(in.comb)) {
+  if (seis.Strength()) {
     if (Ns < 0 || wall) o.gammaRE = 0.85;
     else o.gammaRE = Ns / (c.fc * A) < 0.15 ? 0.75 : 0.8;
   }
@@ -135,25 +139,25 @@ Verdict ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out)
 
   o.ratioMax = kMaxTotalRatio;
   if (!wall) {
-    ColumnMinimumInput mi{in.seisGrade, in.columnType, (in.structType & 1) != 0, in.siteIVTall,
+    ColumnMinimumInput mi{seis.Detailing() ? in.seisGrade : 5, in.columnType, (in.structType & 1) != 0, in.siteIVTall,
                           in.fy, in.grade};
     o.ratioMin = ColumnMinTotalRatio(mi);
     o.asMin = o.ratioMin * A;
     o.asMinTotal = std::max({o.asMin, 2 * kOneSideMinRatio * A, axialNeed});
   } else {
-    WallEndMinimumInput wi{in.seisGrade, in.strengthenedZone, in.wallAxialRatio, in.b, in.h};
+    WallEndMinimumInput wi{seis.Detailing() ? in.seisGrade : 5, in.strengthenedZone, in.wallAxialRatio, in.b, in.h};
     WallEndMinimum first = WallEndMin(wi, WallEnd{in.bfTop, in.hfTop});
     WallEndMinimum second = WallEndMin(wi, WallEnd{in.bfBot, in.hfBot});
     const WallEndMinimum& gov = first.area >= second.area ? first : second;
     o.asMin = gov.area;
     o.ratioMin = gov.ratio;
     o.asMinTotal = in.formula == Formula::ShortLegWall
-                       ? ShortLegWallMinRatio(in.seisGrade, in.strengthenedZone) * A
+                       ? ShortLegWallMinRatio(seis.Detailing() ? in.seisGrade : 5, in.strengthenedZone) * A
                        : 0.0;
   }
   o.ratioTotal = 2 * o.asSide / A;
   out = o;
-  return Verdict::Designed();
+  return Outcome::Ok();
 }
 
 }  // namespace membc::gb50010

@@ -1,4 +1,4 @@
-#include "minimum_steel.h"
+#include "membc/gb50010/minimum_steel.h"
 
 #include <algorithm>
 #include <cmath>

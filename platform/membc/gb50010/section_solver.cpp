@@ -1,4 +1,4 @@
-#include "section_solver.h"
+#include "membc/gb50010/section_solver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "gb50010/column.h"
-#include "gb50010/concrete.h"
+#include "membc/gb50010/column.h"
+#include "membc/Materials.h"
 
 using namespace membc::gb50010;
 
@@ -30,28 +30,14 @@ ColumnUniaxialInput Rect400x500(double N, double M, double Mother = 0) {
 
 ColumnUniaxialOutput Design(const ColumnUniaxialInput& in) {
   ColumnUniaxialOutput out;
-  Verdict v = ColumnUniaxial(in, out);
-  EXPECT_TRUE(v.ok) << v.reason;
+  membc::Outcome v = ColumnUniaxial(in, out);
+  EXPECT_TRUE(v.ok()) << v.refusal;
   return out;
 }
 
 void Near(double actual, double hand) { EXPECT_NEAR(actual, hand, std::fabs(hand) * 0.005 + 1e-6); }
 
 }  // namespace
-
-TEST(ConcreteTable, EndsInsideAndInterpolated) {
-  Concrete c;
-  ASSERT_TRUE(ConcreteOf(15, c));
-  EXPECT_DOUBLE_EQ(c.fc, 7.2);
-  ASSERT_TRUE(ConcreteOf(80, c));
-  EXPECT_DOUBLE_EQ(c.fc, 35.9);
-  EXPECT_NEAR(c.alpha1, 0.94, 1e-12);
-  EXPECT_NEAR(c.beta1, 0.74, 1e-12);
-  ASSERT_TRUE(ConcreteOf(32, c));  // C32: 14.3 + 0.4·(16.7 − 14.3)
-  EXPECT_NEAR(c.fc, 15.26, 1e-9);
-  EXPECT_FALSE(ConcreteOf(10, c));
-  EXPECT_FALSE(ConcreteOf(85, c));
-}
 
 // Symmetric rectangle, large eccentricity (6.2.17-1, -2; 6.2.5):
 // N = 800 kN, M = 200 kN·m, other end 0 → 6.2.3 not triggered (l0/i = 20.8 ≤ 34).
@@ -239,8 +225,8 @@ TEST(ColumnUniaxial, RefusesBadInput) {
     c.spoil(in);
     ColumnUniaxialOutput out;
     out.asSide = -7;
-    Verdict v = ColumnUniaxial(in, out);
-    EXPECT_FALSE(v.ok) << c.what;
+    membc::Outcome v = ColumnUniaxial(in, out);
+    EXPECT_FALSE(v.ok()) << c.what;
     EXPECT_EQ(out.asSide, -7) << c.what;
   }
 }

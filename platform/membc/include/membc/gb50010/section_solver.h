@@ -4,7 +4,7 @@
 // Units: mm, N, N·mm, N/mm².
 #pragma once
 
-#include "concrete.h"
+#include "membc/gb50010/flexure_limits.h"
 
 namespace membc::gb50010 {
 

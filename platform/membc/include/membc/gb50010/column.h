@@ -3,7 +3,7 @@
 // concrete as its grade, N compression-positive.
 #pragma once
 
-#include "verdict.h"
+#include "membc/Outcome.h"
 
 namespace membc::gb50010 {
 
@@ -43,7 +43,7 @@ struct ColumnUniaxialOutput {
   double xi = 0;
 };
 
-Verdict ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out);
+Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out);
 
 // Stability factor φ of 6.2.15 (Table 6.2.15) from l0/b (rectangles), l0/d (circles) or
 // l0/i; values between rows interpolated.
