@@ -63,7 +63,7 @@ double AxialStabilityFactor(double ratio, SlendernessBasis basis) {
   return kPhi[n - 1];  // beyond the table: its last value
 }
 
-Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out) {
+Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out, Report* rep) {
   if (!Finite({in.b, in.h, in.bfTop, in.hfTop, in.bfBot, in.hfBot, in.a, in.l0, in.l0Out,
                in.grade, in.fy, in.fyw, in.webRatioPct, in.N, in.Mthis, in.Mother,
                in.wallAxialRatio}))
@@ -105,6 +105,8 @@ Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out)
   double M = SecondOrderMoment(c, Ns, in.Mthis * kNm, in.Mother * kNm, A, iInPlane, depth,
                                h0Eff, in.l0);
   o.designMoment = M / kNm;
+  Note(rep, "11.1.6", "gammaRE", o.gammaRE, "");
+  Note(rep, "6.2.3/6.2.4", "M (second order)", o.designMoment, "kN*m");
   const double N = Ns * o.gammaRE;
   M *= o.gammaRE;
 
@@ -156,6 +158,10 @@ Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out)
                        : 0.0;
   }
   o.ratioTotal = 2 * o.asSide / A;
+  Note(rep, circle ? "E.0.4" : (Ns < 0 ? "6.2.23" : "6.2.17"), "As one side", o.asSide, "mm2");
+  Note(rep, "6.2.15", "total As for the axial check", axialNeed, "mm2");
+  Note(rep, wall ? "11.7.18/11.7.19" : "8.5.1/11.4.12", "minimum ratio", o.ratioMin, "");
+  Note(rep, wall ? "11.7.18/11.7.19" : "8.5.1/11.4.12", "minimum area", o.asMin, "mm2");
   out = o;
   return Outcome::Ok();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "membc/Outcome.h"
+#include "membc/Report.h"
 
 namespace membc::gb50010 {
 
@@ -43,7 +44,8 @@ struct ColumnUniaxialOutput {
   double xi = 0;
 };
 
-Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out);
+Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out,
+                       Report* rep = nullptr);
 
 // Stability factor φ of 6.2.15 (Table 6.2.15) from l0/b (rectangles), l0/d (circles) or
 // l0/i; values between rows interpolated.
