@@ -29,6 +29,10 @@ Frame& Frame::I(int pos, int v) {
   slots_.at(pos - 1).i = v;
   return *this;
 }
+Frame& Frame::Ptr(int pos, void* p) {
+  slots_.at(pos - 1).ptr = p;
+  return *this;
+}
 float Frame::OutF(int pos) const { return slots_.at(pos - 1).f; }
 int Frame::OutI(int pos) const { return slots_.at(pos - 1).i; }
 
@@ -44,7 +48,7 @@ void Frame::Call() {
     ArgKind k = spec_->args[i].kind;
     if (k == ArgKind::Report) argv[i] = slots_[i].ptr;
     else if (k == ArgKind::Options) argv[i] = slots_[i].opts;
-    else if (k == ArgKind::Shape || k == ArgKind::Table) argv[i] = nullptr;
+    else if (k == ArgKind::Shape || k == ArgKind::Table) argv[i] = slots_[i].ptr;
     else if (IsIntKind(k)) argv[i] = &slots_[i].i;
     else argv[i] = &slots_[i].f;
   }

@@ -19,6 +19,8 @@ class Frame {
   const RoutineSpec& spec() const { return *spec_; }
   Frame& F(int pos, float v);
   Frame& I(int pos, int v);
+  // A shape or force-table argument (null unless set).
+  Frame& Ptr(int pos, void* p);
   float OutF(int pos) const;
   int OutI(int pos) const;
   int* Options(int pos) { return slots_[pos - 1].opts; }
