@@ -4,31 +4,16 @@
 #include "membc/CallArgs.h"
 #include "membc/Codes.h"
 #include "membc/gb50010/column.h"
+#include "section_args.h"
 
 namespace membc::bind {
 
 void column_uniaxial_bending(CallArgs& call) {
   namespace a = arg::column_uniaxial_bending;
-  using gb50010::Formula;
   gb50010::ColumnUniaxialInput in;
-  int formula = call.I(a::formula);
-  if (formula < 0 || formula > 2) {
-    call.Refuse("formula = " + std::to_string(formula) + " unknown");
-    return;
-  }
-  in.formula = static_cast<Formula>(formula);
-  in.b = call.F(a::b);
-  in.h = call.F(a::h);
-  in.bfTop = call.F(a::bf_top);
-  in.hfTop = call.F(a::hf_top);
-  in.bfBot = call.F(a::bf_bot);
-  in.hfBot = call.F(a::hf_bot);
-  in.a = call.F(a::at);
-  in.l0 = call.F(a::l0);
-  in.l0Out = call.F(a::l0_out);
-  in.grade = call.F(a::grade);
-  in.fy = call.F(a::fy);
-  in.fyw = call.F(a::fyv);
+  static_assert(a::fyv == a::b + 11, "section run of twelve arguments");
+  if (!ReadFormula(call, a::formula, in)) return;
+  ReadSectionRun(call, a::b, in);
   in.webRatioPct = call.F(a::ratio_web);
   in.seisGrade = call.I(a::seismic_class);
   in.comb = call.I(a::comb_code);

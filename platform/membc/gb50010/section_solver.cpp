@@ -8,13 +8,13 @@ namespace {
 
 double FlangeOverhang(double bf, double b) { return std::max(0.0, bf - b); }
 
-// Web-bar resultants of 6.2.19-3/-4 at relative depth ξ (ω = hsw/h0). Clamped to the bars'
-// yield force so that the linear approximation never exceeds what the bars can give.
-void WebBarForces(const WebBars& web, double xi, double beta1, double omega, double hsw,
+}  // namespace
+
+void WebBarForces(double area, double fyw, double xi, double beta1, double omega, double hsw,
                   double& Nsw, double& Msw) {
   Nsw = Msw = 0;
-  if (web.area <= 0 || web.fyw <= 0 || omega <= 0) return;
-  double full = web.fyw * web.area;
+  if (area <= 0 || fyw <= 0 || omega <= 0) return;
+  double full = fyw * area;
   if (xi > beta1) {
     Nsw = full;
     Msw = 0.5 * full * hsw;
@@ -24,25 +24,6 @@ void WebBarForces(const WebBars& web, double xi, double beta1, double omega, dou
   double r = (xi - beta1) / (beta1 * omega);
   Msw = std::max(0.0, 0.5 - r * r) * full * hsw;
 }
-
-template <class F>
-double Bisect(F f, double lo, double hi) {
-  // f(lo) and f(hi) bracket a root; 80 halvings reach machine precision on mm scales.
-  double flo = f(lo);
-  for (int i = 0; i < 80; ++i) {
-    double mid = 0.5 * (lo + hi);
-    double fm = f(mid);
-    if ((fm > 0) == (flo > 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
-}
-
-}  // namespace
 
 bool ISection::Rectangular() const {
   return (FlangeOverhang(bfT, b) <= 0 || hfT <= 0) && (FlangeOverhang(bfB, b) <= 0 || hfB <= 0);
@@ -103,7 +84,7 @@ SymmetricResult DesignSymmetric(const ISection& s, const Concrete& c, double fy,
     momentAboutTension = c.alpha1 * c.fc * (A * h0 - S);
   };
   auto webAt = [&](double x, double& Nsw, double& Msw) {
-    WebBarForces(web, x / h0, c.beta1, omega, hsw, Nsw, Msw);
+    WebBarForces(web.area, web.fyw, x / h0, c.beta1, omega, hsw, Nsw, Msw);
   };
   // Large eccentricity: σs = fy, the bar forces cancel, N = C + Nsw.
   auto forceGap = [&](double x) {
@@ -114,7 +95,7 @@ SymmetricResult DesignSymmetric(const ISection& s, const Concrete& c, double fy,
   };
   const double xb = xib * h0;
   if (forceGap(xb) >= 0) {
-    double x = forceGap(0) >= 0 ? 0.0 : Bisect(forceGap, 0.0, xb);
+    double x = forceGap(0) >= 0 ? 0.0 : BisectRoot(forceGap, 0.0, xb);
     r.xi = x / h0;
     r.large = true;
     if (x < 2 * a) {
@@ -158,7 +139,7 @@ SymmetricResult DesignSymmetric(const ISection& s, const Concrete& c, double fy,
     return Mc + Msw + fy * asFromForce(x) * z - Ne;
   };
   double lo = xb * (1 + 1e-9) + 1e-9, hi = s.h;
-  double x = momentGap(hi) >= 0 ? hi : Bisect(momentGap, lo, hi);
+  double x = momentGap(hi) >= 0 ? hi : BisectRoot(momentGap, lo, hi);
   if (x >= hi) {
     double C, Mc, Nsw, Msw;
     concrete(hi, C, Mc);

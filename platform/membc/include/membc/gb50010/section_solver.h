@@ -22,6 +22,29 @@ struct ISection {
   double IInPlane() const;
 };
 
+// Root of f between lo and hi, which bracket a sign change; 80 halvings reach machine
+// precision on mm scales.
+template <class F>
+double BisectRoot(F f, double lo, double hi) {
+  double flo = f(lo);
+  for (int i = 0; i < 80; ++i) {
+    double mid = 0.5 * (lo + hi);
+    double fm = f(mid);
+    if ((fm > 0) == (flo > 0)) {
+      lo = mid;
+      flo = fm;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+// Web-bar resultants Nsw, Msw of 6.2.19-3/-4 at relative depth ξ (ω = hsw/h0), clamped to the
+// bars' yield force so that the linear approximation never exceeds what the bars can give.
+void WebBarForces(double area, double fyw, double xi, double beta1, double omega, double hsw,
+                  double& Nsw, double& Msw);
+
 struct WebBars {
   double area = 0;  // Asw, all distributed bars over hsw (mm²)
   double fyw = 0;   // their design strength
