@@ -19,6 +19,14 @@ constexpr int kCombinationMatrices[] = {920, 922, 923, 926, 927, 961, 962, 963, 
 
 zavSParaEntry EmptyMatrix(float columns) { return zavSParaEntry::FloatArray({columns, 0.0f}); }
 
+// Bar design strengths fy (N/mm2) by bar grade code: callers read fy as the float parameter
+// numbered by the grade code. The values are those of the section kernel's bar table
+// (GB 50010 Table 4.2.3-1; HPB235 from the 2002 edition); a test checks the two agree.
+constexpr struct {
+  int code;
+  float fy;
+} kBarDesignStrengths[] = {{81101, 210.0f}, {81102, 270.0f}, {81103, 300.0f}, {81104, 360.0f}, {81105, 435.0f}};
+
 }  // namespace
 
 zavSParaMapType SParaDefaults() {
@@ -54,6 +62,7 @@ zavSParaMapType SParaDefaults() {
       case kNotAParameter: break;
     }
   }
+  for (const auto& bar : kBarDesignStrengths) set[bar.code] = zavSParaEntry::Float(bar.fy);
   return set;
 }
 
