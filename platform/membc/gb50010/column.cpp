@@ -19,6 +19,8 @@ bool Finite(std::initializer_list<double> v) {
   return true;
 }
 
+}  // namespace
+
 // 6.2.3 and 6.2.4: design moment (N·mm) of the end, with the member's second-order effect
 // when 6.2.3 asks for it. Ns in N, lengths in mm.
 double SecondOrderMoment(const Concrete& c, double Ns, double Mthis, double Mother, double A,
@@ -35,8 +37,6 @@ double SecondOrderMoment(const Concrete& c, double Ns, double Mthis, double Moth
   double eta = 1 + 1 / (1300 * (M2 / Ns + ea) / h0) * (l0 / h) * (l0 / h) * zeta;  // 6.2.4-3
   return std::max(Cm * eta, 1.0) * M2;  // Cm·ηns below 1.0 taken as 1.0
 }
-
-}  // namespace
 
 double AxialStabilityFactor(double ratio, SlendernessBasis basis) {
   // Table 6.2.15, rows by l0/b with the matching l0/d and l0/i.

@@ -3,6 +3,7 @@
 // concrete as its grade, N compression-positive.
 #pragma once
 
+#include "membc/Materials.h"
 #include "membc/Outcome.h"
 #include "membc/Report.h"
 
@@ -46,6 +47,12 @@ struct ColumnUniaxialOutput {
 
 Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out,
                        Report* rep = nullptr);
+
+// 6.2.3 and 6.2.4: design moment (N·mm) of an end with end moments Mthis, Mother (N·mm, same
+// sign: single curvature) under Ns (N, compression positive): the end's own moment, or
+// Cm·ηns·M2 (at least M2) when 6.2.3 asks for the second-order effect. A in mm², i, h, h0, l0 mm.
+double SecondOrderMoment(const Concrete& c, double Ns, double Mthis, double Mother, double A,
+                         double i, double h, double h0, double l0);
 
 // Stability factor φ of 6.2.15 (Table 6.2.15) from l0/b (rectangles), l0/d (circles) or
 // l0/i; values between rows interpolated.
