@@ -96,7 +96,7 @@ struct Section {
   // quadrant; negative when N is outside what the section can carry.
   double MomentCapacity(double Nd, double psi) const {
     const double D = 2 * std::hypot(halfB, halfH);
-    const double nTol = 1e-9 * fc * 4 * halfB * halfH;
+    const double nTol = 1e-5 * fc * 4 * halfB * halfH;  // 0.001 % of the squash load
     // Neutral-axis depth D·e^t giving Nd at angle θ (N grows with the depth).
     auto solve = [&](double theta, double& Mx, double& My) {
       double t;
@@ -105,7 +105,7 @@ struct Section {
         Resultant(theta, D * std::exp(tt), N, Mx, My);
         return N - Nd;
       };
-      if (!FalsePosition(gap, std::log(1e-6), std::log(1e4), nTol, t)) return false;
+      if (!FalsePosition(gap, std::log(1e-3), std::log(1e3), nTol, t)) return false;
       gap(t);
       return true;
     };
@@ -116,7 +116,7 @@ struct Section {
       if (!solve(th, Mx, My)) reachable = false;
       return std::atan2(My, Mx) - psi;
     };
-    if (!FalsePosition(turn, 0.0, kPi / 2, 1e-9, theta)) theta = psi > kPi / 4 ? 0 : kPi / 2;
+    if (!FalsePosition(turn, 0.0, kPi / 2, 1e-6, theta)) theta = psi > kPi / 4 ? 0 : kPi / 2;
     if (!reachable || !solve(theta, Mx, My)) return -1;
     return std::hypot(Mx, My);
   }

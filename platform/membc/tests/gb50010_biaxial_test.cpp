@@ -132,5 +132,29 @@ TEST(ColumnBiaxialBinding, ColumnBiaxialStepCaller) {
   EXPECT_TRUE(LastCallUnavailable());
 }
 
+// column_biaxial_bending as the edge-member step passes it: code kind index, count, table, b, h,
+// bfui, hfui, bfdi, hfdi, dst, dfu, dfd, flx, fly, cita 0, fyi, fyw (the stirrup strength at 17),
+// fcuk, kzdj, then 1, 4, 0, 0, the site flag, 0, the member-kind value, two project values,
+// the high-rise flag, a third project value, the option-off flag and the 10207 flag (passed as
+// the first element of the twelve flags). A rectangular edge member gives the same bars as the
+// column step: the bar strength at 17 is not used.
+TEST(ColumnBiaxialBinding, EdgeMemberCaller) {
+  float table[6] = {1500, 300, 150, 0, 0, 0};
+  test::Frame f("column_biaxial_bending", 0.0f);
+  f.I(1, 0).I(2, 1).Ptr(3, table).F(4, 400).F(5, 600).F(6, 0).F(7, 0).F(8, 0).F(9, 0).F(10, 40);
+  f.F(11, 0).F(12, 0).F(13, 3000).F(14, 3000).F(15, 0).F(16, 360).F(17, 270).F(18, 30).I(19, 5);
+  f.I(20, 1).I(21, 4).I(22, 0).I(23, 0).I(24, 0).I(25, 0).I(26, 0).F(27, 1).F(28, 1).I(29, 0);
+  f.F(30, 0).I(31, 1);
+  f.Call();
+  ASSERT_FALSE(LastCallUnavailable());
+  BiaxialInput in = Column400x600();
+  in.combos.push_back({1500, 300, 150, 0, 0, 0});
+  BiaxialOutput hand;
+  ASSERT_TRUE(ColumnBiaxial(in, hand).ok());
+  EXPECT_FLOAT_EQ(f.OutF(33), static_cast<float>(hand.bars.corner));
+  EXPECT_FLOAT_EQ(f.OutF(38), static_cast<float>(hand.bars.Total()));
+  EXPECT_EQ(f.OutI(50), 1);
+}
+
 }  // namespace
 }  // namespace membc

@@ -207,6 +207,24 @@ TEST(ColumnUniaxial, WallWithWebBarsSmallEccentricity) {
   Near(14.3 * 200 * x * (1900 - x / 2) + 360 * As * 1800 + Msw, Ne);
 }
 
+// Special-shaped (T) column at small eccentricity, flange 600×150 on the compressed side, web
+// 200×500, a = 40: the returned ξ and As = A's satisfy 6.2.18's two equations with σs of 6.2.8-3
+// (concrete block: web over x plus the flange overhang over min(x, hf)).
+TEST(ColumnUniaxial, FlangedColumnSmallEccentricity) {
+  ColumnUniaxialInput in = Rect400x500(2600, 100);
+  in.b = 200;
+  in.bfTop = 600;
+  in.hfTop = 150;
+  auto out = Design(in);
+  ASSERT_GT(out.xi, kXib);
+  double x = out.xi * 460, As = out.asSide;
+  double A = 200 * x + 400 * 150, S = 100 * x * x + 400 * 150 * 75.0;
+  double sigma = 360 * (out.xi - 0.8) / (kXib - 0.8);
+  Near(14.3 * A + 360 * As - sigma * As, 2600e3);
+  double Ne = 100e6 + 2600e3 * (20 + 250 - 40);
+  Near(14.3 * (A * 460 - S) + 360 * As * 420, Ne);
+}
+
 TEST(ColumnUniaxial, RefusesBadInput) {
   struct Case {
     const char* what;

@@ -63,6 +63,28 @@ ColumnUniaxialInput SymmetricWall() {
   return in;
 }
 
+// Tension walls (6.2.23), 200×2000, a = 100, no flanges, h0 − a' = 1800:
+// N = −1000, M = 200: e0 = 200 ≤ h/2 − a = 900 (small eccentricity), the stretched second end
+// As = T(900 + 200)/(fy·1800), the first T(900 − 200)/(fy·1800).
+// N = −500, M = 500: e0 = 1000 > 900 (large), e = 1000 − 1000 + 100 = 100,
+// α1 fc (200x·1900 − 100x²) = T e, As = (T + α1 fc 200 x)/fy.
+TEST(WallUniaxial, TensionSmallAndLargeEccentricity) {
+  ColumnUniaxialInput in = FlangedWall(200);
+  in.bfTop = in.hfTop = 0;
+  in.N = -1000;
+  WallUniaxialOutput out;
+  ASSERT_TRUE(WallUniaxial(in, out).ok());
+  Near(out.asSecond, 1e6 * 1100 / (360 * 1800));
+  Near(out.asFirst, 1e6 * 700 / (360 * 1800));
+  in.N = -500;
+  in.Mthis = 500;
+  ASSERT_TRUE(WallUniaxial(in, out).ok());
+  double k = 500e3 * 100 / 14.3;
+  double x = (380000 - std::sqrt(380000.0 * 380000 - 4 * 100 * k)) / (2 * 100);
+  Near(out.asSecond, (500e3 + 14.3 * 200 * x) / 360);
+  EXPECT_DOUBLE_EQ(out.asFirst, 0.0);
+}
+
 // Edge members, bw = 200, hw = 2000 (11.7.17–11.7.19, JGJ 3-2010 7.2.14–7.2.16):
 TEST(WallUniaxial, EdgeMemberMinima) {
   struct Case {

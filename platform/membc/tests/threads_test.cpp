@@ -24,7 +24,7 @@ std::vector<float> RunCall(int index) {
     for (int p = 1; p <= f.spec().count; ++p) out.push_back(f.OutF(p)), out.push_back(static_cast<float>(f.OutI(p)));
     out.push_back(LastCallUnavailable() ? 1.0f : 0.0f);
   };
-  switch (index % 7) {
+  switch (index % 8) {
     case 0: {
       namespace a = arg::beam_bending;
       Frame f("beam_bending");
@@ -84,6 +84,23 @@ std::vector<float> RunCall(int index) {
       f.I(a::section_class, wall ? 3 : 2).F(a::b, b).F(a::h, wall ? 2000 : h).F(a::at, 40).F(a::lambda, 4 * u(rng));
       f.F(a::grade, grade).F(a::fyv, 270).F(a::fy, 360).F(a::s, 100).I(a::seismic_class, seismic).I(a::comb_code, comb);
       f.F(a::v, 600 * u(rng)).F(a::v2, 200 * u(rng)).F(a::n_comp, 2000 * u(rng) - 300);
+      f.Call();
+      collect(f);
+      break;
+    }
+    case 7: {
+      if (index % 100 != 7) {  // ten biaxial designs among the light calls
+        Frame f("concrete_strength");
+        f.F(arg::concrete_strength::grade, 30).Call();
+        collect(f);
+        break;
+      }
+      // Light rows: the minimum arrangement carries them, one general-method check per row.
+      namespace a = arg::column_biaxial_bending;
+      float table[12] = {300 * u(rng), 20 * u(rng), 10 * u(rng), 0, 0, 0, 200 * u(rng), 10 * u(rng), 20 * u(rng), 1, 0, 0};
+      Frame f("column_biaxial_bending");
+      f.I(a::count, 2).Ptr(a::table, table).F(a::b, b + 200).F(a::h, h).F(a::dst, 40).F(a::flx, 3000);
+      f.F(a::fly, 3000).F(a::fyi, 360).F(a::fcuk, grade).I(a::kzdj, seismic).I(a::i_zty, 4);
       f.Call();
       collect(f);
       break;
