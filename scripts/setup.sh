@@ -5,7 +5,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZAV_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libjsoncpp-dev libtinyxml-dev
-          librapidxml-dev libsqlite3-dev libboost-dev libcairo2-dev fonts-wqy-microhei)
+          librapidxml-dev libsqlite3-dev libboost-dev libcairo2-dev fonts-wqy-microhei python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

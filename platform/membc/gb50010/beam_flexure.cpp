@@ -70,7 +70,7 @@ void DesignRectOrT(const BeamBendingInput& in, const Faces& f, double m, double 
   const double lever_c = h0 - f.a_c;
   const double ms = in.fy_comp * ase * lever_c;
   const double mr = m - mf - ms;
-  out.alpha_s = mr / (a1fc * b_eff * h0 * h0);
+  out.alpha_s = std::max(0.0, mr) / (a1fc * b_eff * h0 * h0);
   double xi = mr > 0 ? XiOf(out.alpha_s) : 0.0;
   Note(rep, "6.2.10", "alpha_s", out.alpha_s, "");
   if (xi <= xi_lim) {
@@ -117,26 +117,34 @@ void DesignCoupling(const BeamBendingInput& in, const Faces& f, double m, BeamBe
 }
 
 // Deep flexural member, Appendix G.0.2: M <= fy*As*z, z = alpha_d*(h0 - 0.5x),
-// alpha_d = 0.80 + 0.04*l0/h, z = 0.6*l0 when l0 < h, x >= 0.2*h0.
+// alpha_d = 0.80 + 0.04*l0/h, z = 0.6*l0 when l0 < h, x >= 0.2*h0, with x from 6.2.10
+// (alpha1*fc*b*x = fy*As). Substituting As gives 0.5x^2 - h0*x + M/(alpha1*fc*b*alpha_d) = 0.
+// A moment the concrete cannot balance within xi_b*h0 is designed at xi_b with status 1.
 void DesignDeep(const BeamBendingInput& in, const Faces& f, double m, BeamBendingResult& out, Report* rep) {
   const double l0h = in.span / in.h;
   if (l0h <= 2.0) out.h0 = in.h - (f.top_tension ? 0.2 : 0.1) * in.h;  // G.0.2: as = 0.2h / 0.1h
   const double h0 = out.h0;
   const double alpha_d = 0.80 + 0.04 * l0h;
   const double a1fcb = in.concrete.alpha1 * in.concrete.fc * in.b;
-  double x = 0.2 * h0, as = 0.0, z = 0.0;
-  for (int i = 0; i < 50; ++i) {  // x grows with As and z shrinks with x: a monotone fixed point
-    z = in.span < in.h ? 0.6 * in.span : alpha_d * (h0 - 0.5 * x);
-    as = m / (in.fy * z);
-    const double next = std::max(0.2 * h0, as * in.fy / a1fcb);
-    if (std::fabs(next - x) < 1e-9 * h0) break;
-    x = next;
+  const double x_max = out.xi_b * h0;
+  double x, z;
+  if (in.span < in.h) {
+    z = 0.6 * in.span;
+    x = std::max(0.2 * h0, m / (a1fcb * z));
+  } else {
+    const double disc = h0 * h0 - 2.0 * m / (a1fcb * alpha_d);
+    x = disc >= 0.0 ? std::max(0.2 * h0, h0 - std::sqrt(disc)) : INFINITY;
+    z = alpha_d * (h0 - 0.5 * std::min(x, x_max));
+  }
+  if (x > x_max) {
+    x = x_max;
+    out.status = 1;
   }
   out.x = x;
   out.xi = x / h0;
-  out.as = as;
+  out.as = m / (in.fy * z);
   Note(rep, "G.0.2", "z", z, "mm");
-  Note(rep, "G.0.2", "As", as, "mm2");
+  Note(rep, "G.0.2", "As", out.as, "mm2");
 }
 
 }  // namespace
@@ -163,19 +171,17 @@ Outcome BeamBending(const BeamBendingInput& in, BeamBendingResult& out, Report* 
   out.end_xh0_limit = end_limit > 0.0 ? end_limit : out.xi_b;
   // 11.3.6-2: at seismic frame ends the bottom bars are at least a share of the top bars.
   const double share = f.top_tension ? BottomToTopShare(in) : 0.0;
-  out.as_comp_min = share * out.as;
-  if (in.member_kind == kCoupling) out.as_comp_min = 0.0;
+  out.as_comp_min = in.member_kind == kCoupling ? 0.0 : share * out.as;
   out.as_comp = std::max(out.as_comp_calc, out.as_comp_min);
 
   const double bh = in.b * in.h;
   out.as_min = BeamMinRatio(in) * BeamMinArea(in, f.top_tension);
-  if (in.member_kind == kCoupling) out.as_comp_min = out.as_min;  // symmetric bars
   out.rho = out.as / bh;
   out.rho_comp = out.as_comp / bh;
   out.rho_min = out.as_min / bh;
   out.rho_comp_min = out.as_comp_min / bh;
   out.rho_max = 0.025;  // 11.3.7
-  out.status = out.rho > out.rho_max ? 1 : 0;
+  if (out.rho > out.rho_max) out.status = 1;
   Note(rep, "8.5.1", "As,min", out.as_min, "mm2");
   Note(rep, "6.2.10", "As", out.as, "mm2");
   return Outcome::Ok();

@@ -1,5 +1,5 @@
 // Shear and torsion of beam sections: section limits (6.3.1, 6.4.1, 11.3.3, 11.7.9; JGJ 3-2010
-// 10.2.8 for transfer beams), stirrups (6.3.4, 11.3.4, 11.7.9), combined shear and torsion with
+// 10.2.8 for transfer beams), stirrups (6.3.4, 11.3.4, 11.7.9; axial force 6.3.12, 6.3.14), combined shear and torsion with
 // beta_t (6.4.8) and pure torsion (6.4.4), the neglect thresholds (6.4.12), minimum stirrups and
 // torsion bars (9.2.5, 9.2.9, 9.2.10, 11.3.9; JGJ 3-2010 10.2.7), coupling-beam diagonal bars (11.7.10).
 #include <algorithm>
@@ -23,16 +23,35 @@ double WebHeight(const ShearInput& in) {
   return hw;
 }
 
-// Plastic torsion modulus (6.4.3): web b^2(3h-b)/6 plus flanges hf^2(bf-b)/2.
+// Plastic torsion modulus of a solid rectangle, short side s and long side l (6.4.3-1).
+double WtRect(double x, double y) {
+  const double sh = std::min(x, y), lg = std::max(x, y);
+  return sh * sh * (3.0 * lg - sh) / 6.0;
+}
+
+// Plastic torsion modulus (6.4.3): T and I sections, web b^2(3h-b)/6 plus flanges hf^2(bf-b)/2
+// (the web's share designed with the shear, 6.4.5); box sections (class 8: b the two walls
+// together, bf' the outer width), the outer rectangle less the void (6.4.3-4), with
+// alpha_h = 2.5 tw/bh <= 1 on the concrete's torsion share (6.4.6).
 struct Torsion {
-  double wt = 0, wtw = 0;
+  double wt = 0, wtw = 0, alpha_h = 1.0, core_width = 0;
 };
 Torsion TorsionModulus(const ShearInput& in) {
   Torsion t;
-  t.wtw = in.b * in.b * (3.0 * in.h - in.b) / 6.0;
+  if (in.section_class == 8) {
+    const double tw = in.b / 2.0, bh = in.bf_top;
+    const double hw = in.h - in.hf_top - in.hf_bot;
+    t.wt = WtRect(bh, in.h) - WtRect(bh - 2.0 * tw, hw);
+    t.wtw = t.wt;
+    t.alpha_h = std::min(1.0, 2.5 * tw / bh);
+    t.core_width = bh;
+    return t;
+  }
+  t.wtw = WtRect(in.b, in.h);
   t.wt = t.wtw;
   if (in.bf_top > in.b) t.wt += in.hf_top * in.hf_top * (in.bf_top - in.b) / 2.0;
   if (in.bf_bot > in.b) t.wt += in.hf_bot * in.hf_bot * (in.bf_bot - in.b) / 2.0;
+  t.core_width = in.b;
   return t;
 }
 
@@ -42,7 +61,8 @@ Torsion TorsionModulus(const ShearInput& in) {
 double LimitCoefficient(const ShearInput& in) {
   if (in.section_class == 6) return in.seismic.Strength() ? 0.15 : 0.20;
   if (in.seismic.Strength()) return (in.length / in.h <= 2.5 || in.section_class == 7) ? 0.15 : 0.20;
-  const double r = WebHeight(in) / in.b;
+  // box sections: hw/tw with tw one wall (6.3.1 note)
+  const double r = WebHeight(in) / (in.section_class == 8 ? in.b / 2.0 : in.b);
   if (r <= 4.0) return 0.25;
   if (r >= 6.0) return 0.20;
   return 0.25 - 0.025 * (r - 4.0);
@@ -86,6 +106,15 @@ double DiagonalArea(const ShearInput& in, double v_n, double gre, Report* rep) {
   return asd;
 }
 
+// Axial force of a beam that carries one (the caller passes 0 when it is negligible):
+// compression adds 0.07 N with N at most 0.3 fc A (6.3.12; 0.056 N seismic, 11.4.7), tension
+// takes 0.2 N away (6.3.14, 11.4.8). N in N, compression positive.
+double AxialTerm(const ShearInput& in, bool seismic) {
+  const double n = in.n * 1e3;
+  if (n > 0.0) return (seismic ? 0.056 : 0.07) * std::min(n, 0.3 * in.concrete.fc * in.b * in.h);
+  return 0.2 * n;
+}
+
 }  // namespace
 
 Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
@@ -97,6 +126,10 @@ Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
   MEMBC_TRY(CheckPositive("b", in.b));
   MEMBC_TRY(CheckPositive("h", in.h));
   MEMBC_TRY(CheckPositive("h0", in.h0()));
+  if (in.section_class == 8) {
+    MEMBC_TRY(CheckPositive("box void width", in.bf_top - in.b));
+    MEMBC_TRY(CheckPositive("box web height", in.h - in.hf_top - in.hf_bot));
+  }
   MEMBC_TRY(CheckPositive("s", in.s));
   MEMBC_TRY(CheckBarStrength("fyv", in.fyv));
   MEMBC_TRY(CheckBarStrength("fy", in.fy));
@@ -115,9 +148,8 @@ Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
   // 6.4.12: torsion below 0.175 ft Wt is neglected; shear below 0.35 ft b h0 likewise.
   const Torsion tor = TorsionModulus(in);
   const double t_web = tor.wt > 0 ? t * tor.wtw / tor.wt : t;  // 6.4.5: the web's share
-  const bool torsion = t_web > 0.175 * ft * tor.wtw;
+  const bool torsion = t_web > 0.175 * tor.alpha_h * ft * tor.wtw;
   const bool shear = !(torsion && v <= 0.35 * ft * b * h0);
-  if (torsion && in.section_class == 8) return Outcome::Refused("torsion of box sections not built");
   Note(rep, "6.4.3", "Wt", tor.wt, "mm3");
 
   // Section limit (6.3.1, 6.4.1, 11.3.3, 11.7.9); shear stress with the torsion term when present.
@@ -134,7 +166,7 @@ Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
   double beta_t = 1.0;
   if (torsion && shear) {
     // 6.4.8-5: beta_t = 1.5 / (1 + 0.5 V Wt / (T b h0)), 0.5..1.0
-    beta_t = std::clamp(1.5 / (1.0 + 0.5 * v * tor.wtw / (t_web * b * h0)), 0.5, 1.0);
+    beta_t = std::clamp(1.5 / (1.0 + 0.5 * v * tor.alpha_h * tor.wtw / (t_web * b * h0)), 0.5, 1.0);
     Note(rep, "6.4.8-5", "beta_t", beta_t, "");
   }
   if (shear) {
@@ -145,19 +177,22 @@ Outcome ShearTorsionBeam(const ShearInput& in, ShearResult& out, Report* rep) {
       const bool short_beam = in.length / in.h <= 2.5 || in.section_class == 7;
       vc = (short_beam ? 0.38 : 0.42) * ft * b * h0;
       sv = short_beam ? 0.9 : 1.0;
+    } else {
+      vc = std::max(0.0, vc + AxialTerm(in, seismic));
     }
     asv_s = std::max(0.0, (gre * v - vc) / (sv * in.fyv * h0));
     Note(rep, seismic ? "11.3.4" : "6.3.4-2", "Asv/s", asv_s, "mm2/mm");
   }
 
-  // Torsion (6.4.4 pure, 6.4.8-3 with shear): T <= beta_t 0.35 ft Wt + 1.2 sqrt(zeta) fyv Ast1 Acor/s.
+  // Torsion (6.4.4 pure, 6.4.8-3 with shear; boxes 6.4.6, 6.4.9):
+  // T <= beta_t 0.35 alpha_h ft Wt + 1.2 sqrt(zeta) fyv Ast1 Acor/s.
   double ast1_s = 0.0;
   if (torsion) {
     const double cc = std::max(0.0, in.a - 12.5);  // stirrup inner face: the bar centroid less a bar radius
-    const double bcor = b - 2.0 * cc, hcor = in.h - 2.0 * cc;
+    const double bcor = tor.core_width - 2.0 * cc, hcor = in.h - 2.0 * cc;
     MEMBC_TRY(CheckPositive("core width", bcor));
     const double acor = bcor * hcor, ucor = 2.0 * (bcor + hcor);
-    ast1_s = std::max(0.0, (gre * t_web - beta_t * 0.35 * ft * tor.wtw) / (1.2 * std::sqrt(kZeta) * in.fyv * acor));
+    ast1_s = std::max(0.0, (gre * t_web - beta_t * 0.35 * tor.alpha_h * ft * tor.wtw) / (1.2 * std::sqrt(kZeta) * in.fyv * acor));
     // 6.4.4-2: Astl = zeta fyv Ast1 ucor / (fy s)
     out.ast_calc = kZeta * in.fyv * ast1_s * ucor / in.fy;
     // 9.2.5: rho_tl,min = 0.6 sqrt(T/(V b)) ft/fy with T/(V b) <= 2 (2 for pure torsion)

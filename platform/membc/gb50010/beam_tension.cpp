@@ -2,6 +2,7 @@
 // force between the bar groups, both faces in tension) and large eccentricity.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "membc/BeamInput.h"
 
@@ -9,7 +10,11 @@ namespace membc::gb50010 {
 
 Outcome BeamBendingTension(const BeamBendingInput& in, BeamBendingResult& out, Report* rep) {
   MEMBC_TRY(CheckBeamInput(in));
-  if (!(in.n < 0.0)) return Outcome::Refused("axial force -N = " + std::to_string(in.n) + " is not tension");
+  if (!(in.n < 0.0)) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "axial force -N = %g is not tension", in.n);
+    return Outcome::Refused(buf);
+  }
   const bool top = in.mx < 0;
   const double a = top ? in.at : in.ab, a_c = top ? in.ab : in.at;
   const Concrete& c = in.concrete;
@@ -22,7 +27,7 @@ Outcome BeamBendingTension(const BeamBendingInput& in, BeamBendingResult& out, R
   const double e0 = std::fabs(in.mx) / (-in.n) * 1e3;  // mm, from the unfactored forces
   out.xi_b = XiB(c, in.fy);
   Note(rep, "6.2.23", "e0", e0, "mm");
-  bool small = e0 <= in.h / 2.0 - a;
+  const bool small = e0 <= in.h / 2.0 - a;
   if (small) {
     // 6.2.23-1/2: Ne <= fy*As'*(h0-a'), Ne' <= fy*As*(h0'-a)
     const double e = in.h / 2.0 - a - e0;
@@ -53,8 +58,9 @@ Outcome BeamBendingTension(const BeamBendingInput& in, BeamBendingResult& out, R
   out.end_xh0_limit = out.xi_b;
   const double bh = in.b * in.h;
   out.as_min = BeamMinRatio(in) * BeamMinArea(in, top);
-  // Small eccentricity: the far face is in tension too and takes the same minimum (8.5.1).
-  out.as_comp_min = small ? BeamMinRatio(in) * BeamMinArea(in, !top) : 0.0;
+  // Output 47 is the 11.3.6-2 share, which does not apply with axial tension; the callers raise
+  // the other face of an axially loaded beam to the minimum themselves.
+  out.as_comp_min = 0.0;
   out.rho = out.as / bh;
   out.rho_comp = out.as_comp / bh;
   out.rho_min = out.as_min / bh;

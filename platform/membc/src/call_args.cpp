@@ -1,5 +1,6 @@
 // Reading inputs and staging outputs of one call.
 #include <cmath>
+#include <stdexcept>
 
 #include "membc/CallArgs.h"
 
@@ -41,8 +42,14 @@ const int* CallArgs::Options(int pos) {
   return argv_[pos - 1] ? static_cast<const int*>(argv_[pos - 1]) : kNone;
 }
 
-void CallArgs::Set(int pos, double value) { floats_.emplace_back(pos, static_cast<float>(value)); }
-void CallArgs::SetInt(int pos, int value) { ints_.emplace_back(pos, value); }
+void CallArgs::Set(int pos, double value) {
+  if (n_floats_ == kMaxArgs) throw std::length_error("too many outputs");
+  floats_[n_floats_++] = {pos, static_cast<float>(value)};
+}
+void CallArgs::SetInt(int pos, int value) {
+  if (n_ints_ == kMaxArgs) throw std::length_error("too many outputs");
+  ints_[n_ints_++] = {pos, value};
+}
 
 Outcome CallArgs::Refuse(std::string reason) {
   if (refusal_.empty()) refusal_ = reason;
@@ -50,10 +57,10 @@ Outcome CallArgs::Refuse(std::string reason) {
 }
 
 void CallArgs::Commit() {
-  for (auto [pos, v] : floats_)
-    if (argv_[pos - 1]) *static_cast<float*>(argv_[pos - 1]) = v;
-  for (auto [pos, v] : ints_)
-    if (argv_[pos - 1]) *static_cast<int*>(argv_[pos - 1]) = v;
+  for (int i = 0; i < n_floats_; ++i)
+    if (void* p = argv_[floats_[i].first - 1]) *static_cast<float*>(p) = floats_[i].second;
+  for (int i = 0; i < n_ints_; ++i)
+    if (void* p = argv_[ints_[i].first - 1]) *static_cast<int*>(p) = ints_[i].second;
   if (report_target_) detail::DeliverReport(spec_->name, report_.Steps(), report_target_, report_context_);
 }
 

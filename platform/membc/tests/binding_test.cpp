@@ -51,6 +51,28 @@ TEST(MembCBinding, BeamBendingAsTheBeamFlexureCallsIt) {
   EXPECT_EQ(a::kCount, 52);
 }
 
+// Bending with tension as the beam flexure calls it: 300x500, a = 40, M = 20, N = 500 tension
+// (-N = -500): As = 826.7, As' = 562.2 (6.2.23, small eccentricity).
+TEST(MembCBinding, BeamBendingTensionAsTheBeamFlexureCallsIt) {
+  float b = 300, h = 500, at = 40, ab = 40, L = 6000, grade = 30, fy = 360, fyc = 360;
+  float dfy = 0, darea = 0, dlever = 0, dangle = 0, pf = 0, pt = 0, ph = 0;
+  int seis = 5, perf = 0, kind = 0;
+  float mx = 20, negN = -500;
+  int r3 = 0, r4 = 0, r5 = 0, opts[12] = {};
+  float factor = 1.0f, o[18] = {};
+  beam_bending_tension(&b, &h, &at, &ab, &L, &grade, &fy, &fyc, &dfy, &darea, &dlever, &dangle, &pf, &pt, &ph, &seis,
+                       &perf, &kind, &mx, &negN, &r3, &r4, &r5, opts, &factor, &o[0], &o[1], &o[2], &o[3], &o[4],
+                       &o[5], &o[6], &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13], &o[14], &o[15], &o[16],
+                       &o[17], nullptr, nullptr);
+  ASSERT_FALSE(LastCallUnavailable());
+  // The 19 values from the factor on, in beam_bending's order: tension area 2 is the 10th,
+  // compression area 2 the 12th.
+  ExpectNear(o[10 - 2], 826.7, "tension area 2");
+  ExpectNear(o[12 - 2], 562.2, "compression area 2");
+  EXPECT_EQ(arg::beam_bending_tension::as, 34);
+  EXPECT_EQ(arg::beam_bending_tension::as_comp, 36);
+}
+
 // The coupling beam flexure: kind 6 (symmetric), diagonal values at 13-16, code value 1 at 24,
 // parameter 713 at 28, kernel member code at 29. 200x600, M = -150: As = As' = 801.3 (6.2.14).
 TEST(MembCBinding, BeamBendingAsTheCouplingBeamCallsIt) {

@@ -58,7 +58,7 @@ TEST(MembCRefusalCodes, TableOfRefusedCalls) {
       {"beam_bending", [](Frame& f) { f.F(bb::fy, 0); }, "fy = 0 (the bar-strength parameter is missing)"},
       {"beam_bending", [](Frame& f) { f.F(bb::grade, 85); }, "concrete grade 85 outside C15..C80"},
       {"beam_bending", [](Frame& f) { f.F(bb::mx, 1.0f / 0.0f); }, "input mx is not a finite number"},
-      {"beam_bending_tension", [](Frame&) {}, "axial force -N = 0.000000 is not tension"},
+      {"beam_bending_tension", [](Frame&) {}, "axial force -N = 0 is not tension"},
       {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 47); }, "section class 47 (embedded steel plate) not built"},
       {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 13); }, "wall code 13 (special formwork or inclined bars) not built"},
       {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 29); }, "wall code 29 (special formwork or inclined bars) not built"},
@@ -69,7 +69,7 @@ TEST(MembCRefusalCodes, TableOfRefusedCalls) {
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::s, 0); }, "s = 0 must be positive"},
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::fyv, 0); }, "fyv = 0 (the bar-strength parameter is missing)"},
       {"gj_shear_torsion", [](Frame& f) { f.F(gs::v, std::nanf("")); }, "input v is not a finite number"},
-      {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 8).F(gs::t, 50); }, "torsion of box sections not built"},
+      {"gj_shear_torsion", [](Frame& f) { f.I(gs::section_class, 8).F(gs::t, 50); }, "box void width = -250 must be positive"},
       {"get_comb_beam_nvc", [](Frame& f) { f.F(arg::get_comb_beam_nvc::stud_d, 0); }, "stud_d = 0 must be positive"},
   };
   LogCapture log;

@@ -9,6 +9,7 @@ namespace {
 
 TEST(MembCScripted, SetsOutputsByNamedPositionAndRecordsInputs) {
   namespace cs = arg::concrete_strength;
+  test::LogCapture log;
   {
     testing::ScriptedKernel k;
     k.SetOutput("concrete_strength", cs::fc, 99.0);
@@ -25,6 +26,7 @@ TEST(MembCScripted, SetsOutputsByNamedPositionAndRecordsInputs) {
     steel_strength(&kind, &fy, &fyk, &es);
     EXPECT_TRUE(LastCallUnavailable());
     EXPECT_EQ(fy, 0.0f);
+    EXPECT_EQ(log.Count("membc: steel_strength: not available: scripted refusal"), 1);
   }
   // Uninstalled: the engine answers again.
   float grade = 30.0f, fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;

@@ -182,6 +182,28 @@ TEST(MembCTextbookBeam, DeepBeamAppendixG) {
   ExpectNear(f.OutF(bb::as), 2598.0, "As");
 }
 
+TEST(MembCTextbookBeam, TransferBeamAndVerticalSeismicMinimum) {
+  // Transfer beam (kind 2), JGJ 3-2010 10.2.7-1: non-seismic 0.30 % of 250*500 = 375;
+  // grade one under a seismic combination 0.50 % = 625 (above Table 11.3.6-1's span value
+  // max(0.30 %, 65*1.43/360 = 0.258 %)).
+  Beam c;
+  c.kind = 2, c.mx = 20;
+  ExpectNear(CallBending(c).OutF(bb::as_min), 375, "non-seismic transfer");
+  c.seismic_class = 1, c.comb = 1;
+  ExpectNear(CallBending(c).OutF(bb::as_min), 625, "grade one transfer");
+  // Vertical seismic only (code 4): gammaRE 1.0, detailing of the grade: frame end grade two,
+  // hogging 300: alpha_s = 300e6/(14.3*250*460^2) = 0.39658 -> xi = 0.5457 > 0.35: x = 161;
+  // Mu1 = 14.3*250*161*(460 - 80.5) = 218.4e6; As' = (300e6 - 218.4e6)/(360*420) = 539.5;
+  // As = (14.3*250*161 + 360*539.5)/360 = 2138.3; 11.3.6-2: As' >= 0.3*2138.3 = 641.5.
+  Beam v;
+  v.seismic_class = 2, v.comb = 4, v.kind = 1, v.mx = -300;
+  Frame f = CallBending(v);
+  ExpectNear(f.OutF(bb::gamma_re), 1.0, "gammaRE");
+  ExpectNear(f.OutF(bb::as_comp_calc), 539.5, "As' by moment");
+  ExpectNear(f.OutF(bb::as), 2138.3, "As");
+  ExpectNear(f.OutF(bb::as_comp), 641.5, "As' with 11.3.6-2");
+}
+
 Frame CallTension(float mx, float n_comp) {
   Frame f("beam_bending_tension");
   f.F(bt::b, 300).F(bt::h, 500).F(bt::at, 40).F(bt::ab, 40).F(bt::span, 6000).F(bt::grade, 30);
@@ -199,8 +221,7 @@ TEST(MembCTextbookBeam, SmallEccentricTension) {
   Frame f = CallTension(20, -500);
   ExpectNear(f.OutF(bt::as), 826.7, "As");
   ExpectNear(f.OutF(bt::as_comp), 562.2, "As'");
-  // both faces in tension: each takes the minimum 0.002*300*500 = 300
-  ExpectNear(f.OutF(bt::as_comp_min), 300, "As' min");
+  ExpectNear(f.OutF(bt::as_min), 300, "As,min = 0.002*300*500");
 }
 
 TEST(MembCTextbookBeam, LargeEccentricTension) {

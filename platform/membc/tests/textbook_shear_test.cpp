@@ -58,6 +58,21 @@ TEST(MembCTextbookShear, StirrupsByCalculationMinimumAndOverLimit) {
   ExpectNear(o.OutF(gs::asv), 309.9, "Asv over limit");
 }
 
+TEST(MembCTextbookShear, BeamWithAxialForce) {
+  // V = 250 with N = 300 kN compression: 6.3.12 adds 0.07*300e3 = 21000 N (N < 0.3*14.3*250*500
+  // = 536250 N): Asv = (250000 - 115115 - 21000)/124200*100 = 91.70.
+  // With N = 200 kN tension (-N = -200): 6.3.14 takes 0.2*200e3 = 40000 N away:
+  // Asv = (250000 - 115115 + 40000)/124200*100 = 140.81.
+  namespace gs2 = arg::gj_shear_torsion;
+  for (auto [n, want] : {std::pair{300.0f, 91.70}, std::pair{-200.0f, 140.81}}) {
+    Frame f("gj_shear_torsion");
+    f.I(gs2::section_class, 1).F(gs2::b, 250).F(gs2::h, 500).F(gs2::at, 40).F(gs2::span, 6000).F(gs2::grade, 30);
+    f.F(gs2::fyv, 270).F(gs2::fy, 360).F(gs2::s, 100).I(gs2::seismic_class, 5).F(gs2::v, 250).F(gs2::n_comp, n);
+    f.Call();
+    ExpectNear(f.OutF(gs2::asv), want, "Asv with N");
+  }
+}
+
 TEST(MembCTextbookShear, SeismicBeam) {
   // Grade two, seismic combination, l/h = 12: gammaRE = 0.85 (11.1.6), limit 0.20*14.3 = 2.86
   // (11.3.3); 11.3.4: Asv/s = (0.85*250e3 - 0.6*115115)/124200 = 1.15484 -> 115.5;
@@ -122,6 +137,27 @@ TEST(MembCTextbookShear, ShearWithTorsionAndPureTorsion) {
   ExpectNear(p.OutF(gs::ast1), 11.309, "Ast1 pure torsion");
   ExpectNear(p.OutF(gs::asv), 2 * p.OutF(gs::ast1), "Asv = 2 Ast1");
   ExpectNear(p.OutF(gs::ast), 421.3, "Astl pure torsion");
+}
+
+TEST(MembCTextbookShear, BoxSectionTorsion) {
+  // Box 400 wide, 600 deep, walls 100 (b = 200), plates 100: hw = 400;
+  // Wt = 400^2*(3*600 - 400)/6 - 200^2*(3*400 - 200)/6 = 30.667e6 (6.4.3-4);
+  // alpha_h = 2.5*100/400 = 0.625 (6.4.6). T = 30, V = 0: pure torsion;
+  // core 345 x 545: Ast1/s = (30e6 - 0.35*0.625*1.43*30.667e6)/(1.2*sqrt(1.2)*270*188025) = 0.30579;
+  // Astl = 1.2*270*0.30579*1780/360 = 489.9 (above 9.2.5: 0.6*sqrt(2)*1.43/360*200*600 = 404.5);
+  // hw/tw = 4: limit 0.25*14.3; stress T/(0.8 Wt) = 1.2228 (6.4.1).
+  Frame f("gj_shear_torsion");
+  namespace g = arg::gj_shear_torsion;
+  f.I(g::section_class, 8).F(g::b, 200).F(g::h, 600).F(g::bf_top, 400).F(g::hf_top, 100).F(g::bf_bot, 400);
+  f.F(g::hf_bot, 100).F(g::at, 40).F(g::span, 6000).F(g::grade, 30).F(g::fyv, 270).F(g::fy, 360).F(g::s, 100);
+  f.I(g::seismic_class, 5).F(g::t, 30);
+  f.Call();
+  ASSERT_FALSE(LastCallUnavailable());
+  ExpectNear(f.OutF(g::ast1), 30.579, "Ast1");
+  ExpectNear(f.OutF(g::asv), 61.159, "Asv = 2 Ast1");
+  ExpectNear(f.OutF(g::ast), 489.88, "Astl");
+  ExpectNear(f.OutF(g::limit_stress), 3.575, "limit");
+  ExpectNear(f.OutF(g::shear_stress), 1.2228, "stress");
 }
 
 TEST(MembCTextbookShear, TorsionBelowItsThreshold) {

@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "membc/Args.h"
 #include "membc/Outcome.h"
@@ -50,8 +49,11 @@ class CallArgs {
 
   const RoutineSpec* spec_;
   void** argv_;
-  std::vector<std::pair<int, float>> floats_;
-  std::vector<std::pair<int, int>> ints_;
+  // Staged outputs, at most one per argument (no allocation on the design path).
+  static constexpr int kMaxArgs = 64;
+  std::pair<int, float> floats_[kMaxArgs];
+  std::pair<int, int> ints_[kMaxArgs];
+  int n_floats_ = 0, n_ints_ = 0;
   std::string refusal_;
   void* report_target_ = nullptr;
   void* report_context_ = nullptr;
