@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace membc::test {
@@ -84,6 +87,16 @@ int LogCapture::Count(const std::string& needle) const {
   int n = 0;
   for (const auto& l : lines_) n += l.find(needle) != std::string::npos;
   return n;
+}
+
+void ExpectSaneOutputs(const Frame& f, int i) {
+  for (int p = 1; p <= f.spec().count; ++p) {
+    const ArgKind k = f.spec().args[p - 1].kind;
+    if (k != ArgKind::OutFloat && k != ArgKind::InOutOne) continue;
+    const float v = f.OutF(p);
+    ASSERT_TRUE(std::isfinite(v)) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
+    EXPECT_GE(v, 0.0f) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
+  }
 }
 
 }  // namespace membc::test

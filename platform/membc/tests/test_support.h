@@ -41,6 +41,10 @@ class Frame {
   std::vector<Slot> slots_;
 };
 
+// Every float output and in/out factor of a designed call is finite and not negative (call i
+// names the failing call).
+void ExpectSaneOutputs(const Frame& f, int i);
+
 // Collects log lines while alive; restores the default sink afterwards.
 class LogCapture {
  public:
