@@ -1,5 +1,6 @@
-// column_biaxial_bending: bars of a rectangular column under every combination of one end by
-// the general method of GB 50010 Appendix E (6.2.21), corner and side bars (9.3.1, 11.4.15).
+// column_biaxial_bending: bars of a rectangular or flanged column or edge-member section under
+// every combination of one end by the general method of GB 50010 Appendix E (6.2.21), corner
+// and side bars (9.3.1, 11.4.15).
 #include <string>
 
 #include "membc/CallArgs.h"
@@ -17,10 +18,12 @@ void column_biaxial_bending(CallArgs& call) {
   gb50010::BiaxialInput in;
   in.b = call.F(a::b);
   in.h = call.F(a::h);
-  if ((call.F(a::bfui) > 0 && call.F(a::hfui) > 0) || (call.F(a::bfdi) > 0 && call.F(a::hfdi) > 0)) {
-    call.Refuse("flanged sections (L, T, cross, H) in biaxial design not built");
-    return;
-  }
+  in.bfu = call.F(a::bfui);
+  in.hfu = call.F(a::hfui);
+  in.bfd = call.F(a::bfdi);
+  in.hfd = call.F(a::hfdi);
+  in.dfu = call.F(a::dfu);
+  in.dfd = call.F(a::dfd);
   in.cover = call.F(a::dst);
   in.l0x = call.F(a::flx);
   in.l0y = call.F(a::fly);

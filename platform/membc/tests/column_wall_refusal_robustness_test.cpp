@@ -58,7 +58,8 @@ TEST(ColumnWallRefusal, ReasonsLeaveOutputsUntouched) {
       {"wall_uniaxial_bending", [] { return GoodWall().F(wu::h, 0); }, "h = 0"},
       {"wall_uniaxial_bending", [] { return GoodWall().F(wu::at, 1000); }, "a >= h/2"},
       {"column_biaxial_bending", [&] { return biaxial().I(bx::code, 1); }, "code index 1"},
-      {"column_biaxial_bending", [&] { return biaxial().F(bx::bfui, 800).F(bx::hfui, 200); }, "flanged"},
+      {"column_biaxial_bending", [&] { return biaxial().F(bx::bfui, 800).F(bx::hfui, 200).F(bx::dfu, 2000); },
+       "flange does not meet the web"},
       {"column_biaxial_bending", [&] { return biaxial().Ptr(bx::table, nullptr); }, "force table missing"},
   };
   for (const Case& c : cases) {

@@ -125,11 +125,38 @@ TEST(ColumnBiaxialBinding, ColumnBiaxialStepCaller) {
   EXPECT_NEAR(f.OutF(47), 0.0055, 1e-6);
   EXPECT_NEAR(f.OutF(48), 0.05, 1e-6);
   EXPECT_EQ(f.OutI(50), 2);
-  // A flanged section is not built: refused, outputs untouched.
-  test::Frame flanged("column_biaxial_bending", 0.0f);
-  flanged.I(2, 2).Ptr(3, table).F(4, 200).F(5, 600).F(6, 600).F(7, 200).F(10, 40).F(16, 360).F(18, 30).I(19, 5);
-  flanged.Call();
-  EXPECT_TRUE(LastCallUnavailable());
+}
+
+// T section: web 200 × 600 (x by y), flange 600 × 200 on top (its foot 400 above the web's,
+// centred), cover 40. Bars: web corners 4 and flange-end corners 4; one bar on each flange face
+// run outside the web (4) and none along the web below the flange (spacing 300 fits).
+// The sign of Mx matters: compressing the flange leaves only the two web-tip bars in tension and
+// needs more steel than compressing the web tip (eight bars then pull near the flange). The
+// returned bars carry their row by the general method, 5 % less does not, and the smaller
+// arrangement of the reversed moment does not carry the flange-compressing one.
+TEST(ColumnBiaxial, TSectionByTheGeneralMethod) {
+  BiaxialInput in = Column400x600();
+  in.b = 200;
+  in.bfu = 600;
+  in.hfu = 200;
+  in.dfd = 400;
+  in.combos.push_back({800, 250, 20, 0, 0, 0});
+  BiaxialOutput up;
+  ASSERT_TRUE(ColumnBiaxial(in, up).ok());
+  EXPECT_EQ(up.bars.cornerCount, 8);
+  EXPECT_EQ(up.bars.faces, 1);
+  in.combos[0].Mx = -250;
+  BiaxialOutput down;
+  ASSERT_TRUE(ColumnBiaxial(in, down).ok());
+  EXPECT_LT(down.bars.Total(), up.bars.Total());
+  const double Mx = 250e6 + 800e3 * 20, My = 20e6 + 800e3 * 20;  // with ea = 20 both ways
+  EXPECT_TRUE(BiaxialCarries(in, up.bars, 800e3, Mx, My));
+  EXPECT_FALSE(BiaxialCarries(in, down.bars, 800e3, Mx, My));
+  BarLayout less = up.bars;
+  less.corner *= 0.95;
+  less.sideX *= 0.95;
+  less.sideY *= 0.95;
+  EXPECT_FALSE(BiaxialCarries(in, less, 800e3, Mx, My));
 }
 
 // column_biaxial_bending as the edge-member step passes it: code kind index, count, table, b, h,
