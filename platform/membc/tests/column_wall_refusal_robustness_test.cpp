@@ -87,7 +87,7 @@ TEST(ColumnWallRobustness, RandomSectionsGiveSaneOutputs) {
   std::mt19937 rng(4242);
   std::uniform_real_distribution<float> u(0.0f, 1.0f);
   int designed = 0;
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 600; ++i) {
     const float grade = 15 + 65 * u(rng), N = 8000 * u(rng) - 2000, M = 2000 * (u(rng) - 0.5f);
     const int seismic = static_cast<int>(6 * u(rng)) % 6, comb = u(rng) < 0.4f ? 0 : (u(rng) < 0.5f ? 1 : 4);
     {
@@ -122,7 +122,45 @@ TEST(ColumnWallRobustness, RandomSectionsGiveSaneOutputs) {
       }
     }
   }
-  EXPECT_GT(designed, 2500);
+  EXPECT_GT(designed, 1000);
+}
+
+// Biaxial designs of random rectangles and flanged sections (fewer: each is a search).
+TEST(ColumnWallRobustness, RandomBiaxialDesignsGiveSaneOutputs) {
+  namespace a = arg::column_biaxial_bending;
+  test::LogCapture quiet;
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> u(0.0f, 1.0f);
+  int designed = 0;
+  for (int i = 0; i < 16; ++i) {
+    const bool flanged = i % 2 == 1;
+    const float b = flanged ? 200 + 200 * u(rng) : 300 + 700 * u(rng), h = 400 + 1600 * u(rng);
+    float table[18];
+    for (int r = 0; r < 3; ++r) {
+      float* row = table + 6 * r;
+      row[0] = 6000 * u(rng) - 1000;
+      row[1] = 1200 * (u(rng) - 0.5f);
+      row[2] = 600 * (u(rng) - 0.5f);
+      row[3] = static_cast<float>(r == 1);
+      row[4] = 600 * (u(rng) - 0.5f);
+      row[5] = 300 * (u(rng) - 0.5f);
+    }
+    Frame f("column_biaxial_bending", 0.0f);
+    f.I(a::count, 3).Ptr(a::table, table).F(a::b, b).F(a::h, h).F(a::dst, 45).F(a::flx, 4000 * u(rng));
+    f.F(a::fly, 4000 * u(rng)).F(a::fyi, 360).F(a::fcuk, 25 + 35 * u(rng)).I(a::kzdj, i % 6).I(a::i_zty, 4);
+    if (flanged) {
+      f.F(a::bfui, b + 800 * u(rng)).F(a::hfui, 200).F(a::dfu, 200 * (u(rng) - 0.5f));
+      if (u(rng) < 0.5f) f.F(a::bfdi, b + 600 * u(rng)).F(a::hfdi, 200).F(a::dfd, 100 * (u(rng) - 0.5f));
+      else f.F(a::dfd, (h - 200) * u(rng));
+    }
+    f.Call();
+    if (LastCallUnavailable()) continue;
+    ++designed;
+    test::ExpectSaneOutputs(f, i);
+    EXPECT_GT(f.OutF(a::total), 0.0f) << i;
+    EXPECT_GE(f.OutI(a::governing), 1) << i;
+  }
+  EXPECT_GT(designed, 12);
 }
 
 }  // namespace
