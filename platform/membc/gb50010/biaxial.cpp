@@ -388,14 +388,28 @@ Outcome ColumnBiaxial(const BiaxialInput& in, BiaxialOutput& out, Report* rep) {
     demands.push_back({gamma * Ns, gamma * Mx, gamma * My});
   }
   auto sectionFor = [&](double a) { return BuildSection(in, c, d.pieces, d.pos, d.LayoutFor(a, in)); };
+  // Rows the minimum carries are carried by any larger bar; the search rechecks only the others,
+  // the row that failed last first.
+  std::vector<Demand> open;
+  {
+    Section s = sectionFor(aMin);
+    for (const Demand& dm : demands)
+      if (Margin(s, dm) < 1) open.push_back(dm);
+  }
+  size_t lastFailed = 0;
   auto carriesAll = [&](double a) {
     Section s = sectionFor(a);
-    for (const Demand& dm : demands)
-      if (Margin(s, dm) < 1) return false;
+    for (size_t k = 0; k < open.size(); ++k) {
+      size_t r = (lastFailed + k) % open.size();
+      if (Margin(s, open[r]) < 1) {
+        lastFailed = r;
+        return false;
+      }
+    }
     return true;
   };
   double a = aMin;
-  if (!carriesAll(a)) {
+  if (!open.empty()) {
     double lo = a, hi = 2 * a;
     while (!carriesAll(hi)) {
       lo = hi;
