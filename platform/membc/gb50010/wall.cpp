@@ -158,6 +158,8 @@ Outcome WallCriticalWebRatio(const ColumnUniaxialInput& in, double endArea, doub
   if (!(endArea >= 0)) return Outcome::Refused("end area must not be negative");
   auto need = [&](double pct, double& as) {
     ColumnUniaxialInput w = in;
+    // Distributed bars count only under the wall formulas; the column formula searches as a wall.
+    if (w.formula == Formula::Column) w.formula = Formula::Wall;
     w.webRatioPct = pct;
     ColumnUniaxialOutput o;
     Outcome r = ColumnUniaxial(w, o, nullptr);

@@ -87,3 +87,39 @@ TEST(ColumnUniaxialBinding, WallCaller) {
 
 }  // namespace
 }  // namespace membc
+
+namespace membc {
+namespace {
+
+// With a report target the column routine hands its steps (clauses 11.1.6, 6.2.3/6.2.4, 6.2.17,
+// 6.2.15, 8.5.1/11.4.12) and both pointers to the writer; the outputs equal a plain call's.
+TEST(ColumnUniaxialBinding, ReportStepsReachTheWriter) {
+  namespace a = arg::column_uniaxial_bending;
+  auto make = [] {
+    test::Frame f("column_uniaxial_bending", -9.0f);
+    f.F(a::b, 400).F(a::h, 500).F(a::at, 40).F(a::l0, 3000).F(a::l0_out, 3000).F(a::grade, 30);
+    f.F(a::fy, 360).I(a::seismic_class, 5).F(a::n_comp, 800).F(a::m, 200);
+    return f;
+  };
+  std::vector<ReportStep> got;
+  int target = 0, context = 0;
+  void* gotTarget = nullptr;
+  SetReportWriter([&](const char*, const std::vector<ReportStep>& steps, void* t, void*) {
+    got = steps;
+    gotTarget = t;
+  });
+  test::Frame plain = make();
+  plain.Call();
+  test::Frame noted = make();
+  noted.SetReport(&target, &context);
+  noted.Call();
+  SetReportWriter(nullptr);
+  EXPECT_EQ(gotTarget, &target);
+  EXPECT_EQ(noted.OutF(a::as_side), plain.OutF(a::as_side));
+  bool sawFlexure = false;
+  for (const ReportStep& s : got) sawFlexure = sawFlexure || (s.clause == "6.2.17" && s.unit == "mm2");
+  EXPECT_TRUE(sawFlexure);
+}
+
+}  // namespace
+}  // namespace membc

@@ -101,6 +101,18 @@ TEST(ShearColumn, SpecialShapeBothDirections) {
   Near(r.limit_coef2, 0.25);
 }
 
+// Circle (6.3.15): D = 600 → b = 1.76 r = 528, h0 = 1.6 r = 480; λ = 2, V = 400, N = 500:
+// Vc = 1.75/3·1.43·528·480 + 0.07·500e3; Asv = (V − Vc)·100/(270·480).
+TEST(ShearColumn, CircularColumn) {
+  ShearInput in = Column400x500(2, 400, 500);
+  in.b = 600;
+  in.h = 0;
+  ShearResult r = Shear(in, ShearColumn);
+  double vc = 1.75 / 3 * 1.43 * 528 * 480 + 0.07 * 500e3;
+  Near(r.asv, (400e3 - vc) * 100 / (270 * 480.0));
+  Near(r.shear_stress, 400e3 / (528 * 480.0));
+}
+
 ShearInput Wall200x2000(double lambda, double V, double N) {
   ShearInput in;
   in.section_class = 3;

@@ -28,7 +28,8 @@ Outcome WallUniaxial(const ColumnUniaxialInput& in, WallUniaxialOutput& out, Rep
 
 // Smallest distributed vertical ratio (percent) with which symmetric end bars of `endArea`
 // (mm², each end) carry the forces; searched up to 10 % (`sufficient` false when even 10 %
-// does not). `in.webRatioPct` is ignored.
+// does not). `in.webRatioPct` is ignored; the column formula is searched as the wall formula
+// (only 6.2.19 counts distributed bars).
 Outcome WallCriticalWebRatio(const ColumnUniaxialInput& in, double endArea, double& ratioPct,
                              bool& sufficient);
 
