@@ -87,7 +87,11 @@ Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out,
   if (in.webRatioPct < 0 || in.l0 < 0 || in.l0Out < 0) return Outcome::Refused("negative input");
 
   ColumnUniaxialOutput o;
-  ISection s{in.b, in.h, in.bfTop, in.hfTop, in.bfBot, in.hfBot};
+  // The section seen from its compressed face: a positive moment compresses the first flange,
+  // a negative one the second (the sign of this end's moment, or the other end's when 0).
+  const bool firstCompressed = in.Mthis > 0 || (in.Mthis == 0 && in.Mother >= 0);
+  ISection s = firstCompressed ? ISection{in.b, in.h, in.bfTop, in.hfTop, in.bfBot, in.hfBot}
+                               : ISection{in.b, in.h, in.bfBot, in.hfBot, in.bfTop, in.hfTop};
   const double r = in.b / 2;
   const double A = circle ? kPi * r * r : s.Area();
   const double Ns = in.N * kN;  // compression positive

@@ -225,6 +225,23 @@ TEST(ColumnUniaxial, FlangedColumnSmallEccentricity) {
   Near(14.3 * (A * 460 - S) + 360 * As * 420, Ne);
 }
 
+// The sign of M picks the compressed face of an unsymmetric section: the T column of the
+// previous case under a large-eccentricity moment needs more steel when the web tip is
+// compressed (−M) than when the flange is (+M).
+TEST(ColumnUniaxial, FlangedColumnSignPicksTheCompressedFace) {
+  ColumnUniaxialInput in = Rect400x500(600, 250);
+  in.b = 200;
+  in.bfTop = 600;
+  in.hfTop = 150;
+  double flange = Design(in).asSide;
+  in.Mthis = -250;
+  double web = Design(in).asSide;
+  EXPECT_GT(web, flange);
+  // +M: x = N/(α1 fc bf') = 600e3/(14.3·600) = 69.9 < 2a' = 80, so 6.2.14:
+  // As = N e'/(fy (h0 − a')), e' = ei − h/2 + a' = 250e6/600e3 + 20 − 250 + 40.
+  Near(flange, 600e3 * (250e6 / 600e3 + 20 - 210) / (360 * 420));
+}
+
 TEST(ColumnUniaxial, RefusesBadInput) {
   struct Case {
     const char* what;
