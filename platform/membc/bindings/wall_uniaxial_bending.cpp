@@ -13,6 +13,8 @@ void wall_uniaxial_bending(CallArgs& call) {
   gb50010::ColumnUniaxialInput in;
   if (!ReadFormula(call, a::formula, in)) return;
   ReadSectionRun(call, a::b, in);
+  in.endColumnTop = call.I(a::end_kind1) == 1;
+  in.endColumnBot = call.I(a::end_kind2) == 1;
   in.webRatioPct = call.F(a::ratio_web);
   in.seisGrade = call.I(a::seismic_class);
   in.comb = call.I(a::comb_code);

@@ -152,8 +152,8 @@ Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out,
     o.asMinTotal = std::max({o.asMin, 2 * kOneSideMinRatio * A, axialNeed});
   } else {
     WallEndMinimumInput wi{seis.Detailing() ? in.seisGrade : 5, in.strengthenedZone, in.wallAxialRatio, in.b, in.h};
-    WallEndMinimum first = WallEndMin(wi, WallEnd{in.bfTop, in.hfTop});
-    WallEndMinimum second = WallEndMin(wi, WallEnd{in.bfBot, in.hfBot});
+    WallEndMinimum first = WallEndMin(wi, WallEnd{in.bfTop, in.hfTop, in.endColumnTop});
+    WallEndMinimum second = WallEndMin(wi, WallEnd{in.bfBot, in.hfBot, in.endColumnBot});
     const WallEndMinimum& gov = first.area >= second.area ? first : second;
     o.asMin = gov.area;
     o.ratioMin = gov.ratio;

@@ -54,9 +54,12 @@ WallEndMinimum WallEndMin(const WallEndMinimumInput& in, const WallEnd& end) {
   double limit = in.seisGrade == 0 ? 0.1 : (in.seisGrade == 1 ? 0.2 : 0.3);
   out.constrained = in.strengthenedZone && in.seisGrade <= 3 && in.axialRatio > limit;
   double len;  // length of the shaded zone along the wall
-  if (flanged) {
-    // Flange or end column: the flange within 300 mm each side of the web and the web
-    // 300 mm beyond the flange (Figures 11.7.18 and 11.7.19).
+  if (flanged && end.endColumn) {
+    // End column: the whole column and the web 300 mm beyond it (Figures 11.7.18, 11.7.19).
+    out.zoneArea = end.bf * end.hf + bw * 300.0;
+  } else if (flanged) {
+    // Flange wall: the flange within 300 mm each side of the web and the web 300 mm beyond
+    // the flange (Figures 11.7.18 and 11.7.19).
     out.zoneArea = bw * (end.hf + 300.0) + end.hf * (std::min(end.bf, bw + 600.0) - bw);
   } else {
     if (out.constrained) {

@@ -136,8 +136,8 @@ Outcome WallUniaxial(const ColumnUniaxialInput& in, WallUniaxialOutput& out, Rep
   } else {
     WallEndMinimumInput wi{seis.Detailing() ? in.seisGrade : 5, in.strengthenedZone,
                            in.wallAxialRatio, in.b, in.h};
-    WallEndMinimum first = WallEndMin(wi, WallEnd{in.bfTop, in.hfTop});
-    WallEndMinimum second = WallEndMin(wi, WallEnd{in.bfBot, in.hfBot});
+    WallEndMinimum first = WallEndMin(wi, WallEnd{in.bfTop, in.hfTop, in.endColumnTop});
+    WallEndMinimum second = WallEndMin(wi, WallEnd{in.bfBot, in.hfBot, in.endColumnBot});
     o.asMinFirst = first.area;
     o.rhoMinFirst = first.ratio;
     o.asMinSecond = second.area;

@@ -107,6 +107,8 @@ TEST(WallUniaxial, EdgeMemberMinima) {
       {"constructional, other zone", 3, false, 0.5, {}, false, 4 * pi * 36},
       // flanged end 800×200, grade one, zone, μN 0.1: 200·(200 + 300) + 200·600 = 220000; 1.0 %
       {"constructional flanged", 1, true, 0.1, {800, 200}, false, 2200},
+      // end column 600×600, grade one, zone: 600·600 + 200·300 = 420000; 1.0 %
+      {"constructional end column", 1, true, 0.1, {600, 600, true}, false, 4200},
   };
   for (const Case& c : cases) {
     WallEndMinimum m = WallEndMin({c.grade, c.zone, c.mu, 200, 2000}, c.end);

@@ -16,6 +16,7 @@ struct ColumnUniaxialInput {
   double b = 0, h = 0;            // width and depth in the bending plane; h = 0: circle of diameter b
   double bfTop = 0, hfTop = 0;    // first-end (compression for positive M) flange
   double bfBot = 0, hfBot = 0;    // second-end flange
+  bool endColumnTop = false, endColumnBot = false;  // walls: the end's flange is an end column
   double a = 0;                   // face to bar centroid
   double l0 = 0;                  // effective length in the bending plane
   double l0Out = 0;               // effective length out of the plane

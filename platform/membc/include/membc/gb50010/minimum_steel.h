@@ -26,7 +26,8 @@ constexpr double kMaxTotalRatio = 0.05;
 
 // Boundary zone of one wall end.
 struct WallEnd {
-  double bf = 0, hf = 0;  // flange width and thickness at this end (0: a plain end)
+  double bf = 0, hf = 0;   // flange width and thickness at this end (0: a plain end)
+  bool endColumn = false;  // the flange is an end column (the whole column is in the zone)
 };
 
 struct WallEndMinimumInput {
