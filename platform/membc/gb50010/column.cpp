@@ -19,6 +19,16 @@ bool Finite(std::initializer_list<double> v) {
   return true;
 }
 
+// Distributed web bars of the wall formulas (6.2.19, 6.2.25): ρw·b·hsw; none under the column
+// formula.
+WebBars WebBarsOf(const ColumnUniaxialInput& in, double h0) {
+  WebBars web;
+  if (in.formula == Formula::Column) return web;
+  web.area = in.webRatioPct / 100 * in.b * (h0 - in.a);
+  web.fyw = in.fyw > 0 ? in.fyw : in.fy;
+  return web;
+}
+
 }  // namespace
 
 // 6.2.3 and 6.2.4: design moment (N·mm) of the end, with the member's second-order effect
@@ -119,14 +129,12 @@ Outcome ColumnUniaxial(const ColumnUniaxialInput& in, ColumnUniaxialOutput& out,
     double total = DesignCircular(c, in.fy, r, r - in.a, N, M + std::max(0.0, N) * ea);
     o.asSide = total / 2;  // the two halves of the ring
   } else if (Ns < 0) {
-    o.asSide = DesignSymmetricTension(depth, in.a, in.fy, -N, M);  // 6.2.23
+    WebBars web = WebBarsOf(in, h0);
+    o.asSide = web.area > 0 ? DesignSymmetricTensionWall(depth, in.a, in.fy, -N, M, web)  // 6.2.25
+                            : DesignSymmetricTension(depth, in.a, in.fy, -N, M);        // 6.2.23
   } else {
     double ea = std::max(20.0, depth / 30);  // 6.2.5
-    WebBars web;
-    if (wall) {
-      web.area = in.webRatioPct / 100 * in.b * (h0 - in.a);  // 6.2.19: ρw·b·hsw
-      web.fyw = in.fyw > 0 ? in.fyw : in.fy;
-    }
+    WebBars web = WebBarsOf(in, h0);
     SymmetricResult sym = DesignSymmetric(s, c, in.fy, in.a, N, M + N * ea, web);
     o.asSide = sym.as;
     o.xi = sym.xi;

@@ -158,4 +158,22 @@ double DesignSymmetricTension(double h, double a, double fy, double T, double M)
   return std::max(0.0, T * ePrime / (fy * (h - 2 * a)));
 }
 
+double DesignSymmetricTensionWall(double h, double a, double fy, double T, double M, const WebBars& web) {
+  const double z = h - 2 * a, e0 = M / T;
+  auto capacity = [&](double As) {
+    double N0u = 2 * fy * As + web.fyw * web.area;
+    double Mwu = fy * As * z + 0.5 * web.fyw * web.area * z;
+    if (N0u <= 0) return 0.0;
+    return Mwu > 0 ? 1 / (1 / N0u + e0 / Mwu) : (e0 > 0 ? 0.0 : N0u);
+  };
+  if (capacity(0) >= T) return 0;
+  double lo = 0, hi = T / fy;  // grown until it carries T
+  while (capacity(hi) < T) hi *= 2;
+  for (int i = 0; i < 80; ++i) {  // the capacity grows with As
+    double mid = 0.5 * (lo + hi);
+    (capacity(mid) < T ? lo : hi) = mid;
+  }
+  return hi;
+}
+
 }  // namespace membc::gb50010

@@ -242,6 +242,29 @@ TEST(ColumnUniaxial, FlangedColumnSignPicksTheCompressedFace) {
   Near(flange, 600e3 * (250e6 / 600e3 + 20 - 210) / (360 * 420));
 }
 
+// Wall in tension with web bars (6.2.25), 200×2000, a = 100, ρw = 0.25 % (Asw = 900, fyw 360),
+// N = −1000, M = 500 (e0 = 500): T = 1/(1/N0u + e0/Mwu) with N0u = 2·360·As + 360·900 and
+// Mwu = 360·As·1800 + 0.5·360·900·1800; fewer end bars than 6.2.23 without the web bars.
+TEST(ColumnUniaxial, WallTensionWithWebBars) {
+  ColumnUniaxialInput in;
+  in.formula = Formula::Wall;
+  in.b = 200;
+  in.h = 2000;
+  in.a = 100;
+  in.l0 = in.l0Out = 3000;
+  in.grade = 30;
+  in.fy = in.fyw = 360;
+  in.webRatioPct = 0.25;
+  in.N = -1000;
+  in.Mthis = 500;
+  double As = Design(in).asSide;
+  double N0u = 2 * 360 * As + 360 * 900.0, Mwu = 360 * As * 1800 + 0.5 * 360 * 900 * 1800;
+  Near(1 / (1 / N0u + 500 / Mwu), 1000e3);
+  in.webRatioPct = 0;
+  EXPECT_GT(Design(in).asSide, As);
+  Near(Design(in).asSide, 1000e3 * (500 + 900) / (360 * 1800.0));  // 6.2.23
+}
+
 TEST(ColumnUniaxial, RefusesBadInput) {
   struct Case {
     const char* what;

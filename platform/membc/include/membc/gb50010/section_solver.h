@@ -67,4 +67,8 @@ SymmetricResult DesignSymmetric(const ISection& s, const Concrete& c, double fy,
 // e' = e0 + h/2 − a'). T in N (positive), M in N·mm (absolute).
 double DesignSymmetricTension(double h, double a, double fy, double T, double M);
 
+// Symmetric tension of a wall with distributed web bars, 6.2.25: T ≤ 1/(1/N0u + e0/Mwu) with
+// N0u = 2 fy As + fyw Asw and Mwu = fy As (h0 − a') + fyw Asw (h0 − a')/2. T in N, M in N·mm.
+double DesignSymmetricTensionWall(double h, double a, double fy, double T, double M, const WebBars& web);
+
 }  // namespace membc::gb50010
