@@ -28,6 +28,20 @@ ColumnUniaxialInput Rect400x500(double N, double M, double Mother = 0) {
   return in;
 }
 
+// Wall 200×2000, a = 100, C30, HRB400 end and web bars, ρw = 0.25 %.
+ColumnUniaxialInput Wall200x2000() {
+  ColumnUniaxialInput in;
+  in.formula = Formula::Wall;
+  in.b = 200;
+  in.h = 2000;
+  in.a = 100;
+  in.l0 = in.l0Out = 3000;
+  in.grade = 30;
+  in.fy = in.fyw = 360;
+  in.webRatioPct = 0.25;
+  return in;
+}
+
 ColumnUniaxialOutput Design(const ColumnUniaxialInput& in) {
   ColumnUniaxialOutput out;
   membc::Outcome v = ColumnUniaxial(in, out);
@@ -156,15 +170,7 @@ TEST(ColumnUniaxial, SeismicGammaAndMinimum) {
 // α1 fc b ξ h0 + fyw Asw (1 + (ξ − β1)/(0.5 β1 ω)) = N → ξ = 0.29576 (large eccentricity);
 // Msw = (0.5 − ((ξ − β1)/(β1 ω))²) fyw Asw hsw; As = (N e − α1 fc b x(h0 − x/2) − Msw)/(fy (h0 − a')).
 TEST(ColumnUniaxial, WallWithWebBarsLargeEccentricity) {
-  ColumnUniaxialInput in;
-  in.formula = Formula::Wall;
-  in.b = 200;
-  in.h = 2000;
-  in.a = 100;
-  in.l0 = in.l0Out = 3000;
-  in.grade = 30;
-  in.fy = in.fyw = 360;
-  in.webRatioPct = 0.25;
+  ColumnUniaxialInput in = Wall200x2000();
   in.N = 1500;
   in.Mthis = 2000;
   auto out = Design(in);
@@ -182,15 +188,7 @@ TEST(ColumnUniaxial, WallWithWebBarsLargeEccentricity) {
 // Small eccentricity of the same wall (N = 5000, M = 500): the returned ξ and As satisfy
 // both equilibrium equations of 6.2.19 with σs of 6.2.8-3.
 TEST(ColumnUniaxial, WallWithWebBarsSmallEccentricity) {
-  ColumnUniaxialInput in;
-  in.formula = Formula::Wall;
-  in.b = 200;
-  in.h = 2000;
-  in.a = 100;
-  in.l0 = in.l0Out = 3000;
-  in.grade = 30;
-  in.fy = in.fyw = 360;
-  in.webRatioPct = 0.25;
+  ColumnUniaxialInput in = Wall200x2000();
   in.N = 5000;
   in.Mthis = 500;
   auto out = Design(in);
@@ -246,15 +244,7 @@ TEST(ColumnUniaxial, FlangedColumnSignPicksTheCompressedFace) {
 // N = −1000, M = 500 (e0 = 500): T = 1/(1/N0u + e0/Mwu) with N0u = 2·360·As + 360·900 and
 // Mwu = 360·As·1800 + 0.5·360·900·1800; fewer end bars than 6.2.23 without the web bars.
 TEST(ColumnUniaxial, WallTensionWithWebBars) {
-  ColumnUniaxialInput in;
-  in.formula = Formula::Wall;
-  in.b = 200;
-  in.h = 2000;
-  in.a = 100;
-  in.l0 = in.l0Out = 3000;
-  in.grade = 30;
-  in.fy = in.fyw = 360;
-  in.webRatioPct = 0.25;
+  ColumnUniaxialInput in = Wall200x2000();
   in.N = -1000;
   in.Mthis = 500;
   double As = Design(in).asSide;
