@@ -4,6 +4,8 @@
 // 23, 29 (special formwork walls, inclined bars) are not built; wall code 8 (steel-reinforced
 // flanged walls) never reaches this routine, its callers use gj_shear_jgj138/yb2006, so 8 is the
 // box beam here.
+#include <cmath>
+
 #include "membc/CallArgs.h"
 #include "membc/ShearInput.h"
 
@@ -63,6 +65,12 @@ void gj_shear_torsion(CallArgs& call) {
   in.v2 = call.F(a::v2);
   in.t = call.F(a::t);
   in.n = call.F(a::n_comp);
+  // Position 25 (an "any" row, so unnamed): beams pass an int 0, columns and walls a float
+  // axial ratio; 0 has the same bits in both.
+  constexpr int kAxialRatio = a::s3 + 1;
+  static_assert(a::r2 == kAxialRatio + 1, "axial ratio between s3 and r2");
+  if (const void* p = call.Ptr(kAxialRatio)) in.axial_ratio = *static_cast<const float*>(p);
+  if (!std::isfinite(in.axial_ratio)) in.axial_ratio = 0;
   in.plate_f = call.F(a::plate_f);
   in.gamma_re_in = call.One(a::gamma_re);
   gb50010::ShearResult r;

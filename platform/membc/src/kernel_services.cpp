@@ -74,6 +74,8 @@ void SetReportWriter(ReportWriter writer) {
 
 namespace detail {
 
+void LogNotice(const char* routine, const std::string& text) { LogOnce(routine, text); }
+
 void RecordRefusal(const char* routine, const std::string& reason) {
   t_unavailable = true;
   g_refusals.fetch_add(1);

@@ -98,10 +98,16 @@ TEST(MembCRefusalCodes, TableOfRefusedCalls) {
   EXPECT_FALSE(LastCallUnavailable());
 }
 
-TEST(MembCRefusalCodes, ColumnAndWallShearWaitForTheirEngines) {
+// Column codes 2, 5 and wall codes 3, 9 reach their engines; wall code 13 stays refused.
+TEST(MembCRefusalCodes, ColumnAndWallShearCodesDesign) {
   LogCapture log;
+  for (int code : {2, 5, 3, 9}) {
+    Frame f = GoodShear();
+    f.I(gs::section_class, code).Call();
+    EXPECT_FALSE(LastCallUnavailable()) << code;
+  }
   Frame f = GoodShear();
-  f.I(gs::section_class, 2).Call();
+  f.I(gs::section_class, 13).Call();
   EXPECT_TRUE(LastCallUnavailable());
   EXPECT_TRUE(f.OutputsUntouched());
 }

@@ -13,16 +13,6 @@ namespace {
 
 using test::Frame;
 
-void ExpectSane(const Frame& f, int i) {
-  for (int p = 1; p <= f.spec().count; ++p) {
-    const ArgKind k = f.spec().args[p - 1].kind;
-    if (k != ArgKind::OutFloat && k != ArgKind::InOutOne) continue;
-    const float v = f.OutF(p);
-    ASSERT_TRUE(std::isfinite(v)) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
-    EXPECT_GE(v, 0.0f) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
-  }
-}
-
 TEST(MembCRobustness, RandomBeamDesignsGiveSaneOutputs) {
   test::LogCapture quiet;
   std::mt19937 rng(77);
@@ -44,7 +34,7 @@ TEST(MembCRobustness, RandomBeamDesignsGiveSaneOutputs) {
       f.F(a::extra_comp, u(rng) < 0.2f ? 1000 * u(rng) : 0).F(a::diag_area, i % 6 == 4 ? 800 * u(rng) : 0);
       f.F(a::diag_angle, 20 + 30 * u(rng)).F(a::diag_lever, h * u(rng)).F(a::diag_fy, 360);
       f.Call();
-      if (!LastCallUnavailable()) ExpectSane(f, i), ++designed;
+      if (!LastCallUnavailable()) test::ExpectSaneOutputs(f, i), ++designed;
     }
     {
       namespace a = arg::gj_shear_torsion;
@@ -56,7 +46,7 @@ TEST(MembCRobustness, RandomBeamDesignsGiveSaneOutputs) {
       f.F(a::t, u(rng) < 0.4f ? (u(rng) - 0.5f) * 1e-6f * b * b * h : 0);
       f.Call();
       if (!LastCallUnavailable()) {
-        ExpectSane(f, i), ++designed;
+        test::ExpectSaneOutputs(f, i), ++designed;
         EXPECT_GT(f.OutF(a::limit_stress), 0.0f);
       }
     }
@@ -67,7 +57,7 @@ TEST(MembCRobustness, RandomBeamDesignsGiveSaneOutputs) {
       f.I(a::seismic_class, seismic).I(a::comb_code, comb).F(a::mx, (u(rng) - 0.5f) * 1e-3f * b * h * h * 1e-3f);
       f.F(a::n_comp, -1 - 2e-3f * b * h * u(rng));
       f.Call();
-      if (!LastCallUnavailable()) ExpectSane(f, i), ++designed;
+      if (!LastCallUnavailable()) test::ExpectSaneOutputs(f, i), ++designed;
     }
   }
   EXPECT_GT(designed, 7000);

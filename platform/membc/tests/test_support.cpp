@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace membc::test {
@@ -29,6 +32,10 @@ Frame& Frame::I(int pos, int v) {
   slots_.at(pos - 1).i = v;
   return *this;
 }
+Frame& Frame::Ptr(int pos, void* p) {
+  slots_.at(pos - 1).ptr = p;
+  return *this;
+}
 float Frame::OutF(int pos) const { return slots_.at(pos - 1).f; }
 int Frame::OutI(int pos) const { return slots_.at(pos - 1).i; }
 
@@ -44,7 +51,7 @@ void Frame::Call() {
     ArgKind k = spec_->args[i].kind;
     if (k == ArgKind::Report) argv[i] = slots_[i].ptr;
     else if (k == ArgKind::Options) argv[i] = slots_[i].opts;
-    else if (k == ArgKind::Shape || k == ArgKind::Table) argv[i] = nullptr;
+    else if (k == ArgKind::Shape || k == ArgKind::Table) argv[i] = slots_[i].ptr;
     else if (IsIntKind(k)) argv[i] = &slots_[i].i;
     else argv[i] = &slots_[i].f;
   }
@@ -80,6 +87,16 @@ int LogCapture::Count(const std::string& needle) const {
   int n = 0;
   for (const auto& l : lines_) n += l.find(needle) != std::string::npos;
   return n;
+}
+
+void ExpectSaneOutputs(const Frame& f, int i) {
+  for (int p = 1; p <= f.spec().count; ++p) {
+    const ArgKind k = f.spec().args[p - 1].kind;
+    if (k != ArgKind::OutFloat && k != ArgKind::InOutOne) continue;
+    const float v = f.OutF(p);
+    ASSERT_TRUE(std::isfinite(v)) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
+    EXPECT_GE(v, 0.0f) << f.spec().name << " " << f.spec().args[p - 1].name << " call " << i;
+  }
 }
 
 }  // namespace membc::test

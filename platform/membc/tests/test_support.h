@@ -19,6 +19,8 @@ class Frame {
   const RoutineSpec& spec() const { return *spec_; }
   Frame& F(int pos, float v);
   Frame& I(int pos, int v);
+  // A shape or force-table argument (null unless set).
+  Frame& Ptr(int pos, void* p);
   float OutF(int pos) const;
   int OutI(int pos) const;
   int* Options(int pos) { return slots_[pos - 1].opts; }
@@ -38,6 +40,10 @@ class Frame {
   float preset_;
   std::vector<Slot> slots_;
 };
+
+// Every float output and in/out factor of a designed call is finite and not negative (call i
+// names the failing call).
+void ExpectSaneOutputs(const Frame& f, int i);
 
 // Collects log lines while alive; restores the default sink afterwards.
 class LogCapture {

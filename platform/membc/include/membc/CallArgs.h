@@ -65,6 +65,8 @@ namespace detail {
 using Binding = void (*)(CallArgs&);
 void Enter(const RoutineSpec* spec, void** argv, Binding binding);
 void RefuseOpen(const RoutineSpec* spec);
+// Logs "membc: <routine>: <text>" once per run (a finding that is not a refusal).
+void LogNotice(const char* routine, const std::string& text);
 // Logs and counts a refusal of routine with reason and sets the thread's flag.
 void RecordRefusal(const char* routine, const std::string& reason);
 

@@ -28,6 +28,7 @@ struct ShearInput {
   double n = 0;              // kN, compression positive
   double plate_f = 0;        // N/mm2
   double gamma_re_in = 1.0;  // the caller's preset factor
+  double axial_ratio = 0;    // columns and walls: axial compression ratio (argument 25); 0: N/(fc*A)
   double h0() const { return h - a; }
 };
 
