@@ -1,0 +1,7 @@
+#include "ghProData.h"
+
+void ghProData::Clear() {
+  m_nModuleState = 0;
+  m_ResultFiles.Clear();
+  m_nVersion = 0;
+}

@@ -1,0 +1,120 @@
+// The design library's stateless service object: folders and files of the model and its
+// sub-models, parameter values by number, keyed texts and their translation. One instance;
+// every operation reads global state only (the run object's sub-model selection, the parameter
+// library, the model library's exports), so it may be called from the parallel member loops.
+#pragma once
+#include <vector>
+
+#include <windows.h>
+#include <afxstr.h>
+#include <win32/variant.h>
+
+class ghMethod {
+ public:
+  static ghMethod& Instance();
+
+  // ---- folders (type 1 model folder, 2 "中间数据", 3 "设计结果", 4 "计算书", 5 "计算书/上部") ----
+  void GetCurProPath(int type, CString& path) const;
+  void GetOptFolder(int type, CString& path) const;
+  void GetSubModelCurProPath(int number, int type, CString& path) const;
+  void GetMasonryCurProPath(int type, CString& path) const;
+  void GetSQKJCurProPath(int type, CString& path) const;
+  void GetJZCurProPath(int number, int type, CString& path) const;
+  void GetPoolCurProPath(int number, int type, CString& path) const;
+  void GetXNSJCurProPath(int number, int type, CString& path) const;
+  void GetXNSJGZCurProPath(int number, int type, CString& path) const;
+  // The folder of this library's file, with its trailing separator.
+  CString GetDllPath() const;
+  void GetDllPath(CString& path) const { path = GetDllPath(); }
+  BOOL CopyFolder(CString source, CString target, BOOL failIfExists) const;
+  void CopyFeaFiles(CString source, CString target) const;
+  BOOL DeleteFolder(CString folder) const;
+  bool HasComResultFile(CString folder) const;
+  // The installation's configuration folder (the host's application-data folder).
+  static CString GetAppConfigPath();
+  // The project folder (zavGetPrjPath), or the current folder without a project.
+  static CString ProjectFolder();
+  // Joins two path parts with one separator (the one the base already uses; "\" by default).
+  static CString JoinPath(const CString& base, const CString& more);
+  // A sub-model folder name from the pre-processing data, accepted only when it is relative and
+  // stays inside the project folder (otherwise logged and refused).
+  static bool SafeSubFolder(const wchar_t* name, CString& out);
+  // Appends the sub-folder of a folder type.
+  static CString AppendTypeFolder(const CString& folder, int type);
+
+  // ---- sub-models, run modes and host modes ----
+  static int GetXNSJBLNoByStr(const CString& name);
+  static CString GetXNSJBLStrByNo(int number);
+  static int GetXNSJGZNoByStr(const CString& name);
+  static CString GetXNSJGZStrByNo(int number);
+  void GetEnvSubModelPath(int number, int type, CString& path) const { GetXNSJCurProPath(number, type, path); }
+  void GetIsoSubModelPath(int number, int type, CString& path) const { GetXNSJGZCurProPath(number, type, path); }
+  static CString GetJZStrByNo(int number);
+  static CString GetPoolStrByNo(int number);
+  static CString GetUndergroundStructureStrByNo(int number);
+  static int GetJZNoByStr(const CString& name);
+  static int GetPoolNoByStr(const CString& name);
+  static int GetUndergroundStructureNoByStr(const CString& name);
+  static int HasJZChildModel();
+  static int HasUndergroundStructureChildModel();
+  static int HasPoolChildModel() { return HasUndergroundStructureChildModel(); }
+  int IsCalcUGSLinearModel() const;
+  static int IsDampingGuideMethod();
+  static int IsDampingCodeMethod();
+  static int IsSubModelRun();
+  static int IsEnvMainModelRun();
+  static int IsIsoSubModelRun();
+  static int IsIsoMainModelRun();
+  static int IsDampingSubModelRun();
+  static int IsDampingModelRun();
+  // Host editions (information item 2 compared exactly with the edition names below).
+  static int IsPoolHost();
+  static int IsUnderGroundHost();
+  static int IsSubwayHost();
+  static int IsVornaHost();
+  static int IsQuirelHost();
+  static int IsOilTankHost() { return IsQuirelHost(); }
+  static const wchar_t* const kPoolEdition;
+  static const wchar_t* const kUndergroundEdition;
+  static const wchar_t* const kSubwayEdition;
+  static const wchar_t* const kVornaEdition;
+  static const wchar_t* const kQuirelEdition;
+
+  // ---- parameter values ----
+  static int GetIntVariant(const VARIANT* value);
+  static float GetFloatVariant(const VARIANT* value);
+  static CString GetCharVariant(const VARIANT* value);
+  // Int / float / text parameter by number (missing or another type: 0 / 0.0 / empty).
+  static int IntPara(int number);
+  static float FloatPara(int number);
+  static CString TextPara(int number);
+  // Available physical memory in MB.
+  static double GetFreeMemory();
+
+  // ---- texts ----
+  // "%s&%s" of key and default wording.
+  static CString FormKeyStr(const CString& key, const CString& text);
+  // The wording of a keyed text in the run's language (the key takes no part in the look-up).
+  CString TranWord(const CString& key, const CString& text) const;
+  // FormKeyStr and TranWord in one.
+  CString Tran(const wchar_t* key, const wchar_t* text) const { return TranWord(key, FormKeyStr(key, text)); }
+  CString GetYesNoStr(int flag) const;
+  // "%2d:%02d:%05.2f" of the milliseconds since a tick.
+  static CString FormElapsedTime(DWORD startTick);
+  static CString FormElapsedMs(unsigned elapsedMs);
+  // Splits at any of the delimiters; runs of delimiters count as one, no token is empty.
+  static std::vector<CString> SplitTokens(const CString& text, const wchar_t* delimiters);
+
+ private:
+  ghMethod() = default;
+};
+
+// The exported facade other modules call; its operations forward to the one ghMethod.
+class dsnMethod {
+ public:
+  static void GetCurProPath(int type, CString& path) { ghMethod::Instance().GetCurProPath(type, path); }
+  static int GetIntVariant(const VARIANT* v) { return ghMethod::GetIntVariant(v); }
+  static float GetFloatVariant(const VARIANT* v) { return ghMethod::GetFloatVariant(v); }
+  static CString GetCharVariant(const VARIANT* v) { return ghMethod::GetCharVariant(v); }
+  static CString TranWord(const wchar_t* key, const wchar_t* text) { return ghMethod::Instance().TranWord(key, text); }
+};
