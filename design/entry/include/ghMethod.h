@@ -88,6 +88,14 @@ class ghMethod {
   static int IntPara(int number);
   static float FloatPara(int number);
   static CString TextPara(int number);
+  // Fills the combination factor record from the parameters; 0 for a null record. A missing
+  // factor parameter reads as 0 and is logged once per fill.
+  static int GetLDCombCoeInf(class ghLoadCombCoe* record);
+  // Whether the bidirectional seismic effect counts for the active model.
+  static int IsBiDirSeis();
+  static int IsHighRiseCode();
+  // The wind factor of the photovoltaic-support module (1.0 outside that host).
+  static float GetVornaWindRatio();
   // Available physical memory in MB.
   static double GetFreeMemory();
 

@@ -28,7 +28,7 @@ double ghMethod::GetFreeMemory() {
   std::string key;
   double kb = 0;
   while (in >> key >> kb) {
-    if (key == "MemAvailable:") return kb / 1024.0;
+    if (key == "MemAvailable:") return static_cast<double>(static_cast<long long>(kb) >> 10);  // whole MB
     in.ignore(256, '\n');
   }
   return 0.0;
