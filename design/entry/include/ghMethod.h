@@ -3,6 +3,7 @@
 // every operation reads global state only (the run object's sub-model selection, the parameter
 // library, the model library's exports), so it may be called from the parallel member loops.
 #pragma once
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -98,6 +99,23 @@ class ghMethod {
   static float GetVornaWindRatio();
   // Available physical memory in MB.
   static double GetFreeMemory();
+
+  // ---- coordinate and stress transforms (frame matrices row-major, rows = axes in global) ----
+  // out = B * A^T * in (a vector of frame A in frame B); in and out may be the same array.
+  static void TranCoord(const double A[3][3], const double B[3][3], const double in[3], double out[3]);
+  // flag 1: out = M^T * in (frame to global); other flags: out = M * in (global to frame).
+  static void TranCoord(const double M[3][3], const double in[3], double out[3], int flag);
+  static void TranCoordStress(const double A[3][3], const double B[3][3], double& sxx, double& syy, double& szz,
+                              double& txy, double& txz, double& tyz);
+  static void TranCoordStress(const double A[3][3], const double B[3][3], double& sxx, double& syy, double& txy);
+  // A shell result record of 12 values (positions 8 to 11 copied unchanged).
+  static void TranCoordStress(const double A[3][3], const double B[3][3], const double in[12], double out[12]);
+  // Into 0..2pi (2pi itself stays); also returned.
+  static double NormalizeAngle(double& angle);
+  static int SignWithTol(double value, double tolerance);
+  static CString ToWideStr(const char* ansi);
+  // Null when the conversion gives no bytes.
+  static const char* ToAnsiStr(const wchar_t* text, std::string& out);
 
   // ---- texts ----
   // "%s&%s" of key and default wording.
