@@ -125,6 +125,17 @@ class ghMethod {
   // FormKeyStr and TranWord in one.
   CString Tran(const wchar_t* key, const wchar_t* text) const { return TranWord(key, FormKeyStr(key, text)); }
   CString GetYesNoStr(int flag) const;
+  static void GetSeisGradeStr(int code, CString& text);  // an unknown code leaves the text
+  static CString GetEC8DuctilityStr(int code);
+  static CString GetACIFrameClassStr(int code);
+  static void GetSteelGradeStr(int code, CString& text);
+  static void GetOverrunStr(int code, CString& text);
+  // Kinds 1, 3, 8 and the general six-value form; kind 303 needs the design section.
+  static void GetSectSizeStr(int memberKind, const int* record, CString& text);
+  static void GetSectStrByInput(const CString& input, CString& text);
+  static CString GetSpaceStr(int count);
+  // Characters, CJK ideographs counting twice.
+  static int GetCStringWidth(const CString& text);
   // "%2d:%02d:%05.2f" of the milliseconds since a tick.
   static CString FormElapsedTime(DWORD startTick);
   static CString FormElapsedMs(unsigned elapsedMs);
