@@ -12,6 +12,7 @@
 #include "dsnLog.h"
 #include "ghLanguage.h"
 #include "ghParaCtrl.h"
+#include "ghParaUser.h"
 #include "ghProData.h"
 
 class ghFeaData;
@@ -75,6 +76,7 @@ class ghDesignRun {
   int m_nLoopKind = 1;
   // ---- 19-21 ----
   ghParaCtrl m_ParaCtrl;
+  ghParaUser m_ParaUser;
   ghLanguage m_Language;
   // ---- 22: custom design choices ----
   int m_nByPara = 0;

@@ -38,8 +38,7 @@ void ghDesignRun::PrepareRun() {
   ReadCustomVersion();
   m_ParaCtrl.m_nEdgeTextSwitch = m_nEdgeTextSwitch;
   m_ParaCtrl.ReadIni();
-  // The user parameter file and the storey table of the model come with their own parts.
-  dsnNotAvailable(L"user parameters (dsnparauser.txt)");
+  m_ParaUser.ReadUserPara();
   ApplyHostSettings();
   m_nExcludedFloor = 0;
   dsnNotAvailable(L"storey table of the model (spatial storey)");
