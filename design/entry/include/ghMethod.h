@@ -10,6 +10,8 @@
 #include <afxstr.h>
 #include <win32/variant.h>
 
+#include "ghResultIO.h"
+
 class ghMethod {
  public:
   static ghMethod& Instance();
@@ -116,6 +118,88 @@ class ghMethod {
   static CString ToWideStr(const char* ansi);
   // Null when the conversion gives no bytes.
   static const char* ToAnsiStr(const wchar_t* text, std::string& out);
+
+  // ---- arrays, maps and texts in the result files (layouts in ghResultIO.h; readers answer 0
+  // with the container empty for a damaged file) ----
+  static int WriteIntArray(CFile& f, const CArray<int, int>& a) { return ghResultIO::WriteArray(f, a), 1; }
+  static int ReadIntArray(CFile& f, CArray<int, int>& a) { return ghResultIO::ReadArray(f, a); }
+  static int WriteFloatArray(CFile& f, const CArray<float, float>& a) { return ghResultIO::WriteArray(f, a), 1; }
+  static int ReadFloatArray(CFile& f, CArray<float, float>& a) { return ghResultIO::ReadArray(f, a); }
+  static int WriteDoubleArray(CFile& f, const CArray<double, double>& a) { return ghResultIO::WriteArray(f, a), 1; }
+  static int ReadDoubleArray(CFile& f, CArray<double, double>& a) { return ghResultIO::ReadArray(f, a); }
+  template <class V>
+  static int WriteCIntMap(CFile& f, const CMap<int, int, V, V>& m) {
+    static_assert(sizeof(V) == 4, "4-byte values");
+    return ghResultIO::WriteValueMap(f, m), 1;
+  }
+  template <class V>
+  static int ReadCIntMap(CFile& f, CMap<int, int, V, V>& m) {
+    return ghResultIO::ReadValueMap(f, m);
+  }
+  static int WriteULLFloatMap(CFile& f, const CMap<ULONGLONG, ULONGLONG, float, float>& m) {
+    return ghResultIO::WriteValueMap(f, m), 1;
+  }
+  static int ReadULLFloatMap(CFile& f, CMap<ULONGLONG, ULONGLONG, float, float>& m) {
+    return ghResultIO::ReadValueMap(f, m);
+  }
+  template <class K, class T>
+  static int WriteArrayMap(CFile& f, const CMap<K, K, CArray<T, T>*, CArray<T, T>*>& m) {
+    return ghResultIO::WriteArrayMap(f, m), 1;
+  }
+  template <class K, class T>
+  static int ReadArrayMap(CFile& f, CMap<K, K, CArray<T, T>*, CArray<T, T>*>& m) {
+    return ghResultIO::ReadArrayMap(f, m);
+  }
+  using FloatArrayMap = CMap<int, int, CArray<float, float>*, CArray<float, float>*>;
+  using IntArrayMap = CMap<int, int, CArray<int, int>*, CArray<int, int>*>;
+  using ULLDoubleArrayMap = CMap<ULONGLONG, ULONGLONG, CArray<double, double>*, CArray<double, double>*>;
+  using ULLIntArrayMap = CMap<ULONGLONG, ULONGLONG, CArray<int, int>*, CArray<int, int>*>;
+  static int WriteFloatArrayMap(CFile& f, const FloatArrayMap& m) { return WriteArrayMap(f, m); }
+  static int ReadFloatArrayMap(CFile& f, FloatArrayMap& m) { return ReadArrayMap(f, m); }
+  static int WriteIntArrayMap(CFile& f, const IntArrayMap& m) { return WriteArrayMap(f, m); }
+  static int ReadIntArrayMap(CFile& f, IntArrayMap& m) { return ReadArrayMap(f, m); }
+  static int WriteULLDoubleArrayMap(CFile& f, const ULLDoubleArrayMap& m) { return WriteArrayMap(f, m); }
+  static int ReadULLDoubleArrayMap(CFile& f, ULLDoubleArrayMap& m) { return ReadArrayMap(f, m); }
+  static int WriteULLIntArrayMap(CFile& f, const ULLIntArrayMap& m) { return WriteArrayMap(f, m); }
+  static int ReadULLIntArrayMap(CFile& f, ULLIntArrayMap& m) { return ReadArrayMap(f, m); }
+  static int WriteMapArray(CFile& f, const CArray<ghResultIO::FloatMap*, ghResultIO::FloatMap*>& a) {
+    return ghResultIO::WriteMapArray(f, a), 1;
+  }
+  static int ReadMapArray(CFile& f, CArray<ghResultIO::FloatMap*, ghResultIO::FloatMap*>& a) {
+    return ghResultIO::ReadMapArray(f, a);
+  }
+  // Arrays of notation records (ghHBar, ghMBar): the records' own Write and Read.
+  template <class R>
+  static int WriteObjectArray(CFile& f, const CArray<R*, R*>& a) {
+    return ghResultIO::WriteObjectArray(f, a), 1;
+  }
+  template <class R>
+  static int ReadHBarArray(CFile& f, CArray<R*, R*>& a) {
+    return ghResultIO::ReadObjectArray(f, a);
+  }
+  template <class R>
+  static int ReadMBarArray(CFile& f, CArray<R*, R*>& a) {
+    return ghResultIO::ReadObjectArray(f, a);
+  }
+  // Maps of design-section arrays and of force-record arrays.
+  template <class R>
+  static int WriteSectArrayMap(CFile& f, const ghResultIO::RecordArrayMap<R>& m) {
+    return ghResultIO::WriteRecordArrayMap(f, m), 1;
+  }
+  template <class R>
+  static int ReadSectArrayMap(CFile& f, ghResultIO::RecordArrayMap<R>& m) {
+    return ghResultIO::ReadRecordArrayMap(f, m);
+  }
+  template <class R>
+  static int WriteNLDataArrayMap(CFile& f, const ghResultIO::ValueArrayMap<R>& m) {
+    return ghResultIO::WriteValueArrayMap(f, m), 1;
+  }
+  template <class R>
+  static int ReadNLDataArrayMap(CFile& f, ghResultIO::ValueArrayMap<R>& m) {
+    return ghResultIO::ReadValueArrayMap(f, m);
+  }
+  static int WriteString(CFile& f, const CString& text) { return ghResultIO::WriteString(f, text), 1; }
+  static int ReadString(CFile& f, CString& text) { return ghResultIO::ReadString(f, text); }
 
   // ---- texts ----
   // "%s&%s" of key and default wording.
