@@ -3,5 +3,6 @@
 void ghProData::Clear() {
   m_nModuleState = 0;
   m_ResultFiles.Clear();
+  m_SPre.Clear();
   m_nVersion = 0;
 }
