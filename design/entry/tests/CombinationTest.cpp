@@ -43,16 +43,20 @@ TEST_F(CombinationTest, MissingParametersReadAsZeroAndAreNamed) {
   r.m17 = 9;
   r.m37 = 0;
   zavplat::Transcript::Instance().Clear();
-  // A parameter set without 916 and 601 (the table of a new project may hold them; remove by
-  // giving them another type).
-  zavSetSPara(916, 5);
+  zavSetSPara(916, 5);  // an int where a float belongs reads as missing
   ghMethod::GetLDCombCoeInf(&r);
   EXPECT_EQ(r.m17, 0.0f);
   bool named = false;
   for (const auto& e : zavplat::Transcript::Instance().Entries())
     named |= e.category == L"log" && e.text.find(L" 916") != std::wstring::npos;
   EXPECT_TRUE(named);
-  if (!zavGetSPara(601)) EXPECT_EQ(r.m37, 1);
+  zavSetSPara(601, 60101);
+  ghMethod::GetLDCombCoeInf(&r);
+  EXPECT_EQ(r.m37, 0);
+  zavSetSPara(601, 2.0f);  // of another type: reads as 0, like a missing parameter
+  ghMethod::GetLDCombCoeInf(&r);
+  EXPECT_EQ(r.m37, 1);
+  EXPECT_EQ(r.m38, 1);
 }
 
 TEST_F(CombinationTest, BidirectionalSeismicEffectBySubModel) {

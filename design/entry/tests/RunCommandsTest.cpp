@@ -87,7 +87,7 @@ TEST_F(RunCommandsTest, EachCommandRunsItsFrame) {
     EXPECT_EQ(dsntest::Has(L"cmdline", L"切换菜单前"), row.printed);
     EXPECT_EQ(std::wstring(QGetCurrentRibbonLabel().GetString()), row.runKind ? L"IDDSN_DSP" : L"IDSPRE_ROOT");
     EXPECT_EQ(dsntest::Has(L"winproc", L"exception filter set"), row.handlers);
-    if (row.runKind) EXPECT_TRUE(dsntest::Has(L"log", L"design run core: not available"));
+    EXPECT_EQ(dsntest::Has(L"log", L"design run core: not available"), row.runKind != 0);
     zavsvc::DeleteProjectContainer();
     zavplat::host::ResetHost();
     zavplat::host::AddDefaultStubs();
