@@ -13,6 +13,8 @@
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
 
+#include <zavSlabPre.h>
+
 #include "RunCommands.h"
 #include "SubModels.h"
 #include "dsnReport.h"
@@ -112,13 +114,58 @@ void RunFoundationStiffness(ghFeaData* set, const CString& folder) {
   fea->RunDataFile(0, 0, 0);
 }
 
+namespace {
+
+// Whether some storey holds hollow-slab rooms: the model's rooms and slab definitions are not
+// readable yet, so no storey is known to hold one (logged).
+bool HasKXB() {
+  dsnNotAvailable(L"hollow-slab rooms of the model (HasKXB)");
+  return false;
+}
+
+}  // namespace
+
+SlabCalcPre::SInPara HollowSlabInput(const ghParaCtrl& p) {
+  SlabCalcPre::SInPara in{};
+  in.meshSize = static_cast<double>(p.m_fKXB_MeshLen);
+  in.minusOne = -1;
+  in.beamDeform = p.m_nKXB_BeamDef;
+  in.calcModel = p.m_nKXB_JSMX;
+  in.one64 = 1;
+  in.vertStiff = p.m_nKXB_vert;
+  in.flags80[3] = 7;
+  return in;
+}
+
+void ReleaseHollowSlabInput(SlabCalcPre::SInPara& in) {
+  delete[] in.result1;
+  delete[] in.result2;
+  delete[] in.result3;
+  in.result1 = in.result2 = in.result3 = nullptr;
+  in.count1 = in.minusOne = in.zero48[2] = 0;
+}
+
 void CalcHollowSlabs() {
-  // The hollow-slab libraries (rib floors, slab pre-processing) are not part of this system.
-  if (ghMethod::IntPara(645) == 1) {
+  if (ghMethod::IntPara(645) == 1 && HasKXB()) {
     const int method = ghMethod::IntPara(644);
-    if (method == 388977 || method == 388978) dsnNotAvailable(L"hollow-slab calculation");
+    if (method == 388977) {
+      GetRibInterface()->CalcHollowSlabs();
+    } else if (method == 388978) {
+      SlabCalcPre::Clear();
+      SlabCalcPre::SInPara in = HollowSlabInput(DesignRun().m_ParaCtrl);
+      try {
+        SlabCalcPre::DoHollowSlabCalc(in);
+      } catch (...) {
+        ReleaseHollowSlabInput(in);
+        in.flags80[2] = 0;
+        std::fill(std::begin(in.zero104), std::end(in.zero104), 0);
+        throw;
+      }
+      ReleaseHollowSlabInput(in);
+    }
     return;
   }
+  GetRibInterface()->NoHollowSlab();
 }
 
 void RunAnalysisStage() {
