@@ -103,7 +103,7 @@ int ghMethod::GetCStringWidth(const CString& text) {
 }
 
 void ghMethod::GetPMSectNameByPMDef(int memberKind, int definition, CString& text) {
-  (void)memberKind;
+  (void)memberKind, (void)text;  // the text stays as it is
   if (definition < 1) return;
   dsnNotAvailable(L"section definitions of the model (zavGetBem, zavGetCol, zavGetC3d)");
 }
