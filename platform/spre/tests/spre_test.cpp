@@ -93,3 +93,32 @@ TEST_F(SPreTest, BrokenFileIsNamed) {
   ASSERT_FALSE(zavplat::Transcript::Instance().Entries().empty());
   EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"spre.json"), std::wstring::npos);
 }
+
+TEST_F(SPreTest, StoreyMassesSignsNodesAttributesAndParts) {
+  Write(R"({"storeys": [{"number": 1, "towers": [{"tower": 1, "signs": [2], "nodes": [1, 2],
+      "masses": {"add": 1, "dead": 40, "liveFull": 8, "live": 4}, "wind": [12.6, 11.0]}]}],
+    "towers": [{"tower": 1, "system": 10101, "segments": [[1, 2]]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0, "modelNo": 31, "mass": [2.5, 1.0]}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1], "attributes": [3]}],
+    "elementParts": [[5, 2], [-9, 1]], "planarParts": [[4, 7]]})");
+  FP* fp = GetFP();
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(fp->GetStoreySign(1, 1, 2), 1);
+  EXPECT_EQ(fp->GetStoreySign(1, 1, 1), 0);
+  int* nodes = nullptr;
+  EXPECT_EQ(fp->GetStoreyNodes(1, 1, nodes), 2);
+  EXPECT_DOUBLE_EQ(fp->GetStoreyDeadMass(1, 1), 40);
+  EXPECT_DOUBLE_EQ(fp->GetStoreyLiveMassFull(1, 1), 8);
+  EXPECT_DOUBLE_EQ(fp->GetStoreyWindLoad(1, 1, 1), 11.0);
+  EXPECT_EQ(fp->GetNodeModelNo(1), 31);
+  double m1 = 0, m2 = 0;
+  EXPECT_EQ(fp->GetNodeMass(1, m1, m2), 1);
+  EXPECT_DOUBLE_EQ(m1, 2.5);
+  EXPECT_EQ(fp->IsColumnAttr(1, 3), 1);
+  EXPECT_EQ(fp->GetElemPartNo(-9), 1);
+  EXPECT_EQ(fp->GetPlanarPartNo(5), 0);
+  int n = 0;
+  int *first = nullptr, *last = nullptr;
+  EXPECT_EQ(fp->GetTowerAdjustSegments(1, n, first, last), 1);
+  EXPECT_EQ(last[0], 2);
+}
