@@ -13,6 +13,8 @@
 #include <host/host.h>
 #include <plugin/ProjectServices.h>
 #include <plugin/ZAVCadApp.h>
+#include <ProjectFiles.h>
+#include <project/ProjectCommands.h>
 #include <testkit/answers.h>
 #include <testkit/scripted_input.h>
 #include <testkit/transcript.h>
@@ -76,7 +78,7 @@ class DesignTest : public ::testing::Test {
   }
   void TearDown() override {
     DesignRun().CloseRunLog();
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     std::filesystem::remove_all(dir_);
   }
@@ -97,7 +99,7 @@ class DesignTest : public ::testing::Test {
     EnsureCadAppStarted();
     const std::string base = dir_ + "/proj/demo";
     std::filesystem::create_directories(dir_ + "/proj");
-    zavsvc::CreateNewProject(CString(zavplat::WideFromUtf8(base).c_str()), 0);
+    CreateNewProject(CString(zavplat::WideFromUtf8(base).c_str()), 0);
     zavsvc::SetModuleDataState(state);
     return dir_ + "/proj/";
   }

@@ -1,8 +1,8 @@
 # Design of the two-storey frame from the results an outside analysis wrote (analysis/).
-# The model library does not yet open a project saved by another process ("cannot open"): the
-# project is made again in its folder (README.md).
-msg 8 "@PROJECT@/frame2.zav" kind=zav
-expect transcript "log" "project created: @PROJECT@/frame2"
+# The project that model.zs saved in the first zavs run is opened (message 7).
+msg 7 "@PROJECT@/frame2.zav" kind=zav
+expect prompt "Versions　146"
+expect transcript "log" "project opened: @PROJECT@/frame2"
 # The outside analysis module marks the model analysed.
 stub zavspre_analysis set-state 3000
 run zavspre_analysis

@@ -88,7 +88,7 @@ TEST_F(RunCommandsTest, EachCommandRunsItsFrame) {
     EXPECT_EQ(std::wstring(QGetCurrentRibbonLabel().GetString()), row.runKind ? L"IDDSN_DSP" : L"IDSPRE_ROOT");
     EXPECT_EQ(dsntest::Has(L"winproc", L"exception filter set"), row.handlers);
     EXPECT_EQ(dsntest::Has(L"log", L"design run core: not available"), row.runKind != 0);
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavplat::host::ResetHost();
     zavplat::host::AddDefaultStubs();
     for (const wchar_t* n : {L"vovRc_BcwValidateAllReins", L"stdslab_AutoCalNoDrawDwzPool", L"vovRc_JCRegenAndSaveReins"})
