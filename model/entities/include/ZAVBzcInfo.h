@@ -208,3 +208,6 @@ class CZAVZrcInfo : public CZAVEntity {
   std::vector<unsigned> subIds_;
   int shown_ = 0;
 };
+
+// Order of natural storeys by level: true when a lies lower than b.
+bool CompareZrcByLevel(const CZAVZrcInfo* a, const CZAVZrcInfo* b);

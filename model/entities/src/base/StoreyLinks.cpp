@@ -66,6 +66,8 @@ void RelocateInsertsOf(CZAVZrcInfo* z, int level, double ratio, int height) {
 
 }  // namespace
 
+bool CompareZrcByLevel(const CZAVZrcInfo* a, const CZAVZrcInfo* b) { return LevelOf(a) < LevelOf(b); }
+
 // --- standard storey ---
 
 void CZAVBzcInfo::SetRemovalQueue(RemovalQueue q) { g_storeyRemovalQueue = q; }
@@ -78,8 +80,7 @@ void CZAVBzcInfo::GetZrcList(std::vector<CZAVZrcInfo*>& out) const {
 void CZAVBzcInfo::GetZrcListByLevel(std::vector<CZAVZrcInfo*>& out) const {
   out.clear();
   GetZrcList(out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const CZAVZrcInfo* a, const CZAVZrcInfo* b) { return LevelOf(a) < LevelOf(b); });
+  std::stable_sort(out.begin(), out.end(), CompareZrcByLevel);
 }
 
 CZAVZrcInfo* CZAVBzcInfo::NewDefaultZrc(int addToGroup) {
