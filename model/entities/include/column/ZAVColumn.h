@@ -81,9 +81,9 @@ class CZAVColumn : public CZAVEntity {
   int GetDisplayedEY() const;
   void SetDisplayedEY(int v);
   // Row value: type 3 (int) or 5 (real); false when the column has no value for the row.
-  bool GetPropertyValue(int row, int& type, int& i, double& r) const;
-  // Rows 7 to 10; false for other rows.
-  bool ChangePropertyValue(int row, double value);
+  bool GetRowValue(int row, int& type, int& i, double& r) const;
+  // Rows 7 to 10 (loads refreshed); false for other rows.
+  bool ChangeRowValue(int row, double value);
   // Cap rows (20000 + position) move the column to a found or new cap definition with the
   // edited values; the shared definition is never changed. Answers the rows applied.
   int ChangeCapRows(const std::vector<int>& rows, const std::vector<int>& values);
@@ -108,7 +108,13 @@ class CZAVColumn : public CZAVEntity {
   int GetPrefabIndex() const override { return static_cast<int>(rec_.YZGJidNew); }
   void SetPrefabIndex(int idx) override { rec_.YZGJidNew = static_cast<unsigned>(idx); }
   int IsPrefabricated() const override { return rec_.YZGJidNew != kNone ? 1 : 0; }
-  void AppendTipText(CString& out) const override { out += GetRecordText(); }
+  // Property panel: placement rows 7 to 10, the definition rows, cap rows 20000 + position.
+  int GetPropertiesArray(zavpanel::PropertyRows& rows) override;
+  void GetDefinitionProperties(zavpanel::PropertyRows& rows) override;
+  int GetPropertyValue(int code, VARIANT& value) override;
+  int ChangePropertyValue(int code, const VARIANT& value) override;
+  int ChangeTeamPropertyValues(int count, const int* codes, const VARIANT* values) override;
+  int ShowTip(CString& out) override;
   int ReadFromData(const zavND::CZavData_Base* data) override { return ReadDataModel(data); }
   // map: a CadIndexRemap (null = no merge).
   int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;

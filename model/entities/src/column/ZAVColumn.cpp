@@ -235,7 +235,7 @@ int CZAVColumn::GetDisplayedEY() const { return rec_.EY - WebOffset(GetSectionDe
 
 void CZAVColumn::SetDisplayedEY(int v) { rec_.EY = v + WebOffset(GetSectionDef()); }
 
-bool CZAVColumn::GetPropertyValue(int row, int& type, int& i, double& r) const {
+bool CZAVColumn::GetRowValue(int row, int& type, int& i, double& r) const {
   type = 3;
   switch (row) {
     case kRowEX: i = rec_.EX; return true;
@@ -254,7 +254,7 @@ bool CZAVColumn::GetPropertyValue(int row, int& type, int& i, double& r) const {
   return true;
 }
 
-bool CZAVColumn::ChangePropertyValue(int row, double value) {
+bool CZAVColumn::ChangeRowValue(int row, double value) {
   switch (row) {
     case kRowEX: rec_.EX = static_cast<int>(value); break;
     case kRowEY: SetDisplayedEY(static_cast<int>(value)); break;
@@ -278,6 +278,7 @@ int CZAVColumn::ChangeCapRows(const std::vector<int>& rows, const std::vector<in
     ++applied;
   }
   if (!applied) return 0;
+  // The edit bracket of the model: the column and the definition change as one step.
   // Another (found or new) definition: the shared one stays as it is for its other columns.
   int id = 0;
   CZAVColCapDef* target = FindOrAddColCapDef(cap->GetRecord().kind, p[1], p[0], p[2], p[4], p[3], p[5], id, 1);
@@ -302,4 +303,104 @@ CString CZAVColumn::GetRecordText() const {
 int CZAVColumn::GetAxisLength() const {
   const CZAVBzcInfo* bzc = GetStdFloorInfo();
   return bzc ? bzc->GetHeight() - rec_.EZ : 0;
+}
+
+// --- property panel ---
+
+namespace {
+
+zavpanel::PropertyRow PanelRow(const wchar_t* name, int code, int a0, int a1, int a2, int a3) {
+  zavpanel::PropertyRow r;
+  r.name = name;
+  r.code = code;
+  r.attr[0] = a0;
+  r.attr[1] = a1;
+  r.attr[2] = a2;
+  r.attr[3] = a3;
+  return r;
+}
+
+zavpanel::PropertyRow PanelGroup(const wchar_t* name) {
+  zavpanel::PropertyRow r;
+  r.name = name;
+  r.group = true;
+  return r;
+}
+
+const wchar_t* const kCapParamNames[6] = {L"柱帽长L", L"柱帽宽W", L"柱帽高H", L"托板长LS", L"托板宽WS", L"托板高HS"};
+
+}  // namespace
+
+int CZAVColumn::GetPropertiesArray(zavpanel::PropertyRows& rows) {
+  rows.push_back(PanelGroup(L"布置信息"));
+  if (CZAVEntity::GetPropertiesArray(rows)) return 0;  // the base listed the loads instead
+  rows.push_back(PanelRow(L"沿轴偏心(mm)", kRowEX, 4, 1, 0, 4));
+  rows.push_back(PanelRow(L"偏轴偏心(mm)", kRowEY, 4, 1, 0, 4));
+  rows.push_back(PanelRow(L"轴转角(度)", kRowAG, 4, 1, 0, 4));
+  rows.push_back(PanelRow(L"底部标高(mm)", kRowEZ, 4, 1, 0, 4));
+  GetDefinitionProperties(rows);
+  GetCustomPropertyRows(rows);
+  return 1;
+}
+
+void CZAVColumn::GetDefinitionProperties(zavpanel::PropertyRows& rows) {
+  CZAVEntity::GetDefinitionProperties(rows);
+  if (!GetCapDef()) return;
+  SetCapDef(GetCapDefIndex());
+  rows.push_back(PanelGroup(L"柱帽信息"));
+  for (int i = 0; i < 6; ++i) rows.push_back(PanelRow(kCapParamNames[i], kRowCapFirst + i, 6, 1, 1, 4));
+}
+
+int CZAVColumn::GetPropertyValue(int code, VARIANT& value) {
+  int type = 0, i = 0;
+  double r = 0;
+  if (code == kRowEX || code == kRowEY || code == kRowEZ || code == kRowAG ||
+      (code >= kRowCapFirst && code <= kRowCapLast)) {
+    if (GetRowValue(code, type, i, r)) {
+      if (type == 5)
+        zavpanel::SetReal(value, r);
+      else
+        zavpanel::SetInt(value, i);
+    }
+    return 1;
+  }
+  return CZAVEntity::GetPropertyValue(code, value);
+}
+
+int CZAVColumn::ChangePropertyValue(int code, const VARIANT& value) {
+  if (code == kRowAG) {
+    const double ag = value.vt == VT_R8 ? value.dblVal : static_cast<double>(zavpanel::IntOf(value));
+    return ChangeRowValue(code, ag) ? 1 : 0;
+  }
+  if (code == kRowEX || code == kRowEY || code == kRowEZ) return ChangeRowValue(code, zavpanel::IntOf(value)) ? 1 : 0;
+  return CZAVEntity::ChangePropertyValue(code, value);
+}
+
+int CZAVColumn::ChangeTeamPropertyValues(int count, const int* codes, const VARIANT* values) {
+  std::vector<int> capRows, capValues, otherCodes;
+  std::vector<VARIANT> otherValues;
+  for (int k = 0; k < count; ++k) {
+    if (codes[k] >= kRowCapFirst && codes[k] <= kRowCapLast) {
+      capRows.push_back(codes[k]);
+      capValues.push_back(zavpanel::IntOf(values[k]));
+    } else {
+      otherCodes.push_back(codes[k]);
+      otherValues.push_back(values[k]);
+    }
+  }
+  if (!capRows.empty()) ChangeCapRows(capRows, capValues);
+  if (!otherCodes.empty())
+    CZAVEntity::ChangeTeamPropertyValues(static_cast<int>(otherCodes.size()), otherCodes.data(), otherValues.data());
+  return 1;
+}
+
+int CZAVColumn::ShowTip(CString& out) {
+  out = GetRecordText();
+  const CZAVNode* n = GetNode();
+  if (n && IsLiveBlock(n)) {
+    CString nodeText;
+    n->AppendTipText(nodeText);
+    if (!nodeText.IsEmpty()) out += L"\n" + nodeText;
+  }
+  return out.IsEmpty() ? 0 : 1;
 }

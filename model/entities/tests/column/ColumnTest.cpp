@@ -179,9 +179,9 @@ TEST_F(ColumnProject, WebShapesShowEyFromTheWeb) {
     c->SetEY(k.stored);
     int type = 0, i = 0;
     double r = 0;
-    ASSERT_TRUE(c->GetPropertyValue(CZAVColumn::kRowEY, type, i, r));
+    ASSERT_TRUE(c->GetRowValue(CZAVColumn::kRowEY, type, i, r));
     EXPECT_EQ(i, k.shown);
-    c->ChangePropertyValue(CZAVColumn::kRowEY, k.entered);
+    c->ChangeRowValue(CZAVColumn::kRowEY, k.entered);
     EXPECT_EQ(c->GetEY(), k.storedAfter);
   }
 }
@@ -192,10 +192,19 @@ TEST_F(ColumnProject, AngleRoundsInThePanelAndKeepsTwoDecimalsInTheText) {
   double r = 0;
   for (double ag : {12.5, -12.5}) {
     c->SetAG(ag);
-    ASSERT_TRUE(c->GetPropertyValue(CZAVColumn::kRowAG, type, i, r));
+    ASSERT_TRUE(c->GetRowValue(CZAVColumn::kRowAG, type, i, r));
     EXPECT_EQ(type, 5);
     EXPECT_EQ(r, ag > 0 ? 13.0 : -13.0);
   }
+  VARIANT v;
+  VariantInit(&v);
+  EXPECT_EQ(c->GetPropertyValue(CZAVColumn::kRowAG, v), 1);
+  EXPECT_EQ(v.vt, VT_R8);
+  EXPECT_EQ(v.dblVal, -13.0);
+  zavpanel::PropertyRows rows;
+  EXPECT_EQ(c->GetPropertiesArray(rows), 1);
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(rows[0].name, CString(L"布置信息"));
   c->SetAG(12.5);
   EXPECT_NE(c->GetRecordText().Find(L"轴转角:12.50 "), -1) << c->GetRecordText().GetString();
   EXPECT_EQ(c->GetRecordText().Find(L"柱 类型:"), c->GetRecordText().Find(L"柱"));
@@ -213,7 +222,7 @@ TEST_F(ColumnProject, CapEditMovesTheColumnAndLeavesTheSharedDefinition) {
   EXPECT_EQ(a->GetCapDefID(), cap->GetID());
   int type = 0, i = 0;
   double r = 0;
-  ASSERT_TRUE(a->GetPropertyValue(CZAVColumn::kRowCapFirst + 2, type, i, r));
+  ASSERT_TRUE(a->GetRowValue(CZAVColumn::kRowCapFirst + 2, type, i, r));
   EXPECT_EQ(i, 300);  // H
   EXPECT_EQ(a->ChangeCapRows({CZAVColumn::kRowCapFirst + 2}, {450}), 1);
   EXPECT_NE(a->GetCapDefIndex(), GetBlockIdIndex(cap));
