@@ -7,7 +7,7 @@
 #include <testkit/transcript.h>
 
 #include "base/EntityProperties.h"
-#include "beam/ZAVBeam.h"
+#include "MergeRemap.h"
 #include "column/ZAVColumn.h"
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
@@ -111,10 +111,7 @@ int CZAVColumn::ReadDataModel(const zavND::CZavData_Base* data) {
 int CZAVColumn::FromDataModel(const zavND::CZavData_Base* data, const CadIndexRemap* map) {
   if (!zavND::CZavData_Column::Cast(data)) return 0;
   std::unique_ptr<zavND::CZavData_Column> clone(zavND::CZavData_Column::Cast(data->Clone()));
-  auto remap = [map](zavND::IdNew v) {
-    unsigned out = 0;
-    return map && map->GetNewId(v, out) ? static_cast<zavND::IdNew>(out) : v;
-  };
+  auto remap = [map](zavND::IdNew v) { return RemapCadIndex(map, v); };
   for (auto& l : clone->GetLoadListRef()) l = remap(l);
   clone->SetDefidNew(remap(clone->GetDefidNew()));
   zavND::clsAppColumn& r = clone->GetDataRef();

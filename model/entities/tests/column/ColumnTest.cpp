@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ModelTestSupport.h"
+#include "ShiftedIndexMap.h"
 
 using zavtest::Load;
 using zavtest::Store;
@@ -252,12 +253,7 @@ TEST_F(ColumnProject, DataModelRoundTripAndMergeMapping) {
   EXPECT_EQ(fresh.GetAG(), 8.5);
   EXPECT_EQ(GetPropertyCount(&fresh), 1);
 
-  struct Shift : CadIndexRemap {
-    bool GetNewId(unsigned oldIndex, unsigned& out) const override {
-      out = oldIndex + 100;
-      return oldIndex != 0xFFFFFFFFu;
-    }
-  } shift;
+  const zavtest::ShiftedIndexMap shift(100);
   CZAVColumn merged;
   EXPECT_EQ(merged.FromDataModel(d.get(), &shift), 1);
   EXPECT_EQ(merged.GetNodeIndex(), c->GetNodeIndex() + 100);
