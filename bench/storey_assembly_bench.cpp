@@ -11,30 +11,20 @@
 #include "core/ColumnCreators.h"
 #include "core/EntityFactory.h"
 
+#include "BenchProject.h"
+
 namespace {
 
 constexpr int kMembersPerStorey = 2000;
 
-struct StoreyProject {
+struct StoreyProject : BenchProject {
   explicit StoreyProject(int storeys) {
-    db = m4vDbAdministrator::GetWorkingDataBase();
-    db->Clear();
-    project = new CModelProject();
-    g_pModelProject = project;
-    project->BindDatabase();
-    project->CreateDefaultObjects(1);
     for (int s = 0; s < storeys; ++s) {
       CZAVBzcInfo* b = NewBzcInfo(0, 5.0, 2.0, nullptr, 1);
       b->SetHeight(3000);
       for (int m = 0; m < kMembersPerStorey; ++m) AddColumn(b, 0, -1, nullptr, 0, 0, 0, 0.0, 1);
       floors.push_back(b);
     }
-  }
-  ~StoreyProject() {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    db->Clear();
   }
   void Assemble() {
     int level = 0;
@@ -43,8 +33,6 @@ struct StoreyProject {
       level += b->GetHeight();
     }
   }
-  m4vDataBase* db;
-  CModelProject* project;
   std::vector<CZAVBzcInfo*> floors;
 };
 
