@@ -9,6 +9,13 @@
 
 class CZAVGrid;
 class CZAVWallDef;
+class CZAVWindow;
+
+// One opening cutting a wall face: length along the wall (clipped to it), height, distance of
+// its centre from the wall's start, sill elevation, model ID.
+struct WallOpening {
+  int length = 0, height = 0, position = 0, elevation = 0, id = 0;
+};
 class CadIndexRemap;
 
 class CZAVWall : public CZAVEntity {
@@ -115,6 +122,31 @@ class CZAVWall : public CZAVEntity {
   void SetGrid(const m4vDbBlock* grid);
   // Code 2: SetGrid and the wall enters the grid's member list.
   virtual void RelinkGrid(int code, CZAVGrid* grid);
+
+  // --- openings and body ---
+  // The openings on the wall's line (its grid line and the collinear ones of its storey) that
+  // reach into the wall, clipped to it, in collection order. Straight walls only; every
+  // opening is listed (no fixed cap). Wall embedded parts come with their entity.
+  void CollectOpenings(std::vector<WallOpening>& out, int withEmbedded, int face) const;
+  // Openings (kind 21) listed on a grid line, in member order; null: the wall's own line.
+  void CollectOpeningsOnGrid(std::vector<CZAVWindow*>& out, const CZAVGrid* grid = nullptr) const;
+  // Sum of length x height of the openings (mm2).
+  double GetOpeningArea() const;
+  // Type 1: the body (two faces with the openings cut out, caps at free ends); any other type:
+  // the centre plane. computeOnly appends nothing and only refreshes the first opening's end
+  // extension.
+  void BuildMeshes(int type, int computeOnly);
+  void ReDraw() override;
+  // Face appenders with the fixed colours of definition kinds 31 and 32.
+  vDrawDbEntity* AppendColoredPlaneEx(int count, const double* x, const double* y, const double* z,
+                                      const m4vUniqueID& layer, int flag);
+  vDrawDbEntity* AppendColoredPlaneWithHole(int loops, const int* counts, const double* x, const double* y,
+                                            const double* z, const m4vUniqueID& layer);
+  // One hole d along the bottom edge; an opening flush with a wall end (EC 1 or -1) has d
+  // measured from the grid line's end instead, and correction tells by how much d moved.
+  vDrawDbEntity* AppendColoredPlaneWithHoleEx(const double* x, const double* y, const double* z, double d,
+                                              double bottomOffset, double height, double width, double& correction,
+                                              const m4vUniqueID& layer, int flag, int computeOnly);
 
   // --- data model ---
   zavND::CZavData_Wall* ToDataModel(zavND::CZavData_Wall* data = nullptr) const;
