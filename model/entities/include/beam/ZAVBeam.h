@@ -109,7 +109,6 @@ class CZAVBeam : public CZAVEntity {
   void SetStrengtheningIndex(int idx) override { rec_.JGidNew = static_cast<unsigned>(idx); }
   int GetPrefabIndex() const override { return static_cast<int>(rec_.YZGJidNew); }
   void SetPrefabIndex(int idx) override { rec_.YZGJidNew = static_cast<unsigned>(idx); }
-  void CopyDefinitionLink(const CZAVEntity* grid) override;
   int HasLoad(int index) const override;
   int CheckBeforeChange(int repair) override;
   void RefreshID(CModelProject* project) override;
@@ -119,6 +118,8 @@ class CZAVBeam : public CZAVEntity {
 
   // --- the beam's own operations ---
   virtual void SetGridID(int gridId) { rec_.GridID = gridId; }
+  // Takes the grid index and grid ID from a grid block (the beam's link to its grid).
+  void CopyDefLinkFrom(const CZAVEntity* grid);
   virtual void GetHaunchIds(unsigned out[4]) const;
   void SetHaunchId(int pos, unsigned index);
   // The grid by grid index in the beam's own database (the current project without one).
@@ -132,6 +133,10 @@ class CZAVBeam : public CZAVEntity {
   // Names outside callers use.
   int GetDefNo() const { return GetDefinitionNo(); }
   int GetDefID() const { return GetDefinitionID(); }
+  void SetDefID(int v) { SetDefinitionID(v); }
+  int GetDefIndex() const { return GetDefinitionIndex(); }
+  void SetDefIndex(int idx) { SetDefinitionIndex(idx); }
+  int FindLoad(int index) const { return HasLoad(index); }
   void SetDef(int index, int defId) { SetDefinition(index, defId); }
   void AddLoadID(int index, bool onlyIfAbsent = true) { AddLoadIndex(index, onlyIfAbsent); }
   int IsYZGJ() const { return IsPrefabricated(); }
