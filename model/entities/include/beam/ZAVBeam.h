@@ -45,6 +45,19 @@ class CZAVBeam : public CZAVEntity {
 
   // --- framework ---
   void Serialize(m4vSerializeFilter& f) override;
+  // Rebuilds the meshes: the library-section body for kinds 26, 303, 304, else BuildMesh.
+  void ReDraw() override;
+
+  // --- drawing (BeamMesh.cpp) ---
+  // Axis, body by section kind and inner section, in the beam's block.
+  virtual void BuildMesh();
+  // Body of the precast part, in the precast part's block.
+  virtual void BuildPrecastMesh();
+  virtual void BuildSectionLibraryMesh();
+  // A section extruded along an arc in straight pieces (GlobalVariable::s_intCountofArcSegMent
+  // per turn), z rising linearly from z1 to z2.
+  void AppendArcSegments(int count, const double* xs, const double* ys, double cx, double cy, double z1,
+                         double startDeg, double endDeg, double z2, double radius, const m4vUniqueID& layer);
 
   // --- placement ---
   int GetOffset() const { return rec_.EA; }
@@ -162,6 +175,8 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // Hands the beam to the model repair's removal queue (nothing without one).
+  void QueueRepair();
   zavND::clsAppBeam rec_;  // its LoadList stays empty: loads_ holds the loads
   unsigned defIndex_ = kNone;
   int defId_ = 0;

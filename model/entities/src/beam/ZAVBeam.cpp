@@ -81,6 +81,7 @@ double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
 }  // namespace
 
 void CZAVBeam::SetRemovalQueue(RemovalQueue q) { g_removalQueue = q; }
+void CZAVBeam::QueueRepair() { QueueForRemoval(this); }
 void SetBeamSupportReaders(const BeamSupportReaders& r) { g_supports = r; }
 
 int ColumnSupportWidth(double columnAngle, double gridAngle, int sizeX, int sizeY) {
