@@ -12,6 +12,7 @@
 class CZAVGrid;
 class CZAVBzcInfo;
 class CZAVColumnDef;
+class CZAVBeamYDef;
 namespace zavND {
 class CZavData_Beam;
 class CZavData_Base;
@@ -135,6 +136,27 @@ class CZAVBeam : public CZAVEntity {
   void CopyDefLinkFrom(const CZAVEntity* grid);
   virtual void GetHaunchIds(unsigned out[4]) const;
   void SetHaunchId(int pos, unsigned index);
+
+  // --- haunches (BeamHaunches.cpp): positions 0, 1 vertical at ends 1, 2; 2, 3 horizontal ---
+  // The haunch index of a position; -1 for none or a position outside 0 to 3.
+  int GetHaunchId(int pos) const;
+  void SetHaunchIds(const unsigned ids[4]);
+  // A position outside 0 to 3 is ignored.
+  void SetHaunchIdAt(int index, int pos);
+  int HasHaunch() const;
+  // The definition at a position (own table, else the current project); null for none.
+  CZAVBeamYDef* GetHaunchDef(int pos) const;
+  // Refused (0) for a bad position, a missing definition or one of the other kind.
+  int SetHaunch(int pos, int defIndex, int automatic);
+  // -1 clears every position and keeps the automatic mark; 0 to 3 clears one and the mark.
+  void ClearHaunch(int pos);
+  int IsHaunchAuto() const;
+  // The eight values of the definition (value 5 is 0 for an automatic haunch); empty for none.
+  void GetHaunchParams(int pos, std::vector<double>& out) const;
+  // Positions whose index and older vector property disagree; repair clears them.
+  int CheckHaunches(int repair);
+  // After a definition changed its kind: it moves to the matching position at the same end.
+  void ReassignHaunchDefinition(int defIndex);
   // The grid by grid index in the beam's own database (the current project without one).
   virtual CZAVGrid* GetGrid() const;
   // Count and member IDs of a live precast part; 0 otherwise.

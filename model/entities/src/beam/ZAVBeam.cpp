@@ -503,18 +503,7 @@ int CZAVBeam::CheckBeforeChange(int repair) {
     }
   }
   if (sound && !GetDef()) sound = false;
-  if (sound) {
-    // Each haunch slot must name a live block; with repair a dead one is cleared.
-    for (unsigned& h : rec_.BeamYidNew) {
-      if (h == kNone || IsLiveBlock(GetEntityByIndexInOwnerDb(this, static_cast<int>(h)))) continue;
-      if (!repair) {
-        sound = false;
-        break;
-      }
-      zavdef::WriteBracket bracket(this);
-      h = kNone;
-    }
-  }
+  if (sound && !CheckHaunches(repair)) sound = false;
   if (!sound) {
     QueueForRemoval(this);
     return 0;
