@@ -130,6 +130,21 @@ class CZAVBeam : public CZAVEntity {
   // map: a CadIndexRemap (null = no merge).
   int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
 
+  // --- panel rows, tooltips, labels, comparison (BeamTexts.cpp) ---
+  int GetPropertiesArray(zavpanel::PropertyRows& rows) override;
+  int GetPropertyValue(int code, VARIANT& value) override;
+  int ChangePropertyValue(int code, const VARIANT& value) override;
+  CString GetFloorText() const override;
+  int ShowTip(CString& out) override;
+  CString GetPlacementTipText() const;
+  // Labels of the end conditions and special parameters (items of "SpBeam"), 0 to 25.
+  static CString GetEndLabel(int item);
+  // One line per difference; 1 when there is none.
+  int CompareWithSecondProject(const CZAVBeam* other, std::vector<CString>& lines) const;
+  int IsSamePlacement(const CZAVBeam* other) const;
+  // Plan length of the grid (arc length on an arc); 0 without grid or nodes.
+  double GetGridLength() const;
+
   // --- the beam's own operations ---
   virtual void SetGridID(int gridId) { rec_.GridID = gridId; }
   // Takes the grid index and grid ID from a grid block (the beam's link to its grid).

@@ -320,6 +320,12 @@ double CZAVBeam::GetClearSpan() const {
   return len - 0.5 * (SupportWidthAt(n1, dir, h) + SupportWidthAt(n2, dir, h));
 }
 
+double CZAVBeam::GetGridLength() const {
+  const CZAVGrid* g = GetGrid();
+  double len = 0, dir = 0;
+  return g && GridPlanLength(g, len, dir) ? len : 0.0;
+}
+
 void CZAVBeam::ReverseEnds() {
   std::swap(rec_.BeamYidNew[0], rec_.BeamYidNew[1]);
   std::swap(rec_.BeamYidNew[2], rec_.BeamYidNew[3]);
