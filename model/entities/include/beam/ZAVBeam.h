@@ -12,6 +12,7 @@
 class CZAVGrid;
 class CZAVBzcInfo;
 class CZAVColumnDef;
+class CZAVBeamDef;
 class CZAVBeamYDef;
 namespace zavND {
 class CZavData_Beam;
@@ -81,6 +82,8 @@ class CZAVBeam : public CZAVEntity {
   int GetSectionWidth() const;
   int GetSectionHeight() const;
   CZAVColumnDef* GetDef() const;
+  // The beam definition at the definition index in the given database (null: the current project).
+  CZAVBeamDef* GetBeamDef(m4vDataBase* db) const;
 
   // Length in mm; 0 when the grid or a node is missing.
   int GetLength(double& length) const;
@@ -253,8 +256,12 @@ int GetDefMaterial(const m4vDbBlock* block);
 struct BeamSupportReaders {
   bool (*column)(const CZAVEntity* column, double& angle, int& sizeX, int& sizeY) = nullptr;
   double (*walls)(const CZAVEntity* node, int beamHeight) = nullptr;
+  // Thickness of a wall's definition; 0 without one.
+  int (*wallThickness)(const CZAVEntity* wall) = nullptr;
 };
 void SetBeamSupportReaders(const BeamSupportReaders& r);
+// The wall's definition thickness through the reader; 0 without a reader or definition.
+int WallThickness(const CZAVEntity* wall);
 
 // Support width of a column for a grid direction: the size along local x when the angle
 // between them, rounded to whole degrees and brought into [0, 180), is at most 44 or at least
