@@ -106,10 +106,8 @@ class CZAVWall : public CZAVEntity {
   int GetPrefabIndex() const override { return prefabIndex_; }
   void SetPrefabIndex(int idx) override { prefabIndex_ = idx; }
   int IsPrefabricated() const override { return prefabIndex_ != -1 ? 1 : 0; }
-  void GetEndElevations(int& first, int& second, bool = false) const override {
-    first = ez1_;
-    second = ez2_;
-  }
+  // EZ1 and EZ2; with nodes plus the node elevation offsets; 0 without a grid line.
+  void GetEndElevations(int& first, int& second, bool withNodes = false) const override;
   void SetEndElevations(int first, int second) override {
     ez1_ = first;
     ez2_ = second;
@@ -122,6 +120,26 @@ class CZAVWall : public CZAVEntity {
   void SetGrid(const m4vDbBlock* grid);
   // Code 2: SetGrid and the wall enters the grid's member list.
   virtual void RelinkGrid(int code, CZAVGrid* grid);
+
+  // --- geometric queries ---
+  // H - EZ + EZ1 + N1 (storey height, start node offset).
+  int GetHeightAtStart() const;
+  // EA1 per height at the start; 0 without a storey or for a zero height.
+  double GetSlope() const;
+  // Height at the start per EA1; 0 when EA1 is 0.
+  double GetHeightPerOffset() const;
+  // Unit normal, along and up vectors of the wall face; false without storey, grid or nodes.
+  bool GetLocalAxes(m4vVector3d& normal, m4vVector3d& along, m4vVector3d& up) const;
+  // Top at start, bottom at start, bottom at end, top at end of the side elevation, over the
+  // lowest natural storey; straight walls only.
+  void GetElevationCorners(std::vector<m4vPoint3d>& out) const;
+  bool GetBottomMidPoint(double& x, double& y) const;
+  // Length between the members at the ends: half the column size (by its rotation against the
+  // line) or half the width of a crossing beam or wall at each end. A crossing line found tags
+  // the wall with 250.
+  double GetClearLength();
+  void SetEZNegated(int v) { SetEZ(-v); }
+  int GetNegatedEZ() const { return -ez_; }
 
   // --- openings and body ---
   // The openings on the wall's line (its grid line and the collinear ones of its storey) that
