@@ -3,6 +3,7 @@
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
+#include "base/EntityProperties.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
 #include "definitions/DefinitionFrame.h"
@@ -66,6 +67,18 @@ CZAVWall* AddWall(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int 
 
 CZAVWall* RegisterNewWall(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWall* wall) {
   return RegisterOnGrid(floor, grid, id, wall, 1);
+}
+
+CZAVWall* AddWallFromData(CZAVBzcInfo* floor, CZAVGrid* grid, const zavND::CZavData_Base* data) {
+  const auto* d = zavND::CZavData_Wall::Cast(data);
+  if (!d) return nullptr;
+  const zavND::clsAppWall& r = d->GetDataRef();
+  CZAVWall* wall = AddWall(floor, 0, static_cast<int>(d->GetDefidNew()), grid, r.EA, r.EZ, r.EZ1, r.EZ2, 1, r.EA1,
+                           r.EX1, r.EX2, r.EZ3, r.Sloping);
+  if (!wall) return nullptr;
+  MergePropertiesFromData(wall, d);
+  if (r.YZGJidNew != zavND::kNoIdNew) wall->AssignPrefab(static_cast<int>(r.YZGJidNew));
+  return wall;
 }
 
 CZAVWindow* AddWindow(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int dr, int add) {

@@ -10,6 +10,9 @@ class CZAVWallDef;
 class CZAVWindow;
 class CZAVWindowDef;
 class CZAVZrcInfo;
+namespace zavND {
+class CZavData_Base;
+}
 class CZAVColCapDef;
 
 // Placement values in the wall's order: EA, EZ, EZ1, EZ2 (1 to 4), then EA1, EX1, EX2, EZ3 and
@@ -19,6 +22,10 @@ CZAVWall* AddWall(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int 
 // id 0: a new ID. Shown by the wall display switch; database, the grid's member list, the
 // storey's wall group, the ID index.
 CZAVWall* RegisterNewWall(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWall* wall);
+
+// A new wall from a data-model wall on the grid (new model ID), its properties merged, put into
+// the data wall's precast component; null for another object.
+CZAVWall* AddWallFromData(CZAVBzcInfo* floor, CZAVGrid* grid, const zavND::CZavData_Base* data);
 
 // grid may be null (grid index -1, in no grid list). DR is stored with or without add.
 CZAVWindow* AddWindow(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int dr, int add);

@@ -7,6 +7,7 @@
 #include <ZAVEntity.h>
 #include <zavND/wall.h>
 
+class CZAVBzcInfo;
 class CZAVGrid;
 class CZAVWallDef;
 class CZAVWindow;
@@ -165,6 +166,19 @@ class CZAVWall : public CZAVEntity {
   vDrawDbEntity* AppendColoredPlaneWithHoleEx(const double* x, const double* y, const double* z, double d,
                                               double bottomOffset, double height, double width, double& correction,
                                               const m4vUniqueID& layer, int flag, int computeOnly);
+
+  // --- copies onto other storeys and grid lines ---
+  // A new wall on the target storey and grid with this wall's definition and placement, its
+  // custom properties, loads and precast link.
+  CZAVWall* CopyTo(CZAVBzcInfo* floor, CZAVGrid* grid) const;
+  // Null with placed = 1 when the target is the wall's own line (unless a sloping wall is
+  // copied). With replace, the first ordinary wall on the target line is erased and its model
+  // ID reused (placed = 1); sloping walls there are never replaced.
+  CZAVWall* CopyToGrid(CZAVBzcInfo* floor, CZAVGrid* grid, int replace, int copy, int& placed) const;
+  // Grid editing: reversed exchanges the end values; EA and EA1 change sign for mode 4 onto a
+  // straight line without reversal, or for other modes with it. The wall that carries the
+  // result; null without a definition.
+  CZAVWall* MoveToGrid(CZAVGrid* grid, int mode, int reversed, int copy);
 
   // --- data model ---
   zavND::CZavData_Wall* ToDataModel(zavND::CZavData_Wall* data = nullptr) const;
