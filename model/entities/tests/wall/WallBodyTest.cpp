@@ -13,6 +13,7 @@
 #include <wall/ZAVWallDef.h>
 
 #include "ModelTestSupport.h"
+#include "wall/WallFixture.h"
 
 namespace {
 
@@ -23,18 +24,8 @@ struct Face {
   m4vDbColor colour;
 };
 
-class WallBody : public zavtest::ProjectTest {
+class WallBody : public zavtest::WallFixture {
  protected:
-  void SetUp() override {
-    ProjectTest::SetUp();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    floor->SetHeight(3000);
-    a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-    b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-    int id = 0;
-    def = FindOrAddWallDef(1, 200, 0, 6, id, 1);
-  }
   CZAVWall* Wall(CZAVGrid* g, int ea = 0, CZAVWallDef* d = nullptr) {
     return AddWall(floor, 0, GetBlockIdIndex(d ? d : def), g, ea, 0, 0, 0, 1);
   }
@@ -58,10 +49,6 @@ class WallBody : public zavtest::ProjectTest {
       EXPECT_NEAR(f.points[i].z, expected[i].z, 1e-6) << i;
     }
   }
-  CZAVBzcInfo* floor = nullptr;
-  CZAVNode *a = nullptr, *b = nullptr;
-  CZAVGrid* grid = nullptr;
-  CZAVWallDef* def = nullptr;
 };
 
 }  // namespace

@@ -12,22 +12,18 @@
 #include <memory>
 
 #include "ModelTestSupport.h"
+#include "wall/WallFixture.h"
 
 namespace {
 
-class WallCopies : public zavtest::ProjectTest {
+class WallCopies : public zavtest::WallFixture {
  protected:
   void SetUp() override {
-    ProjectTest::SetUp();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-    CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+    WallFixture::SetUp();
     CZAVNode* c = AddNode(floor, 0, 6000, 4000, 0, 0, 1);
-    own = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+    own = grid;
     other = AddGrid(floor, 0, b, c, nullptr, nullptr, 1);
-    int id = 0;
-    def = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1));
-    wall = AddWall(floor, 0, def, own, 100, 0, 10, 20, 1, 30, 40, 50, 0, 0);
+    wall = AddWall(floor, 0, defIndex, own, 100, 0, 10, 20, 1, 30, 40, 50, 0, 0);
   }
   int LiveWallsOn(const CZAVGrid* g) const {
     int n = 0;
@@ -35,9 +31,7 @@ class WallCopies : public zavtest::ProjectTest {
       if (auto* w = CZAVWall::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(m))); w && IsLiveBlock(w)) ++n;
     return n;
   }
-  CZAVBzcInfo* floor = nullptr;
   CZAVGrid *own = nullptr, *other = nullptr;
-  int def = -1;
   CZAVWall* wall = nullptr;
 };
 
@@ -54,7 +48,7 @@ TEST_F(WallCopies, CopyOntoItsOwnLineCreatesNothing) {
 }
 
 TEST_F(WallCopies, ReplacementReusesTheOrdinaryWallsIdButNeverASlopingOne) {
-  CZAVWall* old = AddWall(floor, 0, def, other, 0, 0, 0, 0, 1);
+  CZAVWall* old = AddWall(floor, 0, defIndex, other, 0, 0, 0, 0, 1);
   const int oldId = old->GetID();
   int placed = 0;
   CZAVWall* copy = wall->CopyToGrid(floor, other, 1, 1, placed);

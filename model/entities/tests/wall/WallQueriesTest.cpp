@@ -13,26 +13,17 @@
 #include <wall/ZAVWallDef.h>
 
 #include "ModelTestSupport.h"
+#include "wall/WallFixture.h"
 
 namespace {
 
-class WallQueries : public zavtest::ProjectTest {
+class WallQueries : public zavtest::WallFixture {
  protected:
   void SetUp() override {
-    ProjectTest::SetUp();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    floor->SetHeight(3000);
-    a = AddNode(floor, 0, 0, 0, 100, 0, 1);
-    b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-    int id = 0;
-    wallDef = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1));
-    wall = AddWall(floor, 0, wallDef, grid, 0, 0, 0, 0, 1);
+    WallFixture::SetUp();
+    a->SetEon(100);
+    wall = AddWall(floor, 0, defIndex, grid, 0, 0, 0, 0, 1);
   }
-  CZAVBzcInfo* floor = nullptr;
-  CZAVNode *a = nullptr, *b = nullptr;
-  CZAVGrid* grid = nullptr;
-  int wallDef = -1;
   CZAVWall* wall = nullptr;
 };
 
@@ -89,7 +80,7 @@ TEST_F(WallQueries, ClearLengthTakesOffColumnsAndCrossingMembers) {
   EXPECT_DOUBLE_EQ(wall->GetClearLength(), 6000);
   CZAVNode* up = AddNode(floor, 0, 6000, 4000, 0, 0, 1);
   CZAVGrid* cross = AddGrid(floor, 0, b, up, nullptr, nullptr, 1);
-  AddWall(floor, 0, wallDef, cross, 0, 0, 0, 0, 1);
+  AddWall(floor, 0, defIndex, cross, 0, 0, 0, 0, 1);
   EXPECT_DOUBLE_EQ(wall->GetClearLength(), 5900);
   EXPECT_EQ(wall->GetTag(), 250);
   int id = 0;

@@ -13,6 +13,7 @@
 #include <zavND/column.h>
 
 #include "ModelTestSupport.h"
+#include "wall/WallFixture.h"
 #include "ShiftedIndexMap.h"
 
 using zavtest::Load;
@@ -106,21 +107,7 @@ TEST(WallDefinition, DefaultsAndOldFiles) {
   }
 }
 
-class WallProject : public zavtest::ProjectTest {
- protected:
-  void SetUp() override {
-    ProjectTest::SetUp();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-    CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-    int id = 0;
-    def = FindOrAddWallDef(1, 200, 0, 6, id, 1);
-  }
-  CZAVBzcInfo* floor = nullptr;
-  CZAVGrid* grid = nullptr;
-  CZAVWallDef* def = nullptr;
-};
+using WallProject = zavtest::WallFixture;
 
 TEST_F(WallProject, FactoryRegistersTheWallOnItsGridAndStorey) {
   int id = 0;
