@@ -8,6 +8,8 @@
 #include "core/ModelInput.h"
 #include "definitions/DefinitionFrame.h"
 #include "defservices/ZAVCapSlabDefs.h"
+#include "opening/ZAVWallYMJ.h"
+#include "opening/ZAVWallYMJDef.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
 #include "wall/ZAVWall.h"
@@ -142,4 +144,37 @@ CZAVZrcInfo* GetZrcByUid(int cadIndex) {
 
 CZAVColCapDef* GetColCapDefByIndex(int cadIndex) {
   return g_pModelProject ? g_pModelProject->GetByIndex<CZAVColCapDef>(cadIndex) : nullptr;
+}
+
+CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int side, int add) {
+  if (!grid) return nullptr;
+  if (add) id = NormaliseNewId(id);
+  auto* part = new CZAVWallYMJ(floor, id, defIndex, GetBlockIdIndex(grid), ec, ez, side);
+  if (!add) return part;
+  return RegisterOnGrid(floor, grid, id, part, 99);
+}
+
+CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
+                                    const CString& name) {
+  if (!g_pModelProject) return nullptr;
+  if (search) {
+    const CZAVWallYMJDef wanted(kind, width, height, depth, material, 0);
+    CZAVWallYMJDef* found = FindDefinition<CZAVWallYMJDef>(99, name, [&](const CZAVWallYMJDef* d) {
+      return d->IsSameSection(&wanted) && d->GetMaterial() == material;
+    });
+    if (found) {
+      id = found->GetID();
+      return found;
+    }
+  }
+  id = NormaliseNewId(id);
+  return RegisterDefinition(99, new CZAVWallYMJDef(kind, width, height, depth, material, id), name);
+}
+
+CZAVWallYMJ* GetYmjByUid(int cadIndex) {
+  return g_pModelProject ? g_pModelProject->GetByIndex<CZAVWallYMJ>(cadIndex) : nullptr;
+}
+
+CZAVWallYMJDef* GetWallYmjDefByIndex(int cadIndex) {
+  return g_pModelProject ? g_pModelProject->GetByIndex<CZAVWallYMJDef>(cadIndex) : nullptr;
 }

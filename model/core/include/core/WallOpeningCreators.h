@@ -10,6 +10,8 @@ class CZAVWallDef;
 class CZAVWindow;
 class CZAVWindowDef;
 class CZAVZrcInfo;
+class CZAVWallYMJ;
+class CZAVWallYMJDef;
 namespace zavND {
 class CZavData_Base;
 }
@@ -31,6 +33,12 @@ CZAVWall* AddWallFromData(CZAVBzcInfo* floor, CZAVGrid* grid, const zavND::CZavD
 CZAVWindow* AddWindow(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int dr, int add);
 CZAVWindow* RegisterNewWindow(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWindow* window);
 
+// A wall embedded part on a grid line (required); side +1 left face, -1 right face.
+CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int side, int add);
+// Equal section (kind, sizes), material and custom name reuse a definition.
+CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
+                                    const CString& name = CString());
+
 // With search: a definition of the group with the same values and custom name (without case)
 // is reused; otherwise a new one (material 0 becomes 6 for walls).
 CZAVWallDef* FindOrAddWallDef(int kind, int thickness, int t1, int material, int& id, int search,
@@ -43,3 +51,5 @@ CZAVWall* GetWallByUid(int cadIndex);
 CZAVWindow* GetWindowByUid(int cadIndex);
 CZAVZrcInfo* GetZrcByUid(int cadIndex);
 CZAVColCapDef* GetColCapDefByIndex(int cadIndex);
+CZAVWallYMJ* GetYmjByUid(int cadIndex);
+CZAVWallYMJDef* GetWallYmjDefByIndex(int cadIndex);

@@ -11,6 +11,7 @@ class CZAVBzcInfo;
 class CZAVGrid;
 class CZAVWallDef;
 class CZAVWindow;
+class CZAVWallYMJ;
 
 // One opening cutting a wall face: length along the wall (clipped to it), height, distance of
 // its centre from the wall's start, sill elevation, model ID.
@@ -144,11 +145,13 @@ class CZAVWall : public CZAVEntity {
 
   // --- openings and body ---
   // The openings on the wall's line (its grid line and the collinear ones of its storey) that
-  // reach into the wall, clipped to it, in collection order. Straight walls only; every
-  // opening is listed (no fixed cap). Wall embedded parts come with their entity.
+  // reach into the wall, clipped to it, in collection order; then, withEmbedded, the embedded
+  // parts of its own line shown on the face (0 right, 1 left). Straight walls only; every
+  // opening is listed (no fixed cap).
   void CollectOpenings(std::vector<WallOpening>& out, int withEmbedded, int face) const;
   // Openings (kind 21) listed on a grid line, in member order; null: the wall's own line.
   void CollectOpeningsOnGrid(std::vector<CZAVWindow*>& out, const CZAVGrid* grid = nullptr) const;
+  void CollectEmbeddedPartsOnGrid(std::vector<CZAVWallYMJ*>& out, const CZAVGrid* grid = nullptr) const;
   // Sum of length x height of the openings (mm2).
   double GetOpeningArea() const;
   // Type 1: the body (two faces with the openings cut out, caps at free ends); any other type:

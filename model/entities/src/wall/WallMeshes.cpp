@@ -173,7 +173,6 @@ void CZAVWall::BuildMeshes(int type, int computeOnly) {
   }
 
   std::vector<WallOpening> openings;
-  CollectOpenings(openings, 1, 0);
   double corrections[2] = {0, 0};
   // n': the left normal, the right one for a wall pointing towards negative x.
   const double ang = std::atan2(sn, cs == 0 ? 1e-300 : cs);
@@ -191,6 +190,7 @@ void CZAVWall::BuildMeshes(int type, int computeOnly) {
     q[2].x += rt * off * npx, q[2].y += rt * off * npy;
     const double qx[4] = {q[0].x, q[1].x, q[2].x, q[3].x}, qy[4] = {q[0].y, q[1].y, q[2].y, q[3].y},
                  qz[4] = {q[0].z, q[1].z, q[2].z, q[3].z};
+    CollectOpenings(openings, 1, face);
     if (openings.empty()) {
       if (!computeOnly) AppendColoredPlaneEx(4, qx, qy, qz, layer, face == 0 ? 1 : 0);
       continue;

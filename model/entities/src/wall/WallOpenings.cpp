@@ -9,6 +9,8 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "opening/CarrierLine.h"
+#include "opening/ZAVWallYMJ.h"
+#include "opening/ZAVWallYMJDef.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
 #include "wall/ZAVWall.h"
@@ -45,7 +47,7 @@ void CZAVWall::CollectOpeningsOnGrid(std::vector<CZAVWindow*>& out, const CZAVGr
   }
 }
 
-void CZAVWall::CollectOpenings(std::vector<WallOpening>& out, int, int) const {
+void CZAVWall::CollectOpenings(std::vector<WallOpening>& out, int withEmbedded, int face) const {
   out.clear();
   const CZAVGrid* own = GetGrid();
   const CarrierLine line = GetCarrierLine(own);
@@ -110,6 +112,29 @@ void CZAVWall::CollectOpenings(std::vector<WallOpening>& out, int, int) const {
   }
   for (WallOpening& o : out)
     if (o.position < 0) o.position = static_cast<int>(L + o.position - o.length / 2);
+  if (!withEmbedded) return;
+  // Embedded parts of the wall's own line shown on this face: not clipped, not tested.
+  std::vector<CZAVWallYMJ*> parts;
+  CollectEmbeddedPartsOnGrid(parts, own);
+  for (const CZAVWallYMJ* p : parts) {
+    const CZAVWallYMJDef* def = p->GetPartDefinition();
+    if (!def || !IsLiveBlock(p)) continue;
+    if ((p->GetSide() == 1 && face == 0) || (p->GetSide() == -1 && face == 1)) continue;
+    WallOpening o{def->GetDim1(), def->GetDim2(), 0, p->GetEZ(), p->GetID()};
+    const int ec = p->GetEC();
+    const double w = std::abs(o.length) < 0.01 ? L : o.length;
+    o.position = ec >= 1 ? ec + static_cast<int>(w / 2) : ec < 0 ? static_cast<int>(L + ec - w / 2) : static_cast<int>(L / 2);
+    out.push_back(o);
+  }
+}
+
+void CZAVWall::CollectEmbeddedPartsOnGrid(std::vector<CZAVWallYMJ*>& out, const CZAVGrid* grid) const {
+  if (!grid) grid = GetGrid();
+  if (!grid) return;
+  for (unsigned idx : grid->GetMemberIDs()) {
+    auto* p = CZAVWallYMJ::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(idx)));
+    if (p && p->GetKind() == 99) out.push_back(p);
+  }
 }
 
 double CZAVWall::GetOpeningArea() const {
