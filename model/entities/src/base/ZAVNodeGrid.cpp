@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <core/ModelInput.h>
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
@@ -138,7 +139,10 @@ CZAVNode* CZAVGrid::GetNode2() const { return NodeAt(node2_); }
 CZAVNode* CZAVGrid::GetCenNode() const { return NodeAt(cen_); }
 
 void CZAVGrid::AddMemberID(int index) {
-  if (HasMemberID(index)) return;
+  if (HasMemberID(index)) {
+    DebugHook(L"ID没有维护好");  // a member entered twice: its creator lost track of the list
+    return;
+  }
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
   members_.push_back(static_cast<unsigned>(index));
   if (opened) Close();
