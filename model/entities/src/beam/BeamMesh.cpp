@@ -1,7 +1,9 @@
 // The beam's body in its own block: the axis, the section extruded between the ends (by
 // section kind), the inner section of composite kinds. Outlines are read into growable arrays
 // sized from the outline's own count, so large custom outlines cannot overflow.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include <VGlobals.h>
@@ -58,7 +60,111 @@ struct BeamFrame {
   double n1x = 0, n1y = 0, n2x = 0, n2y = 0;           // the grid's node points, no offset
 };
 
+struct P3 {
+  double x, y, z;
+};
+
+void Face(CZAVBeam& beam, std::initializer_list<P3> pts, const m4vUniqueID& layer) {
+  std::vector<double> x, y, z;
+  for (const P3& p : pts) x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
+  beam.AppendPlane(static_cast<int>(x.size()), x.data(), y.data(), z.data(), layer);
+}
+
+// Where the axis from s to e crosses the first footprint edge of the column (tolerance 1.0).
+bool SupportFace(const m4vPoint2d corners[4], double sx, double sy, double ex, double ey, double& fx, double& fy) {
+  for (int i = 0; i < 4; ++i) {
+    const m4vPoint2d a = corners[i], b = corners[(i + 1) % 4];
+    const double rx = ex - sx, ry = ey - sy, qx = b.x - a.x, qy = b.y - a.y;
+    const double den = rx * qy - ry * qx;
+    if (std::fabs(den) < 1e-12) continue;
+    const double t = ((a.x - sx) * qy - (a.y - sy) * qx) / den;
+    const double u = ((a.x - sx) * ry - (a.y - sy) * rx) / den;
+    const double lr = std::hypot(rx, ry), lq = std::hypot(qx, qy);
+    if (t * lr < -1.0 || t * lr > lr + 1.0 || u * lq < -1.0 || u * lq > lq + 1.0) continue;
+    fx = sx + t * rx, fy = sy + t * ry;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// Haunch solids at the four positions, for straight grids: the ends as the body left them;
+// positions 1 and 3 work from end 2.
+void CZAVBeam::BuildHaunchSolids(double x1, double y1, double z1, double x2, double y2, double z2, int B, int H,
+                                 const m4vUniqueID& layer) {
+  const CZAVGrid* grid = GetGrid();
+  for (int pos = 0; pos < 4; ++pos) {
+    std::vector<double> v;
+    GetHaunchParams(pos, v);
+    if (v.size() <= 5) continue;
+    if (v.size() == 6) v.resize(8, 0.0);
+    bool inRange = true;
+    for (int i = 1; i <= 4; ++i) inRange = inRange && v[static_cast<std::size_t>(i)] >= 0 && v[static_cast<std::size_t>(i)] < 100000;
+    if (!inRange || !grid) continue;
+    const bool fromEnd2 = pos == 1 || pos == 3;
+    double sx = fromEnd2 ? x2 : x1, sy = fromEnd2 ? y2 : y1, sz = fromEnd2 ? z2 : z1;
+    const double ex = fromEnd2 ? x1 : x2, ey = fromEnd2 ? y1 : y2, ez = fromEnd2 ? z1 : z2;
+    const double lb = std::hypot(ex - sx, ey - sy);
+    if (lb <= 0) continue;
+    const double ux = (ex - sx) / lb, uy = (ey - sy) / lb;
+    // Support face: the single column at the working end's node.
+    double d = 0;
+    if (const CZAVNode* node = fromEnd2 ? grid->GetNode2() : grid->GetNode1()) {
+      std::vector<CZAVEntity*> cols;
+      node->GetConnectedEntities(11, cols);
+      cols.erase(std::remove_if(cols.begin(), cols.end(), [](CZAVEntity* c) { return !c || c->isErased(); }), cols.end());
+      m4vPoint2d corners[4];
+      double fx = 0, fy = 0;
+      if (cols.size() == 1 && ColumnCorners(cols[0], corners) && SupportFace(corners, sx, sy, ex, ey, fx, fy)) {
+        d = std::hypot(fx - sx, fy - sy);
+        sx = fx, sy = fy;
+      }
+    }
+    const double len = v[1];
+    const double zFace = sz + (ez - sz) * d / lb, zFar = sz + (ez - sz) * (d + len) / lb;
+    // Left of the grid direction (end 1 to end 2), whichever end the haunch works from.
+    const double nx = fromEnd2 ? uy : -uy, ny = fromEnd2 ? -ux : ux;
+    if (pos >= 2) {
+      double LL = v[1], LW1 = v[2], LW2 = v[6], RL = v[3], RW1 = v[4], RW2 = v[7];
+      if (pos == 3) std::swap(LL, RL), std::swap(LW1, RW1), std::swap(LW2, RW2);
+      const double top = H / 2;
+      for (int side : {1, -1}) {
+        const double L = side > 0 ? LL : RL, W1 = side > 0 ? LW1 : RW1, W2 = side > 0 ? LW2 : RW2;
+        if (L <= 0 || (W1 <= 0 && W2 <= 0)) continue;
+        const double zf = sz + (ez - sz) * d / lb + top, zp = sz + (ez - sz) * (d + L) / lb + top;
+        const double half = (B / 2) * side;
+        const P3 fs{sx + nx * half, sy + ny * half, zf};
+        const P3 ps{sx + ux * L + nx * half, sy + uy * L + ny * half, zp};
+        const P3 pw{ps.x + nx * side * W2, ps.y + ny * side * W2, zp};
+        const P3 fw{fs.x + nx * side * W1, fs.y + ny * side * W1, zf};
+        auto down = [H](P3 p) { return P3{p.x, p.y, p.z - H}; };
+        Face(*this, {fs, ps, pw, fw}, layer);
+        Face(*this, {down(fs), down(ps), down(pw), down(fw)}, layer);
+        Face(*this, {fw, pw, down(pw), down(fw)}, layer);
+        if (W1 > 0) Face(*this, {fs, fw, down(fw), down(fs)}, layer);
+        if (W2 > 0) Face(*this, {ps, pw, down(pw), down(ps)}, layer);
+      }
+    } else {
+      const double h1 = v[2], h2 = v[6];
+      const double bottomFace = zFace - H / 2, bottomFar = zFar - H / 2;
+      const double fx = sx + ux * len, fy = sy + uy * len;
+      for (int side : {1, -1}) {
+        const double ox = nx * (B / 2) * side, oy = ny * (B / 2) * side;
+        const P3 top0{sx + ox, sy + oy, bottomFace}, top1{fx + ox, fy + oy, bottomFar};
+        const P3 low0{sx + ox, sy + oy, bottomFace - h1};
+        if (h2 > 0)
+          Face(*this, {top0, top1, P3{fx + ox, fy + oy, bottomFar - h2}, low0}, layer);
+        else
+          Face(*this, {top0, top1, low0}, layer);
+      }
+      const P3 l0{sx + nx * (B / 2), sy + ny * (B / 2), bottomFace - h1}, r0{sx - nx * (B / 2), sy - ny * (B / 2), bottomFace - h1};
+      const P3 l1{fx + nx * (B / 2), fy + ny * (B / 2), bottomFar - h2}, r1{fx - nx * (B / 2), fy - ny * (B / 2), bottomFar - h2};
+      Face(*this, {l0, l1, r1, r0}, layer);  // the sloped bottom
+      if (h2 > 0) Face(*this, {l1, P3{l1.x, l1.y, bottomFar}, P3{r1.x, r1.y, bottomFar}, r1}, layer);  // far end
+    }
+  }
+}
 
 void CZAVBeam::ReDraw() {
   const int kind = GetSectionKind();
@@ -245,6 +351,14 @@ void CZAVBeam::BuildMesh() {
         extrude(inner, lower, lower);
       }
       break;
+  }
+  if (!f.arc) {
+    // The haunches start from the body's ends: lowered by half the section for the outline and
+    // cylinder kinds, at the top for the others.
+    const bool lowered = !(kind == 21 || kind == 22 || kind == 23 || kind == 202 || kind == 206 || kind == 405 ||
+                           kind == 26 || kind == 303 || kind == 304);
+    const double drop = !lowered ? 0.0 : (kind == 3 || kind == 8 || kind == 12 || kind == 104 || kind == 4) ? B / 2 : H / 2;
+    BuildHaunchSolids(f.x1, f.y1, f.z1 - drop, f.x2, f.y2, f.z2 - drop, B, H, bodyLayer);
   }
   m4vDbBlockMesh::ReDraw();
 }
