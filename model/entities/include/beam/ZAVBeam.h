@@ -249,6 +249,11 @@ class CZAVBeam : public CZAVEntity {
   ZavIndexList loads_;
 };
 
+// Outline changes of library sections drawn on beams: mirrored about the x axis; turned by
+// 270 degrees.
+void FlipOutlineAboutX(std::vector<std::vector<struct SSCS_Coord>>& loops);
+void RotateOutlineThreeQuarters(std::vector<std::vector<struct SSCS_Coord>>& loops);
+
 // The definition material value of any block through its virtual operation; 0 for others.
 int GetDefMaterial(const m4vDbBlock* block);
 

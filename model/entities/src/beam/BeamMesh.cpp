@@ -15,6 +15,7 @@
 #include "ZAVNode.h"
 #include "base/ChangeRecording.h"
 #include "beam/ZAVBeam.h"
+#include "definitions/SectionLibrary.h"
 #include "definitions/ZAVColumnDef.h"
 
 namespace {
@@ -59,6 +60,42 @@ struct BeamFrame {
   double cx = 0, cy = 0, radius = 0, a1 = 0, a2 = 0;  // degrees, a2 above a1
   double n1x = 0, n1y = 0, n2x = 0, n2y = 0;           // the grid's node points, no offset
 };
+
+void FillFrame(double height, const CZAVGrid* grid, const CZAVNode* n1, const CZAVNode* n2, int ez1, int ez2,
+               BeamFrame& f) {
+  n1->GetXY(f.n1x, f.n1y);
+  n2->GetXY(f.n2x, f.n2y);
+  f.x1 = f.n1x, f.y1 = f.n1y, f.x2 = f.n2x, f.y2 = f.n2y;
+  f.z1 = height + n1->GetEon() + ez1;
+  f.z2 = height + n2->GetEon() + ez2;
+  if (const CZAVNode* c = grid->IsArc() ? grid->GetCenNode() : nullptr) {
+    c->GetXY(f.cx, f.cy);
+    f.radius = std::hypot(f.x1 - f.cx, f.y1 - f.cy);
+    f.arc = f.radius >= 1.0;
+    f.a1 = std::atan2(f.y1 - f.cy, f.x1 - f.cx) * 180.0 / kPi;
+    f.a2 = std::atan2(f.y2 - f.cy, f.x2 - f.cx) * 180.0 / kPi;
+    if (f.a2 <= f.a1) f.a2 += 360.0;
+  }
+}
+
+// The offset: an arc's radius grows by it; a straight grid's ends move to its left, a nearly
+// vertical grid (end x within 5 mm) counting as running +y.
+void ApplyOffset(BeamFrame& f, int ea) {
+  if (f.arc) {
+    f.radius += ea;
+    f.x1 = f.cx + f.radius * std::cos(Rad(f.a1)), f.y1 = f.cy + f.radius * std::sin(Rad(f.a1));
+    f.x2 = f.cx + f.radius * std::cos(Rad(f.a2)), f.y2 = f.cy + f.radius * std::sin(Rad(f.a2));
+    return;
+  }
+  double dx = 0, dy = 1;
+  if (std::fabs(f.x2 - f.x1) > 5.0) {
+    const double len = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
+    dx = (f.x2 - f.x1) / len;
+    dy = (f.y2 - f.y1) / len;
+  }
+  f.x1 -= ea * dy, f.y1 += ea * dx;
+  f.x2 -= ea * dy, f.y2 += ea * dx;
+}
 
 struct P3 {
   double x, y, z;
@@ -175,7 +212,136 @@ void CZAVBeam::ReDraw() {
   BuildMesh();
 }
 
-void CZAVBeam::BuildSectionLibraryMesh() { zavrec::LogNotAvailable(L"beam body of library sections"); }
+namespace {
+
+enum class OutlineChange { None, FlipX, Turn270 };
+enum class Shift { None, Mcx, Mcy, THeightLessMcy };
+
+struct LibraryRule {
+  int kind;
+  std::vector<const char*> classes;
+  OutlineChange change;
+  Shift shift;
+};
+
+// The first rule whose class the section derives from wins; kind 304 shifts every class by Mcy.
+const std::vector<LibraryRule>& LibraryRules() {
+  static const std::vector<LibraryRule> rules = {
+      {26, {"SSCS_L_HotRolledEquilateral"}, OutlineChange::FlipX, Shift::Mcx},
+      {26, {"SSCS_L_HotRolledInequilateral"}, OutlineChange::Turn270, Shift::Mcx},
+      {26, {"SSCS_H_HotRolledNormal", "SSCS_H_HotRolledLight", "SSCS_C_HotRolledNormal", "SSCS_C_HotRolledLight",
+            "SSCS_H_Europe", "SSCS_H_Japan", "SSCS_H_America", "SSCS_H_HotRolledChina", "SSCS_H_HotRolledMaGang"},
+       OutlineChange::None, Shift::Mcy},
+      {26, {"SSCS_Assembly1_L_HotRolledEquilateral_Normal", "SSCS_Assembly1_L_HotRolledInequilateral_LLBB",
+            "SSCS_Assembly1_L_HotRolledInequilateral_SSBB"},
+       OutlineChange::FlipX, Shift::Mcy},
+      {26, {"SSCS_Assembly1_L_HotRolledEquilateral_Ten"}, OutlineChange::None, Shift::Mcx},
+      {26, {"SSCS_Assembly1_C_HotRolledNormal_Back2Back", "SSCS_Assembly1_C_HotRolledNormal_Face2Face",
+            "SSCS_Assembly1_C_HotRolledLight_Back2Back", "SSCS_Assembly1_C_HotRolledLight_Face2Face", "SSCS_H_HFWL"},
+       OutlineChange::None, Shift::Mcy},
+      {26, {"SSCS_T_Normal"}, OutlineChange::None, Shift::THeightLessMcy},
+      {26, {"SSCS_Assembly1_L_HotRolledInequilateral_LLFF", "SSCS_Assembly1_L_HotRolledInequilateral_SSFF"},
+       OutlineChange::FlipX, Shift::Mcy},
+      {26, {"SSCS_RectanglePipe_SquareColdJG", "SSCS_RectanglePipe_NormalColdJG", "SSCS_RectanglePipe_SquareColdGB",
+            "SSCS_RectanglePipe_NormalColdGB", "SSCS_CirclePipe_Cold"},
+       OutlineChange::None, Shift::Mcy},
+      {303, {"SSCS_L_ThinEquilateral", "SSCS_L_ThinEquilateralRolled"}, OutlineChange::FlipX, Shift::Mcy},
+      {303, {"SSCS_C_ThinNormal", "SSCS_C_ThinRolled", "SSCS_C_ThinRolledGFSS", "SSCS_Z_Normal", "SSCS_Z_Slope"},
+       OutlineChange::None, Shift::Mcy},
+      {303, {"SSCS_Assembly1_L_ThinEquilateral", "SSCS_Assembly1_L_ThinEquilateralRolled"}, OutlineChange::FlipX,
+       Shift::Mcy},
+      {303, {"SSCS_Assembly1_C_ThinNormal_Back2Back", "SSCS_Assembly1_C_ThinRolled_Back2Back",
+             "SSCS_Assembly1_C_ThinNormal_Face2Face", "SSCS_Assembly1_C_ThinRolled_Face2Face"},
+       OutlineChange::None, Shift::Mcy},
+      {303, {"SSCS_L_ThinInequilateral"}, OutlineChange::FlipX, Shift::Mcy},
+      {303, {"SSCS_CirclePipe_HotRolled", "SSCS_CirclePipe_Thin", "SSCS_Rectangle_Normal", "SSCS_RectanglePipe_Square",
+             "SSCS_RectanglePipe_Normal"},
+       OutlineChange::None, Shift::Mcy},
+  };
+  return rules;
+}
+
+// The rule for a section of a definition kind; null: unchanged and unshifted.
+const LibraryRule* RuleFor(int kind, const SSCS_Object& s) {
+  for (const LibraryRule& r : LibraryRules()) {
+    if (r.kind != kind) continue;
+    for (const char* name : r.classes)
+      if (const SSCS_RTTI* cls = SSCS_RTTI::FromName(name))
+        if (s.IsDerived(*cls)) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FlipOutlineAboutX(SSCS_Outline& loops) {
+  for (auto& loop : loops)
+    for (auto& p : loop) p.y = -p.y;
+}
+
+void RotateOutlineThreeQuarters(SSCS_Outline& loops) {
+  for (auto& loop : loops)
+    for (auto& p : loop) p = SSCS_Coord{p.y, -p.x, p.z};
+}
+
+void CZAVBeam::BuildSectionLibraryMesh() {
+  CZAVBzcInfo* storey = GetStdFloorInfo();
+  CZAVColumnDef* def = GetDef();
+  CZAVGrid* grid = GetGrid();
+  const CZAVNode* n1 = grid ? grid->GetNode1() : nullptr;
+  const CZAVNode* n2 = grid ? grid->GetNode2() : nullptr;
+  // Without a storey the height is unknown: nothing is drawn.
+  if (!storey || !def || !grid || !n1 || !n2) return;
+  int np = 0;
+  def->GetParamList(np, nullptr);
+  std::vector<int> list(static_cast<std::size_t>(np > 0 ? np : 0));
+  if (np > 0) def->GetParamList(np, list.data());
+  const int kind = def->GetSectionKind();
+  SSCS section = zavdef::GetDefSectionObject(kind, list, def->GetName());
+  SSCS_Outline loops;
+  if (!section.IsValid() || !section->GetOutline(loops) || loops.empty()) return;
+
+  BeamFrame f;
+  FillFrame(storey->GetHeight(), grid, n1, n2, rec_.EZ1, rec_.EZ2, f);
+  const int material = def->GetMaterial();
+  const m4vUniqueID axisLayer = GetOrCreateKindLayer(12, material, 2);
+  const m4vUniqueID bodyLayer = GetOrCreateKindLayer(12, material, 1);
+  if (f.arc)
+    AppendArc(f.cx, f.cy, f.z1, f.radius, f.a1, f.a2, axisLayer);
+  else
+    AppendLine(f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, axisLayer);
+  ApplyOffset(f, rec_.EA);
+
+  double r = 0;
+  if (const LibraryRule* rule = RuleFor(kind, *section)) {
+    if (rule->change == OutlineChange::FlipX) FlipOutlineAboutX(loops);
+    if (rule->change == OutlineChange::Turn270) RotateOutlineThreeQuarters(loops);
+    r = rule->shift == Shift::Mcx ? section->GetMcxMm()
+        : rule->shift == Shift::Mcy ? section->GetMcyMm()
+        : rule->shift == Shift::THeightLessMcy ? section->GetHeightMm() - section->GetMcyMm()
+                                                 : 0.0;
+  } else if (kind == 304) {
+    r = section->GetMcyMm();
+  }
+  const double cosA = std::cos(Rad(rec_.AG)), sinA = std::sin(Rad(rec_.AG));
+  for (const auto& loop : loops) {
+    Section s;
+    for (const SSCS_Coord& p : loop) {
+      if (kind == 303) {
+        s.Add(p.x * cosA - p.y * sinA, p.x * sinA + p.y * cosA - r);  // turned, then lowered
+      } else {
+        const double y = p.y - r;  // shifted along its own y, then turned
+        s.Add(p.x * cosA - y * sinA, p.x * sinA + y * cosA);
+      }
+    }
+    if (s.Vertices() < 3) continue;
+    if (f.arc && f.radius >= 10)
+      AppendArcSegments(s.Count(), s.x.data(), s.y.data(), f.cx, f.cy, f.z1, f.a1, f.a2, f.z2, f.radius, bodyLayer);
+    else
+      AppendStrecthMesh(s.Count(), s.x.data(), s.y.data(), f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, 0, bodyLayer);
+  }
+  m4vDbBlockMesh::ReDraw();
+}
 
 void CZAVBeam::BuildPrecastMesh() {
   if (IsPrefabricated()) zavrec::LogNotAvailable(L"precast beam body (precast parts)");
@@ -212,21 +378,8 @@ void CZAVBeam::BuildMesh() {
     QueueRepair();
     return;
   }
-  const double height = storey->GetHeight();
   BeamFrame f;
-  n1->GetXY(f.n1x, f.n1y);
-  n2->GetXY(f.n2x, f.n2y);
-  f.x1 = f.n1x, f.y1 = f.n1y, f.x2 = f.n2x, f.y2 = f.n2y;
-  f.z1 = height + n1->GetEon() + rec_.EZ1;
-  f.z2 = height + n2->GetEon() + rec_.EZ2;
-  if (const CZAVNode* c = grid->IsArc() ? grid->GetCenNode() : nullptr) {
-    c->GetXY(f.cx, f.cy);
-    f.radius = std::hypot(f.x1 - f.cx, f.y1 - f.cy);
-    f.arc = f.radius >= 1.0;
-    f.a1 = std::atan2(f.y1 - f.cy, f.x1 - f.cx) * 180.0 / kPi;
-    f.a2 = std::atan2(f.y2 - f.cy, f.x2 - f.cx) * 180.0 / kPi;
-    if (f.a2 <= f.a1) f.a2 += 360.0;
-  }
+  FillFrame(storey->GetHeight(), grid, n1, n2, rec_.EZ1, rec_.EZ2, f);
 
   int kind = 0, B = 0, H = 0, f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0, m = 0, p = 0, did = 0;
   CZAVColumnDef::GetSectionParams(def, kind, B, H, f1, f2, f3, f4, f5, m, p, did);
@@ -248,21 +401,7 @@ void CZAVBeam::BuildMesh() {
   else
     AppendLine(f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, axisLayer);
 
-  // The offset: a nearly vertical grid (end x within 5 mm) counts as running +y.
-  if (f.arc) {
-    f.radius += rec_.EA;
-    f.x1 = f.cx + f.radius * std::cos(Rad(f.a1)), f.y1 = f.cy + f.radius * std::sin(Rad(f.a1));
-    f.x2 = f.cx + f.radius * std::cos(Rad(f.a2)), f.y2 = f.cy + f.radius * std::sin(Rad(f.a2));
-  } else {
-    double dx = 0, dy = 1;
-    if (std::fabs(f.x2 - f.x1) > 5.0) {
-      const double len = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
-      dx = (f.x2 - f.x1) / len;
-      dy = (f.y2 - f.y1) / len;
-    }
-    f.x1 -= rec_.EA * dy, f.y1 += rec_.EA * dx;
-    f.x2 -= rec_.EA * dy, f.y2 += rec_.EA * dx;
-  }
+  ApplyOffset(f, rec_.EA);
 
   const double cosA = std::cos(Rad(rec_.AG)), sinA = std::sin(Rad(rec_.AG));
   // Extrudes one section between the ends: a straight piece, arc pieces or a swept section.

@@ -2,6 +2,7 @@
 #include <VGlobals.h>
 #include <m4vEntities.h>
 #include <beam/ZAVBeamYDef.h>
+#include <sscs/sscs.h>
 
 #include "BeamTestSupport.h"
 
@@ -173,4 +174,52 @@ TEST_F(BeamMesh, AHorizontalHaunchAtPosition3WidensTheRightSideOfTheGridDirectio
     for (const auto& p : pl) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   EXPECT_EQ(maxY, -150) << "nothing on the left of the grid direction";
   EXPECT_EQ(minY, -350);
+}
+
+namespace {
+
+// The outline of a catalogue section, as the library gives it.
+SSCS_Outline Outline(const char* name, double& mcx, double& mcy) {
+  SSCS s = SSCS_Query::GetSSCS(name);
+  SSCS_Outline loops;
+  if (s.IsValid()) s->GetOutline(loops);
+  mcx = s.IsValid() ? s->GetMcxMm() : 0;
+  mcy = s.IsValid() ? s->GetMcyMm() : 0;
+  return loops;
+}
+
+}  // namespace
+
+TEST_F(BeamMesh, LibrarySectionsAreChangedAndShiftedByTheirClass) {
+  struct Case {
+    const char* name;
+    bool flip;
+    bool byMcx;
+  } cases[] = {{"L100x10", true, true}, {"I20a", false, false}};
+  for (const Case& c : cases) {
+    CZAVBeamDef* d = Def(26, 0, 0);
+    d->SetName(CString(c.name));
+    CZAVBeam* b = Place(Grid(Node(0, 0), Node(6000, 0)), 0, 0, 0, 0.0, d);
+    b->ClearEntities();
+    b->ReDraw();
+    double mcx = 0, mcy = 0;
+    const SSCS_Outline loops = Outline(c.name, mcx, mcy);
+    ASSERT_FALSE(loops.empty()) << c.name;
+    auto bodies = Meshes(b, L"m4vDbStretch");
+    ASSERT_EQ(bodies.size(), loops.size()) << c.name;
+    const double r = c.byMcx ? mcx : mcy;
+    const auto& first = loops[0][1];
+    EXPECT_NEAR(bodies[0]->sectionX[2], first.x, 1e-6) << c.name;
+    EXPECT_NEAR(bodies[0]->sectionY[2], (c.flip ? -first.y : first.y) - r, 1e-6) << c.name;
+  }
+}
+
+TEST(BeamLibraryOutlines, FlipAndThreeQuarterTurn) {
+  SSCS_Outline loops = {{{10, 20, 0}}};
+  FlipOutlineAboutX(loops);
+  EXPECT_EQ(loops[0][0].y, -20);
+  loops = {{{10, 20, 0}}};
+  RotateOutlineThreeQuarters(loops);
+  EXPECT_NEAR(loops[0][0].x, 20, 1e-12);
+  EXPECT_NEAR(loops[0][0].y, -10, 1e-12);
 }
