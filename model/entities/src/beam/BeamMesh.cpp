@@ -97,6 +97,18 @@ void ApplyOffset(BeamFrame& f, int ea) {
   f.x2 -= ea * dy, f.y2 += ea * dx;
 }
 
+// The axis through the grid line itself (axis layer, sub-kind 2), then the offset applied to the
+// ends; answers the body layer (sub-kind 1).
+m4vUniqueID AppendAxisAndOffset(CZAVBeam& beam, BeamFrame& f, int material, int ea) {
+  const m4vUniqueID axisLayer = GetOrCreateKindLayer(12, material, 2);
+  if (f.arc)
+    beam.AppendArc(f.cx, f.cy, f.z1, f.radius, f.a1, f.a2, axisLayer);
+  else
+    beam.AppendLine(f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, axisLayer);
+  ApplyOffset(f, ea);
+  return GetOrCreateKindLayer(12, material, 1);
+}
+
 struct P3 {
   double x, y, z;
 };
@@ -303,14 +315,7 @@ void CZAVBeam::BuildSectionLibraryMesh() {
 
   BeamFrame f;
   FillFrame(storey->GetHeight(), grid, n1, n2, rec_.EZ1, rec_.EZ2, f);
-  const int material = def->GetMaterial();
-  const m4vUniqueID axisLayer = GetOrCreateKindLayer(12, material, 2);
-  const m4vUniqueID bodyLayer = GetOrCreateKindLayer(12, material, 1);
-  if (f.arc)
-    AppendArc(f.cx, f.cy, f.z1, f.radius, f.a1, f.a2, axisLayer);
-  else
-    AppendLine(f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, axisLayer);
-  ApplyOffset(f, rec_.EA);
+  const m4vUniqueID bodyLayer = AppendAxisAndOffset(*this, f, def->GetMaterial(), rec_.EA);
 
   double r = 0;
   if (const LibraryRule* rule = RuleFor(kind, *section)) {
@@ -391,17 +396,7 @@ void CZAVBeam::BuildMesh() {
     B = P[0];
     H = P[1];
   }
-  const int material = def->GetMaterial();
-  const m4vUniqueID axisLayer = GetOrCreateKindLayer(12, material, 2);
-  const m4vUniqueID bodyLayer = GetOrCreateKindLayer(12, material, 1);
-
-  // The axis through the grid line itself.
-  if (f.arc)
-    AppendArc(f.cx, f.cy, f.z1, f.radius, f.a1, f.a2, axisLayer);
-  else
-    AppendLine(f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, axisLayer);
-
-  ApplyOffset(f, rec_.EA);
+  const m4vUniqueID bodyLayer = AppendAxisAndOffset(*this, f, def->GetMaterial(), rec_.EA);
 
   const double cosA = std::cos(Rad(rec_.AG)), sinA = std::sin(Rad(rec_.AG));
   // Extrudes one section between the ends: a straight piece, arc pieces or a swept section.
