@@ -345,7 +345,7 @@ void CZAVBeam::BuildSectionLibraryMesh() {
     else
       AppendStrecthMesh(s.Count(), s.x.data(), s.y.data(), f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, 0, bodyLayer);
   }
-  m4vDbBlockMesh::ReDraw();
+  CZAVEntity::ReDraw();
 }
 
 void CZAVBeam::BuildPrecastMesh() {
@@ -494,5 +494,5 @@ void CZAVBeam::BuildMesh() {
     const double drop = !lowered ? 0.0 : (kind == 3 || kind == 8 || kind == 12 || kind == 104 || kind == 4) ? B / 2 : H / 2;
     BuildHaunchSolids(f.x1, f.y1, f.z1 - drop, f.x2, f.y2, f.z2 - drop, B, H, bodyLayer);
   }
-  m4vDbBlockMesh::ReDraw();
+  CZAVEntity::ReDraw();
 }
