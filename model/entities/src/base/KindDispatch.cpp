@@ -8,30 +8,9 @@
 #include <zavND/elements.h>
 
 #include "base/ChangeRecording.h"
+#include "kinds/KindNames.h"
 
 namespace {
-
-struct KindClasses {
-  int kind;
-  const wchar_t* placed;
-  const wchar_t* definition;
-};
-
-constexpr KindClasses kClasses[] = {
-    {1, L"CZAVWall", L"CZAVWallDef"},          {11, L"CZAVColumn", L"CZAVColumnDef"},
-    {12, L"CZAVBeam", L"CZAVBeamDef"},         {13, L"CZAVBrace", L"CZAVBraceDef"},
-    {14, L"CZAVSubBeam", L"CZAVBeamDef"},      {15, L"CZAVRingBeam", L"CZAVRingBeamDef"},
-    {21, L"CZAVWindow", L"CZAVWindowDef"},     {22, L"CZAVHole", L"CZAVHoleDef"},
-    {41, L"CZAVStair", L"CZAVStairDef"},       {62, L"CZAVPlao", L"CZAVPlaoDef"},
-    {66, nullptr, L"CZAVHollowSlabDef"},       {67, nullptr, L"CZAVColCapDef"},
-    {71, L"CZAVLoad", L"CZAVLoadDef"},         {81, L"CZAVCrane", L"CZAVCraneDef"},
-    {84, nullptr, L"CZAVSkinLoadDef"},         {87, L"CZAVPetroDevice", L"CZAVPetroDeviceDef"},
-    {92, nullptr, L"CZAVSlabJYDef"},           {93, nullptr, L"CZAVPrecastSlabDef"},
-    {96, L"CZAVYmj", L"CZAVYmjDef"},           {99, L"CZAVWallYMJ", L"CZAVWallYMJDef"},
-    {102, nullptr, L"jcClsData_Def_ZD"},       {103, L"jcEntPile", L"jcClsData_Def_Pile"},
-    {104, L"jcEntFBeam", L"jcClsData_Def_FBeam"}, {105, L"jcEntDais", L"jcEntDaisDef"},
-    {106, L"jcEntDJ", L"jcEntDJDef"},          {180, nullptr, L"CZAVBeamYDef"},
-};
 
 constexpr std::pair<int, const wchar_t*> kEitherGroup[] = {
     {65, L"CZAVSlab"}, {82, L"CZAVSkin"},  {90, L"CZAVJG"},   {95, L"CZAVMidSlab"},
@@ -68,13 +47,11 @@ bool IsBlockOfKind(const m4vDbBlock* block, int group, int kind) {
   for (const auto& [k, name] : kEitherGroup)
     if (k == kind) return OfClass(block, name);
   if (group != 1 && group != 2) return false;
-  for (const KindClasses& row : kClasses) {
-    if (row.kind != kind) continue;
-    if (group == 2) return OfClass(block, row.definition);
-    const CZAVEntity* e = CZAVEntity::Cast(block);
-    return OfClass(block, row.placed) && e && e->GetKind() == kind;
-  }
-  return false;
+  // The kind's placed-element and definition classes are those of the typed casts by kind.
+  const wchar_t* name = KindClassName(kind, group == 1 ? 1 : 0);
+  if (group == 2) return OfClass(block, name);
+  const CZAVEntity* e = CZAVEntity::Cast(block);
+  return OfClass(block, name) && e && e->GetKind() == kind;
 }
 
 void RegisterDataModelConverter(int kind, bool floor, DataModelConverter converter) {
