@@ -223,6 +223,19 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void DescribeMeshes(std::vector<zavgeo::GeometryRecord>& records) const;
   virtual void AddLoadSummaries(zavgeo::GeometryRecord& record) const;
 
+  // --- definitions (the definition classes fill these) ---
+  // Integer parameter list: the count, the values copied when values is given.
+  virtual void GetParamList(int& n, int* values) const {
+    (void)values;
+    n = 0;
+  }
+  virtual CString GetDescription() const { return CString(); }
+  // 1 when sound; with collect a faulty definition is queued for the repair.
+  virtual int CheckIntegrity(int collect) {
+    (void)collect;
+    return 1;
+  }
+
   // Architectural definition block by CAD index (own database, else the current project).
   CZAVEntity* GetArchiDefByIndex(int index) const;
 

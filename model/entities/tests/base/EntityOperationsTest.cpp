@@ -6,6 +6,7 @@
 #include <display/DisplayConfig.h>
 #include <m4vEntities.h>
 #include <ZAVInsert.h>
+#include <definitions/ZAVColumnDef.h>
 #include <base/ChangeRecording.h>
 
 #include "ModelTestSupport.h"
@@ -229,4 +230,22 @@ TEST_F(References, TheOverLimitDisplayColoursAndExplains) {
   e->ShowTip(tip);
   EXPECT_NE(tip.Find(L"\n超限信息：\n轴压比超限"), -1) << tip.GetString();
   zavrec::SetOverrunDisplay(false);
+}
+
+TEST(EntityDefinitions, ParameterListDescriptionAndCheckThroughTheBase) {
+  CZAVBeamDef def(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, 1);
+  const int list[3] = {7, 8, 9};
+  def.SetParamList(3, list);
+  const CZAVEntity& e = def;
+  int n = 0;
+  e.GetParamList(n, nullptr);
+  EXPECT_EQ(n, 3);
+  int out[3] = {};
+  e.GetParamList(n, out);
+  EXPECT_EQ(out[2], 9);
+  EXPECT_EQ(e.GetDescription(), def.CZAVColumnDef::GetDescription());
+  KindEntity plain(12);
+  plain.GetParamList(n, nullptr);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(plain.CheckIntegrity(0), 1);
 }
