@@ -97,8 +97,7 @@ zavND::CZavData_Column* CZAVColumn::ToDataModel(zavND::CZavData_Column* data) co
 int CZAVColumn::ReadDataModel(const zavND::CZavData_Base* data) {
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
   if (const auto* d = zavND::CZavData_Column::Cast(data)) {
-    rec_ = d->GetDataRef();
-    rec_.LoadList.clear();
+    AssignRecordFromData(d);
     CopyPropertiesFromData(this, d);
     loads_.assign(d->GetLoadListRef().begin(), d->GetLoadListRef().end());
     defId_ = d->GetDefID();
@@ -106,6 +105,13 @@ int CZAVColumn::ReadDataModel(const zavND::CZavData_Base* data) {
   }
   if (opened) Close();
   return 1;
+}
+
+void CZAVColumn::AssignRecordFromData(const zavND::CZavData_Base* data) {
+  const auto* d = zavND::CZavData_Column::Cast(data);
+  if (!d) return;
+  rec_ = d->GetDataRef();
+  rec_.LoadList.clear();
 }
 
 int CZAVColumn::FromDataModel(const zavND::CZavData_Base* data, const CadIndexRemap* map) {
