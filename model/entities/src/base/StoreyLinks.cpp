@@ -309,6 +309,15 @@ int CZAVBzcInfo::CheckBeforeChange(int repair) {
 
 // --- natural storey ---
 
+int CZAVZrcInfo::EnsureID() {
+  if (GetID() == 0) {
+    const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
+    SetID(NormaliseNewId(0));
+    if (opened) Close();
+  }
+  return GetID();
+}
+
 void CZAVZrcInfo::SetData(int bzcId, int height, int level, int llReduce, int newId, const CString& zrcName) {
   rec_.BzcID = bzcId;
   SetValues(height, level, llReduce, zrcName);

@@ -258,6 +258,10 @@ TEST_F(StoreyProject, NaturalStoreyNameIsOneFieldAndStaleBzcIdIsRepairedInTheCop
   EXPECT_EQ(d->GetBzcidNew(), static_cast<zavND::IdNew>(GetBlockIdIndex(a)));
   EXPECT_EQ(d->GetName(), CString(L"2F"));
   EXPECT_EQ(z->GetBzcID(), 4711);  // the entity is not changed
+  const int before = z->GetID();
+  EXPECT_EQ(z->EnsureID(), before);
+  z->SetID(0);  // as older data left it
+  EXPECT_GT(z->EnsureID(), before);
 }
 
 TEST_F(StoreyProject, RelocationScalesMembersAndLiftsBeams) {
