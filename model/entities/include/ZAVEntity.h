@@ -172,6 +172,28 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual int GetReferenceStateOnFloor(unsigned flag, int zrcIndex) const;
   virtual int AnyReferenceState(unsigned flag) const;
   virtual void RecordChanged();
+  // The over-limit colouring of the sub-entities (the base's part of the redraw).
+  void ReDraw() override;
+  void SetReferencesVisible(bool visible);
+  // Live references that are CZAVInsert.
+  std::vector<CZAVInsert*> GetReferences() const;
+  // The live references on a natural storey (appended to out when given); the first or null.
+  CZAVInsert* CollectReferencesOnFloor(int zrcIndex, std::vector<CZAVInsert*>* out) const;
+  void SetReferenceVisibleOnFloor(int zrcIndex, bool visible);
+  // Every live reference on the natural storey (all for -1) is selected.
+  void SelectReferencesOnFloor(int zrcIndex);
+  // The first live reference with that natural-storey key; any for key 0.
+  CZAVInsert* FindReference(int zrcKey) const;
+  // 1 when no two live references lie on one natural storey; repair erases the repeats.
+  int CheckReferencesUnique(bool repair);
+  // Shown references take the colour; the block's sub-entities show it (colour by block).
+  void SetReferencesColor(COLORREF colour);
+  // The material of the colour (found or made) and the colour on every live reference.
+  m4vUniqueID SetEntityMaterialColor(COLORREF colour);
+  void ResetReferenceColors();
+  void ColourSubEntitiesByBlock();
+  // The text property "Overrun"; empty without one.
+  CString GetOverrunText() const;
   // Draws the block through every live reference's placement into a view; answers the count.
   virtual void DrawTransformed(m4vFilterView* view, int colour, int material);
   virtual int DrawReferences(m4vFilterView* view, int colour, int material);

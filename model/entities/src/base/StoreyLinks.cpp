@@ -11,6 +11,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVInsert.h"
 #include "base/EntityProperties.h"
+#include "DataConverter.h"
 
 namespace {
 
@@ -418,3 +419,9 @@ zavND::CZavData_Zrc* CZAVZrcInfo::ToDataModel(zavND::CZavData_Zrc* data) const {
   CopyPropertiesToData(this, data);
   return data;
 }
+
+namespace {
+const bool kStoreyConverters =
+    (RegisterDataModelConverter(-4, true, &ConvertEntityToData<CZAVBzcInfo, zavND::CZavData_Bzc>),
+     RegisterDataModelConverter(-5, true, &ConvertEntityToData<CZAVZrcInfo, zavND::CZavData_Zrc>), true);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "base/EntityProperties.h"
 #include "MergeRemap.h"
 #include "column/ZAVColumn.h"
+#include "DataConverter.h"
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
 
@@ -198,3 +199,8 @@ void SetSpColmValue(CZAVColumn* c, std::size_t pos, double value) {
 void CZAVColumn::SetSpColmTop(CZAVColumn* c, double value) { SetSpColmValue(c, 0, value); }
 
 void CZAVColumn::SetSpColmBottom(CZAVColumn* c, double value) { SetSpColmValue(c, 1, value); }
+
+namespace {
+const bool kColumnConverter =
+    (RegisterDataModelConverter(11, false, &ConvertEntityToData<CZAVColumn, zavND::CZavData_Column>), true);
+}  // namespace
