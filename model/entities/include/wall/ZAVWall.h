@@ -83,6 +83,28 @@ class CZAVWall : public CZAVEntity {
 
   CZAVGrid* GetGrid() const;
   CZAVWallDef* GetWallDef() const;
+  // The wall's line as five values: start x, start y, 0, end x, end y (straight) or centre x,
+  // centre y, radius, start and end angle (arc). The line kept by the wall itself stands for
+  // walls with an architectural counterpart; no style registry exists yet, so it is the grid
+  // line's geometry (zeros without a grid line).
+  void GetLine(double out[5]);
+  // The line kept by the wall itself (in memory only), in the same form, and its two points.
+  void GetStoredLine(double out[5]) const;
+  void GetStoredStraightPoints(m4vPoint3d& start, m4vPoint3d& end) const;
+  void SetStoredLine(const m4vPoint3d& start, const m4vPoint3d& end) {
+    ownStart_ = start;
+    ownEnd_ = end;
+    ownRadius_ = 0;
+  }
+  void SetStoredArc(const m4vPoint3d& centre, double radius, double a0, double a1) {
+    ownCentre_ = centre;
+    ownRadius_ = radius;
+    ownA0_ = a0;
+    ownA1_ = a1;
+  }
+  bool IsArchitectural() const { return architectural_; }
+  int GetYZGJIndex() const { return GetPrefabIndex(); }
+  void SetYZGJIndex(int idx) { SetPrefabIndex(idx); }
   // The definition's thickness; 0 without one.
   int GetThickness() const;
 
@@ -190,6 +212,9 @@ class CZAVWall : public CZAVEntity {
   int FromDataModelMapped(const zavND::CZavData_Base* data, const CadIndexRemap* map);
 
  private:
+  m4vPoint3d ownStart_, ownEnd_, ownCentre_;  // the wall's own line, in memory only
+  double ownRadius_ = 0, ownA0_ = 0, ownA1_ = 0;
+  bool architectural_ = false;
   int height_ = 0;   // in memory only
   int defKind_ = 0;  // the definition's kind, cached by the drawing
   int defId_ = 0;

@@ -173,3 +173,29 @@ double CZAVWall::GetClearLength() {
   if (!n1 || !n2) return length;
   return length - (EndWidth(*this, n1, line) + EndWidth(*this, n2, line)) / 2;
 }
+
+void CZAVWall::GetStoredLine(double out[5]) const {
+  if (ownRadius_ > 0) {
+    out[0] = ownCentre_.x, out[1] = ownCentre_.y, out[2] = ownRadius_, out[3] = ownA0_, out[4] = ownA1_;
+    return;
+  }
+  out[0] = ownStart_.x, out[1] = ownStart_.y, out[2] = 0, out[3] = ownEnd_.x, out[4] = ownEnd_.y;
+}
+
+void CZAVWall::GetStoredStraightPoints(m4vPoint3d& start, m4vPoint3d& end) const {
+  start = ownStart_;
+  end = ownEnd_;
+}
+
+void CZAVWall::GetLine(double out[5]) {
+  // No architectural style registry yet: no wall has an architectural counterpart.
+  architectural_ = false;
+  const CarrierLine line = GetCarrierLine(GetGrid());
+  for (int i = 0; i < 5; ++i) out[i] = 0;
+  if (!line.valid) return;
+  if (line.arc) {
+    out[0] = line.cx, out[1] = line.cy, out[2] = line.r, out[3] = line.a0, out[4] = line.a1;
+    return;
+  }
+  out[0] = line.x1, out[1] = line.y1, out[3] = line.x2, out[4] = line.y2;
+}

@@ -90,3 +90,24 @@ TEST_F(WallQueries, ClearLengthTakesOffColumnsAndCrossingMembers) {
   // Turned by 90 degrees against the line: the column's y size (600) lies along the wall.
   EXPECT_DOUBLE_EQ(wall->GetClearLength(), 6000 - (600 + 200) / 2.0);
 }
+
+TEST_F(WallQueries, LineFromTheGridAndTheOwnLineKeptApart) {
+  double line[5];
+  wall->GetLine(line);
+  EXPECT_EQ(line[3], 6000);
+  EXPECT_EQ(line[2], 0);
+  EXPECT_FALSE(wall->IsArchitectural());
+  wall->SetStoredLine({10, 20, 0}, {30, 40, 0});
+  wall->GetStoredLine(line);
+  EXPECT_EQ(line[0], 10);
+  EXPECT_EQ(line[4], 40);
+  wall->SetStoredArc({0, 0, 0}, 500, 0, 90);
+  wall->GetStoredLine(line);
+  EXPECT_EQ(line[2], 500);
+  m4vPoint3d s, e;
+  wall->GetStoredStraightPoints(s, e);
+  EXPECT_EQ(e.x, 30);
+  wall->SetGridIndex(-1);
+  wall->GetLine(line);
+  EXPECT_EQ(line[3], 0);
+}

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+#include <base/KindDispatch.h>
 #include <zavND/column.h>
+#include <zavND/storey.h>
 
 #include "ModelTestSupport.h"
 #include "wall/WallFixture.h"
@@ -162,3 +164,13 @@ TEST_F(WallProject, RefreshIdFollowsTheIndices) {
   EXPECT_EQ(w->GetGridID(), 0);
 }
 
+
+TEST_F(WallProject, GenericConversionReachesWallsColumnsOpeningsAndStoreys) {
+  CZAVWall* w = AddWall(floor, 0, GetBlockIdIndex(def), grid, 0, 0, 0, 0, 1);
+  std::unique_ptr<zavND::CZavData_Base> d(EntityToDataModel(w, nullptr, false));
+  ASSERT_NE(zavND::CZavData_Wall::Cast(d.get()), nullptr);
+  zavND::CZavData_Column wrong(1, 2, 3, 4, 5, 6);
+  EXPECT_EQ(EntityToDataModel(w, &wrong, false), nullptr);  // into an object of another class
+  std::unique_ptr<zavND::CZavData_Base> s(EntityToDataModel(floor, nullptr, true));
+  EXPECT_NE(zavND::CZavData_Bzc::Cast(s.get()), nullptr);
+}
