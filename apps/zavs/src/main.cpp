@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     zavs::VerbRegistry verbs;
     zavs::RegisterCoreVerbs(verbs);
     zavs::RegisterHostVerbs(verbs);
+    zavs::RegisterModelVerbs(verbs);
     PrintHelp(verbs);
     return zavs::kExitOk;
   }

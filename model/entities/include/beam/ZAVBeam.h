@@ -45,6 +45,19 @@ class CZAVBeam : public CZAVEntity {
 
   // --- framework ---
   void Serialize(m4vSerializeFilter& f) override;
+  // Rebuilds the meshes: the library-section body for kinds 26, 303, 304, else BuildMesh.
+  void ReDraw() override;
+
+  // --- drawing (BeamMesh.cpp) ---
+  // Axis, body by section kind and inner section, in the beam's block.
+  virtual void BuildMesh();
+  // Body of the precast part, in the precast part's block.
+  virtual void BuildPrecastMesh();
+  virtual void BuildSectionLibraryMesh();
+  // A section extruded along an arc in straight pieces (GlobalVariable::s_intCountofArcSegMent
+  // per turn), z rising linearly from z1 to z2.
+  void AppendArcSegments(int count, const double* xs, const double* ys, double cx, double cy, double z1,
+                         double startDeg, double endDeg, double z2, double radius, const m4vUniqueID& layer);
 
   // --- placement ---
   int GetOffset() const { return rec_.EA; }
@@ -109,7 +122,6 @@ class CZAVBeam : public CZAVEntity {
   void SetStrengtheningIndex(int idx) override { rec_.JGidNew = static_cast<unsigned>(idx); }
   int GetPrefabIndex() const override { return static_cast<int>(rec_.YZGJidNew); }
   void SetPrefabIndex(int idx) override { rec_.YZGJidNew = static_cast<unsigned>(idx); }
-  void CopyDefinitionLink(const CZAVEntity* grid) override;
   int HasLoad(int index) const override;
   int CheckBeforeChange(int repair) override;
   void RefreshID(CModelProject* project) override;
@@ -119,6 +131,8 @@ class CZAVBeam : public CZAVEntity {
 
   // --- the beam's own operations ---
   virtual void SetGridID(int gridId) { rec_.GridID = gridId; }
+  // Takes the grid index and grid ID from a grid block (the beam's link to its grid).
+  void CopyDefLinkFrom(const CZAVEntity* grid);
   virtual void GetHaunchIds(unsigned out[4]) const;
   void SetHaunchId(int pos, unsigned index);
   // The grid by grid index in the beam's own database (the current project without one).
@@ -132,6 +146,10 @@ class CZAVBeam : public CZAVEntity {
   // Names outside callers use.
   int GetDefNo() const { return GetDefinitionNo(); }
   int GetDefID() const { return GetDefinitionID(); }
+  void SetDefID(int v) { SetDefinitionID(v); }
+  int GetDefIndex() const { return GetDefinitionIndex(); }
+  void SetDefIndex(int idx) { SetDefinitionIndex(idx); }
+  int FindLoad(int index) const { return HasLoad(index); }
   void SetDef(int index, int defId) { SetDefinition(index, defId); }
   void AddLoadID(int index, bool onlyIfAbsent = true) { AddLoadIndex(index, onlyIfAbsent); }
   int IsYZGJ() const { return IsPrefabricated(); }
@@ -157,6 +175,8 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // Hands the beam to the model repair's removal queue (nothing without one).
+  void QueueRepair();
   zavND::clsAppBeam rec_;  // its LoadList stays empty: loads_ holds the loads
   unsigned defIndex_ = kNone;
   int defId_ = 0;

@@ -369,3 +369,14 @@ CZAVEntity* GetEntityByIndexInOwnerDb(const vDrawDbObject* owner, int index) {
 }
 
 bool IsLiveBlock(const m4vDbBlock* block) { return block && !(block->GetState() & kDbErased); }
+
+// Section shape of a definition entity; a tapered shape 14 whose two ends are equal is -14.
+int CZAVEntity::GetSectionShapeCode() const {
+  if (GetKind() == 0) return 0;
+  const int shape = GetSectionKind();
+  if (shape != 14) return shape;
+  int count = 0;
+  double p[64] = {};
+  GetSectionParams(count, p);
+  return (count >= 4 && p[0] == p[2] && p[1] == p[3]) ? -14 : 14;
+}
