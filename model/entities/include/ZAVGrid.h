@@ -41,6 +41,14 @@ class CZAVGrid : public CZAVEntity {
   CZAVNode* GetNode2() const;
   CZAVNode* GetCenNode() const;
 
+  // Re-links one end (0 start, 1 end) or the centre (2) to a node by CAD index and model ID
+  // (the centre keeps no ID); the grid engine's node changes go through here.
+  void SetNodeRef(int which, int index, int modelId) {
+    if (which == 0) { node1_ = static_cast<unsigned>(index); node1Id_ = modelId; }
+    else if (which == 1) { node2_ = static_cast<unsigned>(index); node2Id_ = modelId; }
+    else if (which == 2) { cen_ = index < 0 ? kNone : static_cast<unsigned>(index); }
+  }
+
   void AddMemberID(int index);
   void RemoveMemberID(int index);
   bool HasMemberID(int index) const;
