@@ -32,14 +32,14 @@ template <class T>
 void Gather(const GridBuckets& idx, const CGridCurve* c,
             const std::unordered_map<std::int64_t, std::vector<T*>>& buckets,
             const std::unordered_map<const T*, std::size_t>& seq, std::vector<T*>& out) {
-  std::vector<std::int64_t> cells;
-  idx.CurveCells(c, cells);
-  for (auto k : cells) {
+  std::vector<std::int64_t> scratch;
+  for (auto k : idx.CellsOf(c, scratch)) {
     auto it = buckets.find(k);
     if (it != buckets.end()) out.insert(out.end(), it->second.begin(), it->second.end());
   }
-  std::sort(out.begin(), out.end(), [&](const T* a, const T* b) { return seq.at(a) < seq.at(b); });
+  std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+  std::sort(out.begin(), out.end(), [&](const T* a, const T* b) { return seq.at(a) < seq.at(b); });
 }
 
 template <class T>

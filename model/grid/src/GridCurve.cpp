@@ -1,5 +1,6 @@
 #include "grid/GridCurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <ModelProject.h>
@@ -167,16 +168,14 @@ int CGridCurve::AddInteriorSplitPoint(CNodePt* p, double tol) {
 }
 
 namespace {
-// Exchange sort of the split points by key, ascending; equal keys may change order.
+// Split points by key, ascending (equal keys keep their order).
 void SortByKeys(std::list<CNodePt*>& pts, std::vector<double>& keys) {
-  std::vector<CNodePt*> v(pts.begin(), pts.end());
-  for (size_t i = 0; i < v.size(); ++i)
-    for (size_t j = i + 1; j < v.size(); ++j)
-      if (keys[j] < keys[i]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(v[i], v[j]);
-      }
-  pts.assign(v.begin(), v.end());
+  std::vector<std::pair<double, CNodePt*>> v;
+  std::size_t i = 0;
+  for (CNodePt* p : pts) v.emplace_back(keys[i++], p);
+  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  pts.clear();
+  for (const auto& e : v) pts.push_back(e.second);
 }
 }  // namespace
 

@@ -27,7 +27,7 @@ void GridBuckets::NodesNear(const lqGeo::lqPoint3D& q, double dist, std::vector<
 
 void GridBuckets::CurveCells(const CGridCurve* c, std::vector<std::int64_t>& out) const {
   std::vector<lqGeo::lqPoint2D> samples;
-  const double step = cell / 4.0;
+  const double step = cell / 2.0;
   if (c->IsArc() && c->GetCentre()) {
     double sa, ea, r;
     c->GetArcParams(sa, ea, r);
@@ -41,8 +41,14 @@ void GridBuckets::CurveCells(const CGridCurve* c, std::vector<std::int64_t>& out
     const int n = std::max(1, static_cast<int>(std::ceil(a.DistanceTo(b) / step)));
     for (int i = 0; i <= n; ++i) samples.push_back({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n});
   }
+  long lastX = 0, lastY = 0;
+  bool have = false;
   for (const auto& s : samples) {
     const long ix = Cell(s.x), iy = Cell(s.y);
+    if (have && ix == lastX && iy == lastY) continue;  // the ring of this cell is in already
+    have = true;
+    lastX = ix;
+    lastY = iy;
     for (long dx = -1; dx <= 1; ++dx)
       for (long dy = -1; dy <= 1; ++dy) out.push_back(Key(ix + dx, iy + dy));
   }
@@ -52,7 +58,16 @@ void GridBuckets::CurveCells(const CGridCurve* c, std::vector<std::int64_t>& out
 
 void GridBuckets::AddCurve(CGridCurve* c, std::size_t seq) {
   curveSeq[c] = seq;
-  std::vector<std::int64_t> cells;
+  std::vector<std::int64_t>& cells = cellsOf[c];
+  cells.clear();
   CurveCells(c, cells);
   for (auto k : cells) curves[k].push_back(c);
+}
+
+const std::vector<std::int64_t>& GridBuckets::CellsOf(const CGridCurve* c, std::vector<std::int64_t>& scratch) const {
+  auto it = cellsOf.find(c);
+  if (it != cellsOf.end()) return it->second;
+  scratch.clear();
+  CurveCells(c, scratch);
+  return scratch;
 }

@@ -27,4 +27,7 @@ struct GridBuckets {
   // The cells a curve passes through, with their neighbours.
   void CurveCells(const CGridCurve* c, std::vector<std::int64_t>& out) const;
   void AddCurve(CGridCurve* c, std::size_t seq);
+  // The cells of an indexed curve as entered (computed into scratch for another curve).
+  const std::vector<std::int64_t>& CellsOf(const CGridCurve* c, std::vector<std::int64_t>& scratch) const;
+  std::unordered_map<const CGridCurve*, std::vector<std::int64_t>> cellsOf;
 };
