@@ -12,6 +12,7 @@
 class CZAVGrid;
 class CZAVBzcInfo;
 class CZAVColumnDef;
+class CZAVBeamDef;
 class CZAVBeamYDef;
 namespace zavND {
 class CZavData_Beam;
@@ -81,6 +82,8 @@ class CZAVBeam : public CZAVEntity {
   int GetSectionWidth() const;
   int GetSectionHeight() const;
   CZAVColumnDef* GetDef() const;
+  // The beam definition at the definition index in the given database (null: the current project).
+  CZAVBeamDef* GetBeamDef(m4vDataBase* db) const;
 
   // Length in mm; 0 when the grid or a node is missing.
   int GetLength(double& length) const;
@@ -144,6 +147,27 @@ class CZAVBeam : public CZAVEntity {
   int IsSamePlacement(const CZAVBeam* other) const;
   // Plan length of the grid (arc length on an arc); 0 without grid or nodes.
   double GetGridLength() const;
+
+  // --- change requests, copies, placement on other grids (BeamChanges.cpp) ---
+  // Consumes the change requests left as custom properties: selector 0 "CHG_SECT" (rectangle
+  // or circle), "CHG_EA", "CHG_EZ1", "CHG_EZ2"; any other selector "MPC_BEM". Requests with
+  // values outside sane bounds stay on the beam (logged). changed: set to 1 on the first change.
+  void ApplyChangeKeys(int& changed, int selector);
+  // A new beam on the grid of another storey with this beam's definition, placement, custom
+  // properties, loads and precast information.
+  CZAVBeam* CopyToFloor(CZAVBzcInfo* storey, CZAVGrid* grid) const;
+  // The beam that carries this beam's placement on the target grid (itself when it lies there).
+  CZAVBeam* PlaceOnGrid(CZAVGrid* grid, int mode, int reverse, const m4vPoint2d& p1, const m4vPoint2d& p2,
+                        const m4vPoint2d& p3, const m4vPoint2d& p4);
+  CZAVBeam* PlaceOnGridOrUpdate(CZAVBzcInfo* storey, CZAVGrid* grid, int& existing, int search);
+  // Tapered kinds 21 to 23: end heights refitted from the source piece p1-p2 to the target p3-p4.
+  static void RefitTaperedDefinition(CZAVColumnDef* def, const m4vPoint2d& p1, const m4vPoint2d& p2,
+                                     const m4vPoint2d& p3, const m4vPoint2d& p4);
+  struct LoadEndValue {
+    double loadCase = 0, end1 = 0, end2 = 0;
+  };
+  // The loads' end values summed per case, at most capacity records; answers the count.
+  int GetLoadEndValues(int& count, LoadEndValue* out, int capacity) const;
 
   // --- the beam's own operations ---
   virtual void SetGridID(int gridId) { rec_.GridID = gridId; }
@@ -212,6 +236,8 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // A "CHG_SECT" vector: 1 when the definition was found or made and set.
+  int ApplySectionChange(const std::vector<double>& v);
   // Hands the beam to the model repair's removal queue (nothing without one).
   void QueueRepair();
   zavND::clsAppBeam rec_;  // its LoadList stays empty: loads_ holds the loads
@@ -230,8 +256,12 @@ int GetDefMaterial(const m4vDbBlock* block);
 struct BeamSupportReaders {
   bool (*column)(const CZAVEntity* column, double& angle, int& sizeX, int& sizeY) = nullptr;
   double (*walls)(const CZAVEntity* node, int beamHeight) = nullptr;
+  // Thickness of a wall's definition; 0 without one.
+  int (*wallThickness)(const CZAVEntity* wall) = nullptr;
 };
 void SetBeamSupportReaders(const BeamSupportReaders& r);
+// The wall's definition thickness through the reader; 0 without a reader or definition.
+int WallThickness(const CZAVEntity* wall);
 
 // Support width of a column for a grid direction: the size along local x when the angle
 // between them, rounded to whole degrees and brought into [0, 180), is at most 44 or at least

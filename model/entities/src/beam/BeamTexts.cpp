@@ -14,20 +14,9 @@ namespace {
 
 constexpr int kLoadModule = 4;
 
+// Beam rows: control kind 4, editable or read-only.
 zavpanel::PropertyRow Row(const wchar_t* name, int code, int control, bool editable) {
-  zavpanel::PropertyRow r;
-  r.name = name;
-  r.code = code;
-  r.attr[0] = control;
-  r.attr[1] = editable ? 1 : 0;
-  return r;
-}
-
-zavpanel::PropertyRow Group(const wchar_t* name) {
-  zavpanel::PropertyRow r;
-  r.name = name;
-  r.group = true;
-  return r;
+  return zavpanel::MakeRow(name, code, control, editable ? 1 : 0, 0, 0);
 }
 
 struct HaunchRow {
@@ -77,7 +66,7 @@ CString SizeText(const std::vector<int>& v) {
 }  // namespace
 
 int CZAVBeam::GetPropertiesArray(zavpanel::PropertyRows& rows) {
-  rows.push_back(Group(L"布置信息"));
+  rows.push_back(zavpanel::GroupRow(L"布置信息"));
   if (CZAVEntity::GetPropertiesArray(rows) != 0) return 0;  // the base filled the list itself
   if (GetKind() != 14) {
     rows.push_back(Row(L"所在网格", 51, 4, false));
@@ -90,7 +79,7 @@ int CZAVBeam::GetPropertiesArray(zavpanel::PropertyRows& rows) {
     std::vector<double> v;
     GetHaunchParams(pos, v);
     if (!HaunchShown(v)) continue;
-    rows.push_back(Group(kHaunchGroups[pos]));
+    rows.push_back(zavpanel::GroupRow(kHaunchGroups[pos]));
     for (const HaunchRow& h : kHaunchRows[pos]) rows.push_back(Row(h.name, h.code, 4, false));
   }
   GetDefinitionProperties(rows);
