@@ -4,8 +4,7 @@
 // grows faster than the model shows as a rising per-item figure.
 #include <benchmark/benchmark.h>
 
-#include "GlobalOtherInfo.h"
-#include "ModelProject.h"
+#include "BenchProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
@@ -15,26 +14,13 @@
 
 namespace {
 
-struct EngineProject {
+// A bench project with one standard storey and the engine's distances at their start values.
+struct EngineProject : BenchProject {
   EngineProject() {
     ResetGridTolerances();
-    db = m4vDbAdministrator::GetWorkingDataBase();
-    db->Clear();
-    project = new CModelProject();
-    g_pModelProject = project;
-    project->BindDatabase();
-    project->CreateDefaultObjects(1);
     floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
     project->SetCurrentBzcId(floor->GetID());
   }
-  ~EngineProject() {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    db->Clear();
-  }
-  m4vDataBase* db;
-  CModelProject* project;
   CZAVBzcInfo* floor;
 };
 
