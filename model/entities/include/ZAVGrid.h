@@ -11,6 +11,7 @@
 #include "ZAVEntity.h"
 
 class CZAVNode;
+class CZAVBzcInfo;
 class CZAVAxis;
 class CZAVSlab;
 class CadIndexRemap;
@@ -152,6 +153,16 @@ class CZAVGrid : public CZAVEntity {
   int CheckBeforeChange(int fix) override;
   void RefreshID(CModelProject* project) override;
 
+  // --- split and member carrying ---
+  // Cuts the grid line at node m: it now ends at m, and a new grid line (no axis) from m to
+  // the old end takes copies of its members; answers the new piece (null when m is missing).
+  virtual CZAVGrid* SplitAtNode(CZAVNode* m);
+  // Copies of source's members, its custom properties, onto this grid line.
+  virtual void CopyMembersFrom(CZAVBzcInfo* floor, const CZAVGrid* source, int join, int withOpenings);
+  // New elevations of the members at the piece's new ends on the line P-Q (x, y, elevation
+  // as z): end type 0 the start, 1 the end, 2 both.
+  void InterpolateMemberElevations(const m4vPoint3d& p, const m4vPoint3d& q, int endType);
+
   // --- data model ---
   zavND::CZavData_Grid* ToDataModel(zavND::CZavData_Grid* data = nullptr) const;
   int ApplyData(const zavND::CZavData_Base* data);
@@ -197,6 +208,12 @@ void StableMergeSortMembers(std::vector<CZAVEntity*>& list, bool (*less)(const C
 CZAVNode* GetNodeByIndexInOwnerDb(const vDrawDbObject* owner, int index);
 CZAVAxis* GetAxisByIndexInOwnerDb(const vDrawDbObject* owner, int index);
 CZAVSlab* GetSlabByIndexOf(const vDrawDbObject* owner, int index);
+// Members of source copied by kind onto target and placed into the storey's natural floors.
+void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* target, int withOpenings);
+// The node at which a grid line is cut takes the elevation of the line P-Q at its position.
+void InterpolateNodeEon(const CZAVGrid* grid, CZAVNode* node, const m4vPoint3d& p, const m4vPoint3d& q);
+// 1 when a member of source slopes or the nodes of the points differ in elevation.
+int NeedsElevationInterpolation(const CZAVGrid* source, const std::vector<CZAVNode*>& nodes);
 // 1 when no two level bands of the beams on one grid line overlap (kind 12 only); with fix
 // the earlier beam of each overlapping pair is queued for removal.
 int CheckOverlappingBeams(const CZAVGrid* grid, int kind, const std::vector<CZAVEntity*>& beams, int fix);
