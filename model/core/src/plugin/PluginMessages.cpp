@@ -17,6 +17,8 @@
 #include "plugin/Options.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/ResStrings.h"
+#include "ProjectFiles.h"
+#include "project/ProjectCommands.h"
 
 int LeaveAnswer = -1;
 int LeaveSaveFlag = 0;
@@ -35,10 +37,6 @@ CString Text(void* p) { return p ? CString(static_cast<const wchar_t*>(p)) : CSt
 
 bool SameNoCase(const CString& a, const wchar_t* b) { return a.CompareNoCase(b) == 0; }
 
-CString DropLast(const CString& s, int n) {
-  const std::wstring w = s.GetString();
-  return CString(w.size() > static_cast<std::size_t>(n) ? w.substr(0, w.size() - n).c_str() : L"");
-}
 
 CString FileTitle(const CString& path) {
   const std::wstring p = path.GetString();
@@ -71,19 +69,9 @@ intptr_t OpenModelFileMessage(void* first, void* second) {
     return 0;
   }
   QShowElement(L"ID_Export", 0);
-  if (!GetProjectFileName().IsEmpty()) {
-    // Every state below 100 holds changes that were not saved.
-    if (GetModuleDataState() < 100) {
-      const int answer = AskSave(L"是否保存当前工程?");
-      if (answer == kIdCancel) return 0;
-      if (answer == kIdYes) {
-        ClearBothAnnotations();
-        SaveCurrentProject(1);
-      }
-    }
-    DeleteProjectContainer();
-  }
-  if (!OpenProjectByPath(DropLast(path, 4), 1)) return 0;
+  // Every state below 100 holds changes that were not saved.
+  if (!OfferToSaveCurrentProject()) return 0;
+  if (!OpenModelFile(path, 1)) return 0;
   if (rec->mode == 2)
     if (CGlobalOtherInfo* info = g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr) info->SetIsQik(1);
   return 0;
@@ -94,14 +82,7 @@ intptr_t NewProjectMessage(void* first, void* second) {
   if (!rec || !rec->kind || !SameNoCase(CString(rec->kind), L"zav")) return 0;
   CString path = Text(first);
   if (path.GetLength() < 4 || path.Right(4).CompareNoCase(L".zav") != 0) path += L".zav";
-  if (!GetProjectFileName().IsEmpty()) {
-    const int answer = AskSave(L"是否保存当前工程?");
-    if (answer == kIdCancel) return 0;
-    if (answer == kIdYes) {
-      ClearBothAnnotations();
-      SaveCurrentProject(1);
-    }
-  }
+  if (!OfferToSaveCurrentProject(true)) return 0;
   CreateNewProject(WithoutExtension(path), 1);
   zavSetSPara(685, 1);
   zavSParaSave();
@@ -115,18 +96,18 @@ intptr_t CloseMessage() {
     if (answer == kIdCancel) return 1;
     if (answer == kIdYes) {
       ClearBothAnnotations();
-      SaveProject(0);
+      // The project stays open when it could not be written.
+      if (!zavSaveProject(0)) return 1;
     }
   }
   zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project closed: ") + GetProjectFileName().GetString());
-  SetCurrentModule(-1);
-  SetProjectFileName(CString());
+  CloseCurrentProject();
   return 0;
 }
 
 intptr_t LeftModelMessage() {
   const CString label = QGetCurrentRibbonLabel();
-  DeleteProjectContainer();
+  ReleaseModelProject(ModelProjectHolder::Global());
   if (IsModelModuleLabel(label)) {
     m4vInterfaceMgr::Clear();
     RemoveInputPointMonitor();
@@ -161,7 +142,7 @@ intptr_t ConvertExchangeMessage(void* first) {
   }
   if (PathFileExistsW(target.GetString())) {
     if (QAfxMessageBox(L"ZAV数据已存在，是否重新生成", kYesNo) != kIdYes) {
-      OpenProjectByPath(DropLast(target, 4), 0);
+      OpenModelFile(target, 0);
       return 0;
     }
   }

@@ -13,6 +13,7 @@
 #include "ZAVBzcInfo.h"
 #include "PluginTestSupport.h"
 #include "plugin/PluginMessages.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 using zavplat::testing::TranscriptHas;
@@ -111,14 +112,14 @@ TEST_F(PluginMessagesTest, CloseAsksWhileUnsavedAndCancelKeepsTheProject) {
   Queue(answers::MsgBox(kYes));
   EXPECT_EQ(Msg(18), 0);
   EXPECT_TRUE(PathFileExistsW(tmp.Path("a.zav").GetString()));
-  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+  EXPECT_EQ(g_pModelProject, nullptr);  // closed: nothing of it stays in the library
   EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
   EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
 }
 
 TEST_F(PluginMessagesTest, CloseOfASavedProjectAsksNothing) {
   Msg(8, tmp.Path("a.zav"), &zav);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   ASSERT_EQ(zavsvc::GetModuleDataState(), 100);
   EXPECT_EQ(Msg(18), 0);  // the strict queue fails the test on any question
   EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
@@ -146,7 +147,7 @@ TEST_F(PluginMessagesTest, ReopenReadsTheSavedProject) {
 
 TEST_F(PluginMessagesTest, OpenAsksToSaveForEveryStateBelow100) {
   Msg(8, tmp.Path("a.zav"), &zav);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   Queue(answers::MsgBox(kNo));  // a new project asks whatever the state
   Msg(8, tmp.Path("b.zav"), &zav);
   zavsvc::SetModuleDataState(5);
@@ -246,7 +247,7 @@ TEST_F(PluginMessagesTest, ParametersAreSavedWithTheProjectAndReadBackWhenItOpen
   EXPECT_EQ(zavplat::SParaFilePath(), std::wstring(tmp.Path("a").GetString()) + L".spara.json");
   zavSetSPara(617, 1);
   ASSERT_EQ(zavSParaSave(), 1);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   EXPECT_TRUE(PathFileExistsW((tmp.Path("a") + L".spara.json").GetString()));
 
   // Another new project starts from the defaults, and opening the first one brings its own back.
