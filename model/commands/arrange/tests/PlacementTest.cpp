@@ -1,0 +1,155 @@
+// Placement of prototype copies: the parameters stand-in, columns at nodes, beams and walls on
+// grid lines with the update rules, openings into walls.
+#include <gtest/gtest.h>
+
+#include <GlobalOtherInfo.h>
+#include <ModelProject.h>
+#include <ZAVBzcInfo.h>
+#include <ZAVGrid.h>
+#include <ZAVNode.h>
+#include <beam/ZAVBeam.h>
+#include <column/ZAVColumn.h>
+#include <core/BeamCreators.h>
+#include <core/EntityFactory.h>
+#include <opening/ZAVWindow.h>
+#include <wall/ZAVWall.h>
+
+#include "ModelTestSupport.h"
+#include "arrange/ArrangeParameters.h"
+#include "arrange/Prototype.h"
+
+namespace {
+
+class Placement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = m4vDbAdministrator::GetWorkingDataBase();
+    db->Clear();
+    project = zavtest::NewBoundProject();
+    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
+    floor->OpenforWrite();
+    floor->SetHeight(3000);
+    floor->Close();
+    project->SetCurrentBzcId(floor->GetID());
+    a = AddNode(floor, 0, 0, 0, 0, 0, 1);
+    b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+  }
+  void TearDown() override {
+    DestroyPrototypeEntity();
+    g_pModelProject = nullptr;
+    g_pGlobalOtherInfo = nullptr;
+    delete project;
+    db->Clear();
+  }
+  void Prototype(int kind, const wchar_t* words) {
+    ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
+    CString error;
+    ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
+  }
+  template <class T>
+  std::vector<T*> Live(int kind) const {
+    std::vector<T*> out;
+    for (const m4vUniqueID& uid : floor->GetGroup(kind)->zIds())
+      if (T* e = project->GetById<T>(uid); e && !e->isErased()) out.push_back(e);
+    return out;
+  }
+
+  m4vDataBase* db = nullptr;
+  CModelProject* project = nullptr;
+  CZAVBzcInfo* floor = nullptr;
+  CZAVNode* a = nullptr;
+  CZAVNode* b = nullptr;
+  CZAVGrid* grid = nullptr;
+};
+
+TEST_F(Placement, ParametersAreCheckedWordByWord) {
+  ASSERT_NE(CreatePrototypeEntity(12, 0), nullptr);
+  CString error;
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"b=300 depth=600", error));
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"b=3x0", error));
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"t=200", error));  // a wall word
+  EXPECT_EQ(g_prototypeEntity->GetDefinitionIndex(), -1);
+  EXPECT_TRUE(ApplyArrangeParameters(g_prototypeEntity, L"b=300 h=600 ea=150 ez1=-50 ez2=-50", error));
+  EXPECT_NE(g_prototypeEntity->GetDefinitionIndex(), -1);
+  EXPECT_EQ(CZAVBeam::Cast(g_prototypeEntity)->GetOffset(), 150);
+  EXPECT_EQ(CreatePrototypeEntity(67, 0), nullptr);  // no prototype of this kind
+}
+
+TEST_F(Placement, NothingWithoutADefinition) {
+  ASSERT_NE(CreatePrototypeEntity(12, 0), nullptr);
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);
+  EXPECT_TRUE(Live<CZAVBeam>(12).empty());
+}
+
+TEST_F(Placement, ColumnAtANodeIsUpdatedInPlaceTheSecondTime) {
+  Prototype(11, L"b=400 h=400 ez=-100");
+  EXPECT_EQ(PlacePrototypeAt(a, nullptr), 1);
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  CZAVColumn* c = Live<CZAVColumn>(11)[0];
+  Prototype(11, L"b=500 h=500 ez=-3000");
+  EXPECT_EQ(PlacePrototypeAt(c, nullptr), 1);  // picked through the column
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  EXPECT_EQ(Live<CZAVColumn>(11)[0], c);
+  EXPECT_EQ(c->GetEZ(), -3000);
+  EXPECT_EQ(c->GetDefinitionIndex(), g_prototypeEntity->GetDefinitionIndex());
+}
+
+// Beam bands: the level prototype updates every beam whose band overlaps at both ends.
+TEST_F(Placement, BeamUpdatesOverlappingBandsAndAddsBesideOthers) {
+  struct Case {
+    int ez, h;
+    bool updated;
+  } cases[] = {{-200, 500, true}, {-700, 500, false}, {-600, 500, true} /* touching */};
+  for (const Case& k : cases) {
+    Prototype(12, (L"b=300 h=" + std::to_wstring(k.h) + L" ez1=" + std::to_wstring(k.ez) + L" ez2=" +
+                   std::to_wstring(k.ez)).c_str());
+    ASSERT_EQ(PlacePrototypeAt(grid, nullptr), 1);
+    Prototype(12, L"b=300 h=600 ez1=0 ez2=0");
+    ASSERT_EQ(PlacePrototypeAt(grid, nullptr), 1);
+    EXPECT_EQ(Live<CZAVBeam>(12).size(), k.updated ? 1u : 2u) << k.ez;
+    for (CZAVBeam* bm : Live<CZAVBeam>(12)) bm->Remove(nullptr, 1, -1);
+    grid->ClearMemberIDs();
+  }
+}
+
+TEST_F(Placement, SlopingBeamMatchesOnlyEqualEnds) {
+  Prototype(12, L"b=300 h=600 ez1=0 ez2=400");
+  PlacePrototypeAt(grid, nullptr);
+  Prototype(12, L"b=300 h=600 ez1=0 ez2=500");
+  PlacePrototypeAt(grid, nullptr);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 2u);
+  PlacePrototypeAt(grid, nullptr);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 2u);
+}
+
+TEST_F(Placement, SinglePickPutsTheOffsetOnThePickedSide) {
+  Prototype(12, L"b=300 h=600 ea=150");
+  const m4vPoint3d below{3000, -500, 0};
+  PlacePrototypeAt(grid, &below);
+  ASSERT_EQ(Live<CZAVBeam>(12).size(), 1u);
+  EXPECT_EQ(Live<CZAVBeam>(12)[0]->GetOffset(), -150);
+}
+
+TEST_F(Placement, WallElevationCheckAndMatchBySlope) {
+  Prototype(1, L"t=200 ez=0 ez1=-3100 ez2=-3100");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);  // bottom above the top
+  Prototype(1, L"t=200 ez=0 ez1=-3000 ez2=-3000");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 1);  // equal passes
+  Prototype(1, L"t=250");
+  PlacePrototypeAt(grid, nullptr);
+  ASSERT_EQ(Live<CZAVWall>(1).size(), 1u);
+  EXPECT_EQ(Live<CZAVWall>(1)[0]->GetDefinitionIndex(), g_prototypeEntity->GetDefinitionIndex());
+}
+
+TEST_F(Placement, OpeningsGoOnlyIntoGridLinesWithAWall) {
+  Prototype(21, L"w=1000 h=1500 ez=900");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);
+  Prototype(1, L"t=200");
+  PlacePrototypeAt(grid, nullptr);
+  Prototype(21, L"w=1000 h=1500 ez=900");
+  EXPECT_EQ(PlacePrototypeAt(Live<CZAVWall>(1)[0], nullptr), 1);
+  EXPECT_EQ(Live<CZAVWindow>(21).size(), 1u);
+}
+
+}  // namespace
