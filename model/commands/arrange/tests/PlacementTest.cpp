@@ -14,50 +14,25 @@
 #include <opening/ZAVWindow.h>
 #include <wall/ZAVWall.h>
 
-#include "ModelTestSupport.h"
+#include "StoreyFixture.h"
 #include "arrange/ArrangeParameters.h"
 #include "arrange/Prototype.h"
 
 namespace {
 
-class Placement : public ::testing::Test {
+class Placement : public StoreyFixture {
  protected:
   void SetUp() override {
-    db = m4vDbAdministrator::GetWorkingDataBase();
-    db->Clear();
-    project = zavtest::NewBoundProject();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    floor->OpenforWrite();
-    floor->SetHeight(3000);
-    floor->Close();
-    project->SetCurrentBzcId(floor->GetID());
+    StoreyFixture::SetUp();
     a = AddNode(floor, 0, 0, 0, 0, 0, 1);
     b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
     grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-  }
-  void TearDown() override {
-    DestroyPrototypeEntity();
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    db->Clear();
   }
   void Prototype(int kind, const wchar_t* words) {
     ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
     CString error;
     ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
   }
-  template <class T>
-  std::vector<T*> Live(int kind) const {
-    std::vector<T*> out;
-    for (const m4vUniqueID& uid : floor->GetGroup(kind)->zIds())
-      if (T* e = project->GetById<T>(uid); e && !e->isErased()) out.push_back(e);
-    return out;
-  }
-
-  m4vDataBase* db = nullptr;
-  CModelProject* project = nullptr;
-  CZAVBzcInfo* floor = nullptr;
   CZAVNode* a = nullptr;
   CZAVNode* b = nullptr;
   CZAVGrid* grid = nullptr;
