@@ -4,6 +4,7 @@
 #include <ModelProject.h>
 #include <ZAVGrid.h>
 #include <cadfw.h>
+#include <commands/SelectionState.h>
 #include <registration/CommandRegistration.h>
 
 #include "arrange/ArrangeCommand.h"
@@ -23,13 +24,17 @@ void CZAVCmdArrange::Do() {
 
 int CZAVCmdArrange::ProcessSelection(EntityList& entities, ObjectList shown, PointList& points) {
   const m4vPoint3d* pick = points.size() == 1 ? &points[0] : nullptr;
+  // In axis mode the pick ran along a grid line: the column angle follows it.
+  CZAVGrid* axis = nullptr;
+  if (SelectMode == 1 && m_lastInsert && g_pModelProject)
+    axis = CZAVGrid::Cast(g_pModelProject->GetBlockTable()->GetBlock(m_lastInsert->GetBlockId()));
   std::set<int> grids;  // an opening goes once into a grid line picked through it and its wall
   for (CZAVEntity* e : entities) {
     if (kind_ == 21) {
       const int g = CZAVGrid::Cast(e) ? GetBlockIdIndex(e) : e->GetGridIndex();
       if (!grids.insert(g).second) continue;
     }
-    PlacePrototypeAt(e, pick);
+    PlacePrototypeAt(e, pick, axis);
   }
   return CZAVSelectCmd::ProcessSelection(entities, std::move(shown), points);
 }

@@ -9,6 +9,7 @@
 #include <base/EntityProperties.h>
 #include <beam/ZAVBeam.h>
 #include <column/ZAVColumn.h>
+#include <definitions/ZAVColumnDef.h>
 #include <core/BeamCreators.h>
 #include <core/ColumnCreators.h>
 #include <core/EntityFactory.h>
@@ -50,28 +51,67 @@ void MarkInherited(CZAVEntity* e) {
 
 }  // namespace
 
-int PlaceColumnAtNode(CZAVNode* node) {
+bool ColumnAngleOnGrid(const CZAVGrid* grid, double nx, double ny, const m4vPoint3d* pick, int ex, int ey,
+                       double& ag) {
+  constexpr double kPi = 3.14159265358979;
+  double a, b, r, c, d;
+  grid->GetGeometry(a, b, r, c, d, 1);
+  if (!grid->IsArc()) {
+    ag = grid->GetAngle() * 180.0 / kPi;
+    return true;
+  }
+  if (!pick) return false;  // inside or outside is unknown without a point
+  double theta = std::atan2(ny - b, nx - a) * 180.0 / kPi;
+  if (theta < 0) theta += 360.0;
+  const double A = theta * kPi / 180.0 + ex / (r + ey);
+  ag = A * 180.0 / kPi + (std::hypot(pick->x - a, pick->y - b) <= r ? 90.0 : -90.0);
+  if (ag > 360.0) ag -= 360.0;
+  if (ag < 0.0) ag += 360.0;
+  return true;
+}
+
+void SetVerticalProperty(CZAVEntity* column, int value) { SetIntProperty(column, L"Vertical", value, 1); }
+
+void RemoveVerticalProperty(CZAVEntity* column) { RemoveProperty(column, L"Vertical"); }
+
+int PlaceColumnAtNode(CZAVNode* node, const m4vPoint3d* pick, CZAVGrid* axisGrid, const int* vertical) {
   auto* proto = CZAVColumn::Cast(g_prototypeEntity);
-  if (!proto || !node) return 0;
+  if (!proto || !node || proto->GetDefinitionIndex() == -1) return 0;
   CZAVBzcInfo* storey = node->GetStdFloorInfo();
   if (!storey) return 0;
+  const int ex = proto->GetEX(), ey = proto->GetEY(), ez = proto->GetEZ();
+  double ag = proto->GetAG();
+  CZAVGrid* ref = g_axisAngleRef > 1 && g_pModelProject ? CZAVGrid::Cast(g_pModelProject->GetObjectById(g_axisAngleRef))
+                                                       : axisGrid;
+  if (IsLiveBlock(ref)) {
+    double x, y;
+    node->GetXY(x, y);
+    if (!ColumnAngleOnGrid(ref, x, y, pick, ex, ey, ag)) return 0;
+  }
+  const CZAVColumnDef* def = proto->GetSectionDef();
+  const int shape = def ? def->GetSectionKind() : 0;
+  const bool tapered = shape == 21 || shape == 22 || shape == 23 || shape == 50;
   std::vector<CZAVEntity*> at;
   node->GetConnectedEntities(11, at, 0);
-  for (CZAVEntity* e : at)
-    if (auto* c = CZAVColumn::Cast(e); c && IsLiveBlock(c)) {
+  if (auto* c = at.empty() ? nullptr : CZAVColumn::Cast(at.front()); c && IsLiveBlock(c)) {
+    {
       EntityWriteScope w(c);
       c->SetDefinition(proto->GetDefinitionIndex(), proto->GetDefinitionID());
-      c->SetEX(proto->GetEX());
-      c->SetEY(proto->GetEY());
-      c->SetEZ(proto->GetEZ());
-      c->SetAG(proto->GetAG());
-      return 1;
+      c->SetEX(ex);
+      c->SetEY(ey);
+      c->SetEZ(ez);
+      c->SetAG(ag);
+      if (!tapered) RemoveVerticalProperty(c);
+      else if (vertical) SetVerticalProperty(c, *vertical);
     }
-  CZAVColumn* c = AddColumn(storey, 0, proto->GetDefinitionIndex(), node, proto->GetEX(), proto->GetEY(),
-                            proto->GetEZ(), proto->GetAG(), 1);
+    if (c->GetCiteCount() > 0) return 1;
+    c->Remove(nullptr, 1, -1);  // placed in no natural storey: made again below
+  }
+  CZAVColumn* c = AddColumn(storey, 0, proto->GetDefinitionIndex(), node, ex, ey, ez, ag, 1);
   if (!c) return 0;
   InsertBlockIntoZrcs(storey, 11, c, nullptr);
   MarkInherited(c);
+  if (tapered && vertical) SetVerticalProperty(c, *vertical);
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include <wall/ZAVWall.h>
 
 CZAVEntity* g_prototypeEntity = nullptr;
+int g_axisAngleRef = 0;
 
 CZAVEntity* CreatePrototypeEntity(int kind, int) {
   DestroyPrototypeEntity();
@@ -45,7 +46,7 @@ CZAVGrid* GridOfPick(CZAVEntity* e) {
 }
 }  // namespace
 
-int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick) {
+int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick, CZAVGrid* axisGrid) {
   CZAVEntity* p = g_prototypeEntity;
   if (!p || !IsLiveBlock(target)) return 0;
   if (p->GetDefinitionIndex() == -1) return 0;  // no definition chosen
@@ -53,7 +54,7 @@ int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick) {
     case 11: {
       CZAVNode* node = CZAVNode::Cast(target);
       if (!node && target->GetKind() == 11) node = GetNodeByIndexInOwnerDb(target, CZAVColumn::Cast(target)->GetNodeIndex());
-      return node ? PlaceColumnAtNode(node) : 0;
+      return node ? PlaceColumnAtNode(node, pick, axisGrid) : 0;
     }
     case 12: return PlaceBeamOnGrid(GridOfPick(target), pick);
     case 1: return PlaceWallOnGrid(GridOfPick(target), pick);

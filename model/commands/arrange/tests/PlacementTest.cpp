@@ -10,6 +10,7 @@
 #include <beam/ZAVBeam.h>
 #include <column/ZAVColumn.h>
 #include <core/BeamCreators.h>
+#include <core/ColumnCreators.h>
 #include <core/EntityFactory.h>
 #include <opening/ZAVWindow.h>
 #include <wall/ZAVWall.h>
@@ -125,6 +126,49 @@ TEST_F(Placement, OpeningsGoOnlyIntoGridLinesWithAWall) {
   Prototype(21, L"w=1000 h=1500 ez=900");
   EXPECT_EQ(PlacePrototypeAt(Live<CZAVWall>(1)[0], nullptr), 1);
   EXPECT_EQ(Live<CZAVWindow>(21).size(), 1u);
+}
+
+TEST_F(Placement, UnplacedColumnIsReplacedPlacedOneKeepsItsIdentity) {
+  Prototype(11, L"b=400 h=400");
+  CZAVColumn* loose = AddColumn(floor, 0, g_prototypeEntity->GetDefinitionIndex(), a, 0, 0, 0, 0.0, 1);
+  ASSERT_EQ(loose->GetCiteCount(), 0);  // in no natural storey
+  PlacePrototypeAt(a, nullptr);
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  CZAVColumn* placed = Live<CZAVColumn>(11)[0];
+  EXPECT_NE(placed, loose);
+  PlacePrototypeAt(a, nullptr);
+  EXPECT_EQ(Live<CZAVColumn>(11)[0], placed);
+}
+
+TEST_F(Placement, ColumnAngleFollowsAReferenceGrid) {
+  // Straight reference grid at 30 degrees.
+  CZAVNode* p = AddNode(floor, 0, 1000, 1000, 0, 0, 1);
+  CZAVNode* q = AddNode(floor, 0, 1000 + 866.0254037844, 1500, 0, 0, 1);
+  CZAVGrid* slanted = AddGrid(floor, 0, p, q, nullptr, nullptr, 1);
+  Prototype(11, L"b=400 h=400 ag=12");
+  g_axisAngleRef = slanted->GetID();
+  PlacePrototypeAt(a, nullptr);
+  g_axisAngleRef = 0;
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  EXPECT_NEAR(Live<CZAVColumn>(11)[0]->GetAG(), 30.0, 1e-6);
+
+  // Arc of radius 10000 about (0, 20000): a node at 90 degrees from the centre.
+  CZAVNode* c = AddNode(floor, 0, 0, 20000, 0, 0, 1);
+  CZAVNode* s = AddNode(floor, 0, 10000, 20000, 0, 0, 1);
+  CZAVNode* e = AddNode(floor, 0, -10000, 20000, 0, 0, 1);
+  CZAVGrid* arc = AddGrid(floor, 0, s, e, c, nullptr, 1);
+  struct Case {
+    m4vPoint3d pick;
+    double ag;
+  } cases[] = {{{0, 29000, 0}, 180.0}, {{0, 31000, 0}, 0.0}};
+  for (const Case& k : cases) {
+    double ag = -1;
+    ASSERT_TRUE(ColumnAngleOnGrid(arc, 0, 30000, &k.pick, 0, 0, ag));
+    EXPECT_NEAR(ag, k.ag, 1e-6);
+  }
+  double ag = 7;
+  EXPECT_FALSE(ColumnAngleOnGrid(arc, 0, 30000, nullptr, 0, 0, ag));  // no point: refused
+  EXPECT_EQ(PlaceColumnAtNode(b, nullptr, arc), 0);
 }
 
 }  // namespace

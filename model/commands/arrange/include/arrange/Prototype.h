@@ -11,6 +11,9 @@ class CZAVGrid;
 class CZAVNode;
 
 extern CZAVEntity* g_prototypeEntity;
+// Column angle from a reference grid line: 0 off, 1 on without a grid chosen yet, above 1 the
+// model ID of the reference grid line.
+extern int g_axisAngleRef;
 
 // Kinds with a prototype here: 1 wall, 11 column, 12 beam, 21 wall opening. Any other kind
 // leaves no prototype (and says so on the transcript). Replaces a previous prototype.
@@ -20,10 +23,23 @@ void DestroyPrototypeEntity();
 // Places the prototype at a picked entity (a node, column, grid line or a member on a grid
 // line). pick: the single picked point, null for window picks. 1 when something was placed or
 // updated. A prototype without definition places nothing.
-int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick);
+// axisGrid: the grid line of an axis-mode pick (the column angle follows it).
+int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick, CZAVGrid* axisGrid = nullptr);
 
-// Column at a node: an existing column there takes the prototype's values, else a new one.
-int PlaceColumnAtNode(CZAVNode* node);
+// Column at a node: a column there that stands in a natural storey takes the prototype's
+// values; one that stands in none is replaced; else a new one. With a reference grid line
+// (g_axisAngleRef, or axisGrid for a pick in axis mode) the angle follows it; an arc reference
+// needs the picked point (refused without one). vertical: the "Vertical" value of tapered
+// sections, null to leave it.
+int PlaceColumnAtNode(CZAVNode* node, const m4vPoint3d* pick = nullptr, CZAVGrid* axisGrid = nullptr,
+                      const int* vertical = nullptr);
+// The column angle (degrees) at a node along a reference grid line; false for an arc without
+// a picked point.
+bool ColumnAngleOnGrid(const CZAVGrid* grid, double nx, double ny, const m4vPoint3d* pick, int ex, int ey,
+                       double& ag);
+// The "Vertical" property of tapered columns (inherit flag set).
+void SetVerticalProperty(CZAVEntity* column, int value);
+void RemoveVerticalProperty(CZAVEntity* column);
 // Beam on a grid line: beams whose height bands overlap (level prototype) or whose end
 // elevations are equal (sloping) take the values; else a new beam.
 int PlaceBeamOnGrid(CZAVGrid* grid, const m4vPoint3d* pick);
