@@ -13,10 +13,14 @@
 #include <core/ColumnCreators.h>
 #include <core/EntityFactory.h>
 #include <opening/ZAVWindow.h>
+#include <core/WallOpeningCreators.h>
+#include <definitions/ZAVLoadDef.h>
+#include <opening/ZAVWindowDef.h>
 #include <wall/ZAVWall.h>
 
 #include "StoreyFixture.h"
 #include "arrange/ArrangeParameters.h"
+#include "arrange/PlacementHelpers.h"
 #include "arrange/Prototype.h"
 
 namespace {
@@ -169,6 +173,52 @@ TEST_F(Placement, ColumnAngleFollowsAReferenceGrid) {
   double ag = 7;
   EXPECT_FALSE(ColumnAngleOnGrid(arc, 0, 30000, nullptr, 0, 0, ag));  // no point: refused
   EXPECT_EQ(PlaceColumnAtNode(b, nullptr, arc), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Placement, OpeningSpansOnASixMetreLine) {
+  struct Case {
+    int width, c, start, end;
+  } cases[] = {{1000, 300, 300, 1300}, {1000, -300, 4700, 5700}, {1000, 0, 2500, 3500}, {0, 700, 0, 6000}};
+  for (const Case& k : cases) {
+    int id = 0;
+    CZAVWindowDef* def = FindOrAddWindowDef(1, k.width, 1500, id, 1);
+    int s = -1, e = -1;
+    GetWindowSpanOnGrid(GetBlockIdIndex(grid), def->GetID(), k.c, s, e);
+    EXPECT_EQ(s, k.start) << k.width << " " << k.c;
+    EXPECT_EQ(e, k.end) << k.width << " " << k.c;
+  }
+  int s = 5, e = 5;
+  GetWindowSpanOnGrid(GetBlockIdIndex(grid), 987654, 0, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 0);
+}
+
+TEST_F(Placement, LoadFitsByLengthAndKind) {
+  CZAVNode* c = AddNode(floor, 0, 4999, 0, 0, 0, 1);
+  CZAVGrid* shorter = AddGrid(floor, 0, a, c, nullptr, nullptr, 1);
+  CZAVNode* d = AddNode(floor, 0, 0, 5000, 0, 0, 1);
+  CZAVGrid* five = AddGrid(floor, 0, a, d, nullptr, nullptr, 1);
+  auto loadDef = [&](double shape, double a2) {
+    const double v[7] = {shape, 5.0, a2, 0, 0, 0, 0};
+    auto* def = new CZAVLoadDef(12, NormaliseNewId(0), v);
+    AddToDatabase(def);
+    project->IndexBlock(def);
+    return GetBlockIdIndex(def);
+  };
+  const int six = loadDef(6, 2.5), wallOnly = loadDef(75, 0);
+  CZAVBeam* onFive = AddBeam(floor, 0, -1, five, 0, 0, 0, 0.0, 1);
+  CZAVBeam* onShort = AddBeam(floor, 0, -1, shorter, 0, 0, 0, 0.0, 1);
+  EXPECT_EQ(LoadFitsMember(onFive, six), 1);
+  EXPECT_EQ(LoadFitsMember(onShort, six), 0);
+  EXPECT_EQ(LoadFitsMember(onFive, wallOnly), 0);
+  Prototype(1, L"t=200");
+  PlacePrototypeAt(five, nullptr);
+  EXPECT_EQ(LoadFitsMember(Live<CZAVWall>(1)[0], wallOnly), 1);
+  EXPECT_EQ(LoadFitsMember(onFive, 987654), 0);
 }
 
 }  // namespace
