@@ -9,30 +9,95 @@
 
 #include "ZAVEntity.h"
 
-// The slab's record (lengths mm, loads kN/m²).
+// One laid precast piece: three placement integers and the precast definition's CAD index.
+struct PrecastPiece {
+  int Values[3] = {0, 0, 0};
+  unsigned DefIndex = 0xFFFFFFFFu;
+  friend bool operator==(const PrecastPiece&, const PrecastPiece&) = default;
+};
+
+// Parameters of the precast layout, written and read with the slab.
+struct PrecastParams {
+  int I[3] = {0, 0, 0};
+  double D[3] = {0, 0, 0};
+  int K[3] = {0, 0, 0};
+  friend bool operator==(const PrecastParams&, const PrecastParams&) = default;
+};
+
+// The slab's record, the data model's slab record field for field (lengths mm, loads kN/m²,
+// angles degrees; an index is a CAD index, an ID a model ID; 9999 = the storey's default).
 struct SlabData {
   int Thick = 9999;
   int CC = 0;
   int LoadTransWay = 0;
-  double LoadTransPara1 = 0.0;
+  double LoadTransPara1 = 0.0;  // set to 0: the load transfer leaves them unset otherwise
   double LoadTransPara2 = 0.0;
   double Live = 9999.0;
   double Dead = 9999.0;
   int Shape = 1;
+  int YzbMark = 0;
+  int YzbDefID = 0;
   double Xc = 0.0;
   double Yc = 0.0;
   std::vector<int> GridIDs;
   std::vector<int> GridIndices;
+  std::vector<int> EdgeLoadTrans;
   std::vector<unsigned> HoleList;
+  std::vector<unsigned> MemberList;  // not stored
   ZavIndexList LoadList;
   unsigned HollowDefIndex = 0xFFFFFFFFu;
+  int HollowDefID = 0;  // not stored in current files
+  int BoxXLeftMargin = 0;
+  int BoxXRemainder = 0;
+  int BoxYBottomMargin = 0;
+  int BoxYRemainder = 0;
+  int BoxXStart = 0;
+  int BoxYStart = 0;
+  int BoxEdgeX = -2;
+  int BoxEdgeY = -2;
+  m4vPoint3d BoxOrigin;
+  m4vVector3d BoxXAxis;
+  m4vVector3d BoxYAxis;
+  int BoxXRightMargin = 0;
+  int BoxYTopMargin = 0;
+  int BoxOption = 4;
+  std::vector<int> BoxList;
+  int PrecastMode = 0;
+  int PrecastDefIDs[3] = {0, 0, 0};
+  int SingleSeamB = 0;
+  int SingleSeamBMax = 0;
+  int PairSeamB = 0;
+  int PairSeamBMax = 0;
+  int PrecastSlabRectIndex = 0;
+  int PrecastSlabOffsetX = 0;
+  int PrecastSlabOffsetY = 10;
+  m4vVector3d PrecastSlabX;
+  m4vVector3d PrecastSlabY;
+  std::vector<PrecastPiece> ArrangedPrecastSlabs;
+  double RectRoomH = 1.0;
+  int PrecastRectLayout = 0;
+  double PrecastSlabBeginOffsetL = 0.0;
+  int PrecastValue = 0;
+  int PrecastSlabStyle_PK = 0;
+  int DeckDefID = 0;
+  unsigned DeckDefIndex = 0xFFFFFFFFu;
+  int ArrageSteelAng = 0;
+  double ConcreteW = 25.0;
+  double WorkLoad = 1.5;
+  double Bhou = 100.0;
+  unsigned PrecastDefIndices[3] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  PrecastParams Precast;
+  m4vPoint3d PtBeg;
+  m4vPoint3d PtEnd;
+  int PrecastSlabSteelDrct = 0;
+  int Position = 0;
+  // Counts of the layouts laid in the room (working values of slab generation; not stored).
   int BoxLayoutCount = 0;
   int PrecastLayoutCount = 0;
-  int PrecastDefIDs[3] = {0, 0, 0};
-  std::vector<int> ArrangedPrecastSlabs;
-  unsigned DeckDefIndex = 0xFFFFFFFFu;
 
   void SetDeckDefIndex(int index) { DeckDefIndex = static_cast<unsigned>(index); }
+  // Flag 0: a precast definition index is set and pieces are laid; flag 1: an ID is set.
+  bool HasPrecastLayout(int flag) const;
 };
 
 class CZAVSlab : public CZAVEntity {
@@ -79,6 +144,12 @@ class CZAVSlab : public CZAVEntity {
   void SetDeckDefIndex(int index) { rec_.SetDeckDefIndex(index); }
   int GetDeckDefIndex() const { return static_cast<int>(rec_.DeckDefIndex); }
 
+  // Working values set by reading older files (the layout recomputes the box axes) and by the
+  // deck and precast values of the stored form.
+  int NeedBoxAxes() const { return needBoxAxes_; }
+  int PrecastDirectionSwap() const { return precastDirectionSwap_; }
+  int PrecastBeginOffsetFlag() const { return precastBeginOffsetFlag_; }
+
   // Layout state dropped when the room changes.
   void ClearLayoutArrays();
   void MarkHolesModified() { holesModified_ = 1; }
@@ -89,6 +160,12 @@ class CZAVSlab : public CZAVEntity {
 
  private:
   SlabData rec_;
+  static void SerializePrecastParams(m4vSerializeFilter& f, SlabData& r, bool layout);
+  void ReadVersioned(m4vSerializeFilter& f);
+  bool ReadTail(m4vSerializeFilter& f, SlabData& r, int& swap, int& beginFlag);
   int holesModified_ = 0;  // not stored
+  int needBoxAxes_ = 0;
+  int precastDirectionSwap_ = 0;
+  int precastBeginOffsetFlag_ = 0;
   std::vector<double> layoutCache_;  // rebuilt layout points, not stored
 };
