@@ -7,91 +7,22 @@
 
 #include <m4vGeo.h>
 
+#include <zavND/records/slab.h>
+
 #include "ZAVEntity.h"
 
-// One laid precast piece: three placement integers and the precast definition's CAD index.
-struct PrecastPiece {
-  int Values[3] = {0, 0, 0};
-  unsigned DefIndex = 0xFFFFFFFFu;
-  friend bool operator==(const PrecastPiece&, const PrecastPiece&) = default;
-};
+namespace zavND {
+class CZavData_Slab;
+}
 
-// Parameters of the precast layout, written and read with the slab.
-struct PrecastParams {
-  int I[3] = {0, 0, 0};
-  double D[3] = {0, 0, 0};
-  int K[3] = {0, 0, 0};
-  friend bool operator==(const PrecastParams&, const PrecastParams&) = default;
-};
+using PrecastPiece = zavND::clsPrecastPiece;
+using PrecastParams = zavND::clsPrecastParams;
 
-// The slab's record, the data model's slab record field for field (lengths mm, loads kN/m²,
-// angles degrees; an index is a CAD index, an ID a model ID; 9999 = the storey's default).
-struct SlabData {
-  int Thick = 9999;
-  int CC = 0;
-  int LoadTransWay = 0;
-  double LoadTransPara1 = 0.0;  // set to 0: the load transfer leaves them unset otherwise
-  double LoadTransPara2 = 0.0;
-  double Live = 9999.0;
-  double Dead = 9999.0;
-  int Shape = 1;
-  int YzbMark = 0;
-  int YzbDefID = 0;
-  double Xc = 0.0;
-  double Yc = 0.0;
-  std::vector<int> GridIDs;
-  std::vector<int> GridIndices;
-  std::vector<int> EdgeLoadTrans;
-  std::vector<unsigned> HoleList;
-  std::vector<unsigned> MemberList;  // not stored
+// The slab's record: the data model's slab record, plus the slab's load list (the data model
+// keeps loads in the object's own list) and two working counts of slab generation.
+struct SlabData : zavND::clsAppSlab {
   ZavIndexList LoadList;
-  unsigned HollowDefIndex = 0xFFFFFFFFu;
-  int HollowDefID = 0;  // not stored in current files
-  int BoxXLeftMargin = 0;
-  int BoxXRemainder = 0;
-  int BoxYBottomMargin = 0;
-  int BoxYRemainder = 0;
-  int BoxXStart = 0;
-  int BoxYStart = 0;
-  int BoxEdgeX = -2;
-  int BoxEdgeY = -2;
-  m4vPoint3d BoxOrigin;
-  m4vVector3d BoxXAxis;
-  m4vVector3d BoxYAxis;
-  int BoxXRightMargin = 0;
-  int BoxYTopMargin = 0;
-  int BoxOption = 4;
-  std::vector<int> BoxList;
-  int PrecastMode = 0;
-  int PrecastDefIDs[3] = {0, 0, 0};
-  int SingleSeamB = 0;
-  int SingleSeamBMax = 0;
-  int PairSeamB = 0;
-  int PairSeamBMax = 0;
-  int PrecastSlabRectIndex = 0;
-  int PrecastSlabOffsetX = 0;
-  int PrecastSlabOffsetY = 10;
-  m4vVector3d PrecastSlabX;
-  m4vVector3d PrecastSlabY;
-  std::vector<PrecastPiece> ArrangedPrecastSlabs;
-  double RectRoomH = 1.0;
-  int PrecastRectLayout = 0;
-  double PrecastSlabBeginOffsetL = 0.0;
-  int PrecastValue = 0;
-  int PrecastSlabStyle_PK = 0;
-  int DeckDefID = 0;
-  unsigned DeckDefIndex = 0xFFFFFFFFu;
-  int ArrageSteelAng = 0;
-  double ConcreteW = 25.0;
-  double WorkLoad = 1.5;
-  double Bhou = 100.0;
-  unsigned PrecastDefIndices[3] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-  PrecastParams Precast;
-  m4vPoint3d PtBeg;
-  m4vPoint3d PtEnd;
-  int PrecastSlabSteelDrct = 0;
-  int Position = 0;
-  // Counts of the layouts laid in the room (working values of slab generation; not stored).
+  // Counts of the layouts laid in the room (working values; not stored).
   int BoxLayoutCount = 0;
   int PrecastLayoutCount = 0;
 
@@ -117,6 +48,23 @@ class CZAVSlab : public CZAVEntity {
   const ZavIndexList* GetLoadList() const override { return &rec_.LoadList; }
   // Detaches from its grids, then erases itself (holes go with it).
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
+
+  // --- data model ---
+  zavND::CZavData_Slab* ToDataModel(zavND::CZavData_Slab* data = nullptr) const;
+  int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }
+  // map: a CadIndexRemap of a merge (null = none): lists and definition indexes are mapped.
+  int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
+  int FromDataModel(const zavND::CZavData_Base* data, const void* map) { return ReadFromDataMapped(data, map); }
+  // Record and properties taken whole; model IDs refreshed from the CAD indexes.
+  int ApplyDataModel(const zavND::CZavData_Base* data);
+  // Properties and the values a re-formed slab takes (thickness, loads, shape, hollow settings).
+  virtual void SetFromDataModel(const zavND::CZavData_Base* data);
+  void RefreshID(CModelProject* project) override;
+  // 1 the slab's own "roomrf", 2 its storey's "dbrfdxhz", 0 neither (value 0).
+  int GetCivilDefenceLoad(double& value) const;
+  int IsPoolMember() const;
+  int GetPosition() const { return rec_.Position; }
+  void SetPosition(int p) { rec_.Position = p; }
 
   const SlabData& GetRecord() const { return rec_; }
   SlabData& GetRecordRef() { return rec_; }

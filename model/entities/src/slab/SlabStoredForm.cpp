@@ -11,10 +11,9 @@ namespace {
 
 constexpr int kMaxStoredList = 1 << 20;
 
-void Put(m4vSerializeFilter& f, const m4vPoint3d& p) { f << p.x << p.y << p.z; }
-void Put(m4vSerializeFilter& f, const m4vVector3d& v) { f << v.x << v.y << v.z; }
-void Get(m4vSerializeFilter& f, m4vPoint3d& p) { f >> p.x >> p.y >> p.z; }
-void Get(m4vSerializeFilter& f, m4vVector3d& v) { f >> v.x >> v.y >> v.z; }
+// Points and vectors as three doubles.
+void Put(m4vSerializeFilter& f, const zavND::clsPoint3d& p) { f << p.x << p.y << p.z; }
+void Get(m4vSerializeFilter& f, zavND::clsPoint3d& p) { f >> p.x >> p.y >> p.z; }
 
 // Integer list: its count, then the values as one raw block.
 void PutIntList(m4vSerializeFilter& f, const std::vector<int>& v) {
@@ -134,7 +133,7 @@ void CZAVSlab::ReadVersioned(m4vSerializeFilter& f) {
   int needAxes = needBoxAxes_;
   auto readMargins = [&] { f >> r.BoxXLeftMargin >> r.BoxXRemainder >> r.BoxYBottomMargin >> r.BoxYRemainder; };
   auto readOldPoints = [&] {
-    m4vPoint3d second, third;
+    zavND::clsPoint3d second, third;
     Get(f, r.BoxOrigin);
     Get(f, second);
     Get(f, third);
@@ -171,8 +170,8 @@ void CZAVSlab::ReadVersioned(m4vSerializeFilter& f) {
       if (v < 28) {
         needAxes = 1;
       } else {
-        r.BoxXAxis = m4vVector3d(pts.first.x, pts.first.y, pts.first.z);
-        r.BoxYAxis = m4vVector3d(pts.second.x, pts.second.y, pts.second.z);
+        r.BoxXAxis = pts.first;
+        r.BoxYAxis = pts.second;
       }
     }
     tail = true;

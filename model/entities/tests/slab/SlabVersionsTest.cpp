@@ -177,8 +177,8 @@ TEST(SlabVersions, PrecastLayoutRoundTripThroughCopy) {
   r.Precast.I[2] = 5;
   r.Precast.D[1] = 2.5;
   r.PrecastSlabStyle_PK = 3;
-  r.PtBeg = m4vPoint3d(1, 2, 3);
-  r.PtEnd = m4vPoint3d(4, 5, 6);
+  r.PtBeg = {1, 2, 3};
+  r.PtEnd = {4, 5, 6};
   r.PrecastSlabSteelDrct = 1;
   r.EdgeLoadTrans = {1, 0, 1};
   r.Position = 1;
