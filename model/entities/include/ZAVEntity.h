@@ -189,6 +189,8 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void AssignPrefab(int componentIndex);
   virtual void CopyPrefabFrom(const CZAVEntity* source);
   virtual void CopyPrefabFromData(const zavND::CZavData_Base* data);
+  // 1 when every index of the list names a live load; with repair the others are dropped.
+  int ValidateLoadList(ZavIndexList& list, bool repair);
 
   // --- comparison with a second project ---
   virtual int CompareSpecialParams(const CZAVEntity* other, CString& message) const;

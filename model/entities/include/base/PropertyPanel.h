@@ -18,6 +18,10 @@ struct PropertyRow {
 };
 using PropertyRows = std::vector<PropertyRow>;
 
+// A row with its code and four attributes; a group heading.
+PropertyRow MakeRow(const wchar_t* name, int code, int a0, int a1, int a2, int a3);
+PropertyRow GroupRow(const wchar_t* name);
+
 // One entry of a choice list: the text, given twice as the panel expects (type 8200).
 using ChoiceItems = std::vector<CString>;
 

@@ -66,6 +66,19 @@ int CZAVEntity::CopyLoadList(const CZAVEntity* source) {
   return 0;
 }
 
+// The host of each load is not checked yet: that needs the load entity's host index.
+int CZAVEntity::ValidateLoadList(ZavIndexList& list, bool repair) {
+  ZavIndexList kept;
+  for (int idx : list)
+    if (LoadOf(this, idx, nullptr)) kept.push_back(idx);
+  if (kept.size() == list.size()) return 1;
+  if (repair) {
+    WriteBracket bracket(this, false);
+    list = std::move(kept);
+  }
+  return 0;
+}
+
 void CZAVEntity::DeleteLoads() {
   ZavIndexList* loads = GetLoadList();
   if (!loads) return;

@@ -59,6 +59,24 @@ int IntOf(const VARIANT& v) {
 
 CString TextOf(const VARIANT& v) { return v.vt == VT_BSTR && v.bstrVal ? CString(v.bstrVal) : CString(); }
 
+PropertyRow MakeRow(const wchar_t* name, int code, int a0, int a1, int a2, int a3) {
+  PropertyRow r;
+  r.name = name;
+  r.code = code;
+  r.attr[0] = a0;
+  r.attr[1] = a1;
+  r.attr[2] = a2;
+  r.attr[3] = a3;
+  return r;
+}
+
+PropertyRow GroupRow(const wchar_t* name) {
+  PropertyRow r;
+  r.name = name;
+  r.group = true;
+  return r;
+}
+
 }  // namespace zavpanel
 
 namespace {
@@ -74,24 +92,6 @@ int PanelSelection(const CString& state) {
   return static_cast<int>(std::wcstol(s.c_str() + at + 9, nullptr, 10));
 }
 
-zavpanel::PropertyRow Row(const wchar_t* name, int code, int a0, int a1, int a2, int a3) {
-  zavpanel::PropertyRow r;
-  r.name = name;
-  r.code = code;
-  r.attr[0] = a0;
-  r.attr[1] = a1;
-  r.attr[2] = a2;
-  r.attr[3] = a3;
-  return r;
-}
-
-zavpanel::PropertyRow Group(const wchar_t* name) {
-  zavpanel::PropertyRow r;
-  r.name = name;
-  r.group = true;
-  return r;
-}
-
 }  // namespace
 
 int CZAVEntity::GetPropertiesArray(zavpanel::PropertyRows& rows) {
@@ -100,20 +100,20 @@ int CZAVEntity::GetPropertiesArray(zavpanel::PropertyRows& rows) {
     if (GetLoadList() && !GetLoadList()->empty()) zavrec::LogNotAvailable(L"load property rows");
     return 1;
   }
-  if (zavdisp::IsShowPropertyGeneral() == 1) rows.push_back(Row(L"编号", 1, 4, 0, 0, 4));
+  if (zavdisp::IsShowPropertyGeneral() == 1) rows.push_back(zavpanel::MakeRow(L"编号", 1, 4, 0, 0, 4));
   return 0;
 }
 
 void CZAVEntity::GetDefinitionProperties(zavpanel::PropertyRows& rows) {
-  rows.push_back(Group(L"定义信息"));
-  rows.push_back(Row(L"构件类别", 21, 0, 1, 1, 4));
+  rows.push_back(zavpanel::GroupRow(L"定义信息"));
+  rows.push_back(zavpanel::MakeRow(L"构件类别", 21, 0, 1, 1, 4));
   int count = 0, shape = 0, index = -1;
   std::vector<CString> names;
   std::vector<int> values;
   GetCurrentDefinitionParams(count, names, values, shape, index);
   for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i)
-    rows.push_back(Row(names[static_cast<std::size_t>(i)].GetString(), 10000 + i, 6, 1, 1, 4));
-  rows.push_back(Row(L"本层相同构件同时改", 60, 0, 1, 0, 4));
+    rows.push_back(zavpanel::MakeRow(names[static_cast<std::size_t>(i)].GetString(), 10000 + i, 6, 1, 1, 4));
+  rows.push_back(zavpanel::MakeRow(L"本层相同构件同时改", 60, 0, 1, 0, 4));
 }
 
 int CZAVEntity::GetCurrentDefinitionParams(int& count, std::vector<CString>& names, std::vector<int>& values,
@@ -131,9 +131,9 @@ int CZAVEntity::GetCurrentDefinitionParams(int& count, std::vector<CString>& nam
 
 void CZAVEntity::GetCustomPropertyRows(zavpanel::PropertyRows& rows) {
   if (zavdisp::IsShowPropertyCustom() != 1 || properties.empty()) return;
-  rows.push_back(Group(L"自定义属性信息"));
+  rows.push_back(zavpanel::GroupRow(L"自定义属性信息"));
   for (std::size_t i = 0; i < properties.size(); ++i)
-    rows.push_back(Row(properties[i].GetName().GetString(), 100000 + static_cast<int>(i), 4, 0, 0, 4));
+    rows.push_back(zavpanel::MakeRow(properties[i].GetName().GetString(), 100000 + static_cast<int>(i), 4, 0, 0, 4));
 }
 
 int CZAVEntity::GetPropertyValue(int code, VARIANT& value) {

@@ -141,7 +141,9 @@ void CZAVEntity::Serialize(m4vSerializeFilter& f) {
     CString stored = name.GetLength() > kMaxNameLength ? name.Left(kMaxNameLength) : name;
     f << static_cast<std::int32_t>(stored.GetLength());
     if (stored.GetLength() > 0) f.WriteWString(stored);
-    // Streams of version 100 and older have no floor index.
+    // Files are written at the current version, which always carries the floor index. A stream
+    // of version 100 or older has none, so writing one there would make the stream unreadable
+    // at its own version.
     if (f.GetSPVersion() >= 101) f << static_cast<std::uint32_t>(floorIndex);
     return;
   }
