@@ -49,6 +49,14 @@ class CZAVSlab : public CZAVEntity {
   // Detaches from its grids, then erases itself (holes go with it).
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
 
+  // --- values in effect ---
+  // Hollow-slab depth, else the own thickness, else the storey's default (parameter 1).
+  int GetThickness(const m4vDbBlockTable* table = nullptr) const;
+  int GetOwnThickness() const { return rec_.Thick; }
+  // 0/0 for a room opened whole; unset values take the storey's defaults.
+  void GetDeadLive(double& dead, double& live, const m4vDbBlockTable* table = nullptr) const;
+  bool IsRoomHole() const;
+
   // --- data model ---
   zavND::CZavData_Slab* ToDataModel(zavND::CZavData_Slab* data = nullptr) const;
   int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }

@@ -13,6 +13,7 @@
 #include <zavND/elements.h>
 
 #include "RemovalRecorder.h"
+#include "IndexRemapForTests.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -418,17 +419,6 @@ TEST_F(GridTest, RemoveTakesMembersAndSparesTheExcludedNode) {
 
 // --- data model ---
 
-class Remap : public CadIndexRemap {
- public:
-  std::map<unsigned, unsigned> m;
-  bool GetNewId(unsigned oldIndex, unsigned& newIndex) const override {
-    auto it = m.find(oldIndex);
-    if (it == m.end()) return false;
-    newIndex = it->second;
-    return true;
-  }
-};
-
 TEST_F(GridTest, DataModelRoundTripAndMergeMapping) {
   CZAVNode* a = Node(0, 0);
   CZAVNode* b = Node(6000, 0);
@@ -446,7 +436,7 @@ TEST_F(GridTest, DataModelRoundTripAndMergeMapping) {
   EXPECT_EQ(plain.GetSlabIDs(), std::vector<unsigned>{30});
   EXPECT_EQ(GetPropertyCount(&plain), 1);
 
-  Remap map;
+  enttest::Remap map;
   map.m = {{static_cast<unsigned>(Idx(b)), 500u}, {12u, 40u}, {30u, 31u}};
   CZAVGrid merged;
   EXPECT_EQ(merged.ReadFromDataMapped(data.get(), &map), 1);

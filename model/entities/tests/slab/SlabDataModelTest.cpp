@@ -3,11 +3,14 @@
 #include <map>
 #include <memory>
 
+#include <ZAVBzcInfo.h>
 #include <base/EntityProperties.h>
+#include <defservices/ZAVCapSlabDefs.h>
 #include <slab/ZAVSlab.h>
 #include <zavND/elements.h>
 #include <zavND/slab.h>
 
+#include "IndexRemapForTests.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -22,17 +25,6 @@ class SlabDataModel : public beamtest::BeamProject {
     const int ring[4] = {GetBlockIdIndex(Grid(a, b)), GetBlockIdIndex(Grid(b, c)), GetBlockIdIndex(Grid(c, d)),
                          GetBlockIdIndex(Grid(d, a))};
     return AddSlab(floor, 0, 4, ring, 120, -20, 1, 1, -1, -1, 1);
-  }
-};
-
-class Remap : public CadIndexRemap {
- public:
-  std::map<unsigned, unsigned> m;
-  bool GetNewId(unsigned o, unsigned& n) const override {
-    auto it = m.find(o);
-    if (it == m.end()) return false;
-    n = it->second;
-    return true;
   }
 };
 
@@ -72,7 +64,7 @@ TEST_F(SlabDataModel, MergeMapsListsAndDefinitionIndexes) {
   r.ArrangedPrecastSlabs = {piece};
   s->GetLoadList()->push_back(16);
   std::unique_ptr<zavND::CZavData_Slab> data(s->ToDataModel());
-  Remap map;
+  enttest::Remap map;
   map.m = {{static_cast<unsigned>(g0), 40u}, {12u, 42u}, {13u, 43u}, {14u, 44u}, {15u, 45u}, {16u, 46u}};
   CZAVSlab merged;
   EXPECT_EQ(merged.FromDataModel(data.get(), &map), 1);
@@ -119,6 +111,32 @@ TEST_F(SlabDataModel, CivilDefenceLoadAndPool) {
   EXPECT_EQ(s->IsPoolMember(), 0);  // a real "PoolGJ" is no membership
   SetIntProperty(s, L"PoolGJ", 1);
   EXPECT_EQ(s->IsPoolMember(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, ThicknessAndLoadsInEffect) {
+  int params[CZAVBzcInfo::kParams] = {};
+  params[1] = 120;
+  floor->SetFloorParams(params);
+  floor->SetDeadLive(5.0, 2.0);
+  CZAVSlab* s = Room();
+  EXPECT_EQ(s->GetThickness(), 120);  // its own 120
+  s->SetThickDrop(9999, 0);
+  EXPECT_EQ(s->GetThickness(), 120);
+  auto* hollow = Register(new CZAVHollowSlabDef(1, 0, 0, 200, 0, 0, 60, 60, NormaliseNewId(0)));
+  s->GetRecordRef().HollowDefIndex = static_cast<unsigned>(GetBlockIdIndex(hollow));
+  s->SetThickDrop(150, 0);
+  EXPECT_EQ(s->GetThickness(), 320);
+  s->GetRecordRef().HollowDefIndex = 999999;  // a definition that cannot be found
+  EXPECT_EQ(s->GetThickness(), 150);
+  double dead, live;
+  s->SetDeadLive(9999, 3.0);
+  s->GetDeadLive(dead, live);
+  EXPECT_EQ(dead, 5.0);
+  EXPECT_EQ(live, 3.0);
 }
 
 }  // namespace
