@@ -42,6 +42,11 @@ class CZAVGrid : public CZAVEntity {
   int GetGridIndex() const override;
   void Serialize(m4vSerializeFilter& f) override;
 
+  // "长度: %.0f", and the slab haunch of "slabjy" on a second line.
+  CString GetFloorText() const override;
+  // The floor texts of the walls, openings, beams, cantilever slabs and the axis, one a line.
+  void AppendTipText(CString& out) const override;
+
   // --- record ---
   const zavND::clsAppGrid& GetRecord() const { return rec_; }
   zavND::clsAppGrid& GetRecordRef() { return rec_; }

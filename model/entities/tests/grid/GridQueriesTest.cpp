@@ -4,6 +4,8 @@
 
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
+#include <base/EntityProperties.h>
+#include <defservices/ZAVGrid3D.h>
 
 #include "beam/BeamTestSupport.h"
 
@@ -94,6 +96,29 @@ TEST_F(GridQueries, MemberFaces) {
   Place(h, 100, 0, 0);
   EXPECT_EQ(h->GetMaxMemberHalfWidth(1), 250);
   EXPECT_EQ(h->GetMaxMemberHalfWidth(-1), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridQueries, FloorTextAndTooltip) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000.4, 0));
+  EXPECT_EQ(g->GetFloorText(), CString(L"长度: 6000"));
+  SetVectorProperty(g, L"slabjy", {1, 300, 150});
+  EXPECT_EQ(g->GetFloorText(), CString(L"长度: 6000\n左端加腋 腋长: 300 腋高: 150 "));
+  CZAVBeam* b = Place(g);
+  CString tip;
+  g->ShowTip(tip);
+  EXPECT_EQ(tip, g->GetFloorText() + L"\n" + b->GetFloorText());
+}
+
+TEST_F(GridQueries, SpatialLengthOfTallGridsDoesNotOverflow) {
+  CZAVGrid3D g;
+  CZAVNode* a = Node(0, 0, 0);
+  CZAVNode* b = Node(0, 0, 60000);  // 60 m apart in height only
+  g.SetNodes(GetBlockIdIndex(a), GetBlockIdIndex(b));
+  EXPECT_EQ(g.GetFloorText(), CString(L"长度: 60000"));
 }
 
 }  // namespace
