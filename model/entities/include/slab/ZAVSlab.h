@@ -113,6 +113,20 @@ class CZAVSlab : public CZAVEntity {
   void ClearHollowSlabDef() { rec_.HollowDefIndex = 0xFFFFFFFFu; }
   void ResetLayoutIds();
   void AddHoleID(int index);
+  // Removes every occurrence.
+  void RemoveHoleID(int index);
+  const std::vector<unsigned>& GetHoleList() const { return rec_.HoleList; }
+  // Appends a grid line to the ring (once) and lets it list the slab.
+  void AddOutlineGrid(int gridIndex, CModelProject* project = nullptr);
+  // The precast definition indexes that are set; setting fills the rest with none.
+  void GetIDArray3(std::vector<int>& out) const;
+  void SetIDArray3(const int* indexes, int count);
+  int HasLoad(int index) const override;
+  int IsPrefabricated() const override;
+  // Applies and removes "CHG_B" (a real: own thickness) and "CHG_EZ" (drop).
+  virtual void ApplyPropertyChanges(int& thicknessChanged);
+  // "楼板 厚度:%d 错层值:%d".
+  virtual CString GetInfoText(const m4vDbBlockTable* table = nullptr) const;
 
  private:
   SlabData rec_;

@@ -162,5 +162,10 @@ void CZAVSlab::Remove(std::vector<CZAVEntity*>* removed, int detach, int keptHos
     for (unsigned h : rec_.HoleList)
       if (CZAVEntity* hole = p->GetByIndex<CZAVEntity>(static_cast<int>(h))) hole->Remove(removed, detach, -1);
   }
+  // Its loads go too; they are told the host being removed, so they leave its list alone.
+  const int self = GetBlockIdIndex(this);
+  for (int idx : ZavIndexList(rec_.LoadList))
+    if (CZAVEntity* load = GetEntityByIndexInOwnerDb(this, idx); IsLiveBlock(load)) load->Remove(removed, 1, self);
+  rec_.LoadList.clear();
   CZAVEntity::Remove(removed, detach, keptHost);
 }

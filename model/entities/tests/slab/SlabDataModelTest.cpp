@@ -6,6 +6,8 @@
 #include <ZAVBzcInfo.h>
 #include <base/EntityProperties.h>
 #include <defservices/ZAVCapSlabDefs.h>
+#include <core/LoadCreators.h>
+#include <load/ZAVLoad.h>
 #include <slab/ZAVSlab.h>
 #include <zavND/elements.h>
 #include <zavND/slab.h>
@@ -137,6 +139,58 @@ TEST_F(SlabDataModel, ThicknessAndLoadsInEffect) {
   s->GetDeadLive(dead, live);
   EXPECT_EQ(dead, 5.0);
   EXPECT_EQ(live, 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, HoleListIdArraysAndPendingChanges) {
+  CZAVSlab* s = Room();
+  s->AddHoleID(5);
+  s->AddHoleID(5);
+  EXPECT_EQ(s->GetHoleList().size(), 1u);
+  s->GetRecordRef().HoleList = {5, 6, 5};
+  s->RemoveHoleID(5);
+  EXPECT_EQ(s->GetHoleList(), std::vector<unsigned>{6});
+  const int two[2] = {40, 41};
+  s->SetIDArray3(two, 2);
+  std::vector<int> got;
+  s->GetIDArray3(got);
+  EXPECT_EQ(got, (std::vector<int>{40, 41}));
+  EXPECT_EQ(s->GetRecord().PrecastDefIndices[2], 0xFFFFFFFFu);
+  s->SetIDArray3(two, 0);
+  s->GetIDArray3(got);
+  EXPECT_EQ(got.size(), 2u);
+
+  int changed = 0;
+  SetIntProperty(s, L"CHG_B", 200);
+  s->ApplyPropertyChanges(changed);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(s->GetOwnThickness(), 120);
+  EXPECT_EQ(GetPropertyCount(s), 1);  // an integer "CHG_B" stays unapplied
+  RemoveProperty(s, L"CHG_B");
+  SetDoubleProperty(s, L"CHG_B", 200.0);
+  SetIntProperty(s, L"CHG_EZ", -30);
+  s->ApplyPropertyChanges(changed);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(s->GetOwnThickness(), 200);
+  EXPECT_EQ(s->GetRecord().CC, -30);
+  EXPECT_EQ(GetPropertyCount(s), 0);
+  EXPECT_EQ(s->GetInfoText(), CString(L"楼板 厚度:200 错层值:-30"));
+}
+
+TEST_F(SlabDataModel, RemovalTakesLoadsAndLeavesTheRing) {
+  CZAVSlab* s = Room();
+  const int g0 = s->GetRecord().GridIndices[0];
+  auto* grid = project->GetByIndex<CZAVGrid>(g0);
+  ASSERT_EQ(grid->GetSlabIDs().size(), 1u);
+  CZAVLoad* l = AddLoad(floor, 0, 1, -1, GetBlockIdIndex(s), 1);
+  EXPECT_EQ(s->HasLoad(GetBlockIdIndex(l)), 1);
+  s->Remove(nullptr, 1, -1);
+  EXPECT_TRUE(s->isErased());
+  EXPECT_TRUE(l->isErased());
+  EXPECT_TRUE(grid->GetSlabIDs().empty());
 }
 
 }  // namespace
