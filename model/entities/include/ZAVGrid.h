@@ -46,6 +46,7 @@ class CZAVGrid : public CZAVEntity {
   CString GetFloorText() const override;
   // The floor texts of the walls, openings, beams, cantilever slabs and the axis, one a line.
   void AppendTipText(CString& out) const override;
+  void ReDraw() override;
 
   // --- record ---
   const zavND::clsAppGrid& GetRecord() const { return rec_; }

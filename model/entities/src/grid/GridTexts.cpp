@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include <ZAVGrid.h>
+#include <ZAVBzcInfo.h>
+#include <ZAVNode.h>
 #include <axis/ZAVAxis.h>
+#include <core/ModelInput.h>
 
 namespace {
 
@@ -51,4 +54,39 @@ void CZAVGrid::AppendTipText(CString& out) const {
     out += L"\n";
     out += e->GetFloorText();
   }
+}
+
+// Plan line on layer -2-0-1 and its copy at storey height (with the end nodes' offsets) on
+// layer -2-1-2. A grid line that cannot draw itself goes to the repair's queue (set only while
+// the repair runs). An arc whose radius is below 1 mm (centre on its start node) draws
+// nothing: its values are a centre and angles, not end points.
+void CZAVGrid::ReDraw() {
+  const CZAVBzcInfo* storey = GetStdFloorInfo();
+  if (!storey) return;
+  const double h = storey->GetHeight();
+  double a, b, r, c, d;
+  GetGeometry(a, b, r, c, d, 1);
+  for (double v : {a, b, r, c, d})
+    if (v < -kCoordinateLimit || v > kCoordinateLimit) {
+      QueueForRemoval(this);
+      return;
+    }
+  const CZAVNode* n1 = GetNodeByIndexInOwnerDb(this, GetNode1idNew());
+  const CZAVNode* n2 = GetNodeByIndexInOwnerDb(this, GetNode2idNew());
+  if (!IsLiveBlock(n1) || !IsLiveBlock(n2) || n1 == n2) {
+    QueueForRemoval(this);
+    return;
+  }
+  if (IsArc() && r < 1) return;
+  const double e1 = n1->GetEon(), e2 = n2->GetEon();
+  const m4vUniqueID plan = GetOrCreateKindLayer(-2, 0, 1);
+  if (r < 1)
+    AppendLine(a, b, 0, c, d, 0, plan);
+  else
+    AppendArc(a, b, 0, r, c, d, plan);
+  const m4vUniqueID top = GetOrCreateKindLayer(-2, 1, 2);
+  if (r < 1)
+    AppendLine(a, b, h + e1, c, d, h + e2, top);
+  else
+    AppendArc(a, b, h + e1, r, c, d, top);
 }
