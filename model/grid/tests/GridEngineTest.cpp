@@ -244,9 +244,13 @@ TEST_F(GridEngine, ConstructorWritesTheProcessWideMergeDistance) {
 TEST_F(GridEngine, SessionEndPutsTheDistancesBack) {
   GridTolerances.first = 3.0;
   GridTolerances.second = 80.0;
+  CreatePrototypeEntity(12, 0);
+  g_axisAngleRef = 1234;
   CZAVCadApp app;
   app.InitInstance();
   app.ExitInstance();
   EXPECT_EQ(GridTolerances.first, 5.0);
   EXPECT_EQ(GridTolerances.second, 50.0);
+  EXPECT_EQ(g_prototypeEntity, nullptr);
+  EXPECT_EQ(g_axisAngleRef, 0);
 }

@@ -35,6 +35,11 @@ void DestroyPrototypeEntity() {
   g_prototypeEntity = nullptr;
 }
 
+void ResetPlacementState() {
+  DestroyPrototypeEntity();
+  g_axisAngleRef = 0;
+}
+
 namespace {
 // The grid line a pick designates: the grid itself, or the grid of a member on one.
 CZAVGrid* GridOfPick(CZAVEntity* e) {

@@ -19,6 +19,8 @@ extern int g_axisAngleRef;
 // leaves no prototype (and says so on the transcript). Replaces a previous prototype.
 CZAVEntity* CreatePrototypeEntity(int kind, int show);
 void DestroyPrototypeEntity();
+// No prototype and no reference grid line left behind (the host session's end).
+void ResetPlacementState();
 
 // Places the prototype at a picked entity (a node, column, grid line or a member on a grid
 // line). pick: the single picked point, null for window picks. 1 when something was placed or
