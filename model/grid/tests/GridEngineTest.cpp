@@ -254,3 +254,16 @@ TEST_F(GridEngine, SessionEndPutsTheDistancesBack) {
   EXPECT_EQ(g_prototypeEntity, nullptr);
   EXPECT_EQ(g_axisAngleRef, 0);
 }
+
+TEST_F(GridEngine, PartlyOverlappingArcsOfOneCircleEndAsOneChain) {
+  CAlgorithmGrid alg(floor, 0, 50.0);
+  alg.InitNodes(1);
+  m4vPoint3d c{0, 0, 0};
+  alg.AddArc(&c, 5000, 0.0, M_PI / 2);
+  alg.AddArc(&c, 5000, M_PI / 4, 3 * M_PI / 4);
+  alg.Execute();
+  const auto grids = Live<CZAVGrid>(-2);
+  ASSERT_EQ(grids.size(), 3u);  // 0-45, 45-90 once, 90-135
+  for (CZAVGrid* g : grids) EXPECT_TRUE(g->IsArc());
+  EXPECT_EQ(Live<CZAVNode>(-1).size(), 5u);  // centre and four ends
+}
