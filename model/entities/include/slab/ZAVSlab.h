@@ -31,6 +31,14 @@ struct SlabData : zavND::clsAppSlab {
   bool HasPrecastLayout(int flag) const;
 };
 
+class CZAVNode;
+
+// Shape tests of a plan polygon: a rectangle after reduction at 5 mm (sides and diagonals within
+// 0.5 %), six points with right angles, right angles only.
+int IsRectangle(std::vector<double> x, std::vector<double> y);
+int IsLShape(const std::vector<double>& x, const std::vector<double>& y);
+int IsRectilinearPolygon(const std::vector<double>& x, const std::vector<double>& y);
+
 class CZAVSlab : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVSlab)
 
@@ -88,6 +96,14 @@ class CZAVSlab : public CZAVEntity {
   // Plan outline through the nodes of its grid loop; false when the loop does not close.
   bool GetOutlinePoints(std::vector<m4vPoint2d>& out) const;
 
+  // 1 rectangle, 2 L shape, 3 right angles only, 4 other (from the plan outline).
+  int GetOutlineShape() const;
+  // PolygonPtIn of the plan outline: 0 outside, 1 inside, 2 on it.
+  int ContainsPoint(double x, double y) const;
+  // The ring's nodes (each grid line's node towards the previous one) and those that remain
+  // corners after simplification within tol; both empty when a grid line or node is missing.
+  void GetRoomCorners(std::vector<CZAVNode*>& all, std::vector<CZAVNode*>& corners, double tol) const;
+
   void GetInsidePoint(double& x, double& y) const { x = rec_.Xc; y = rec_.Yc; }
   void SetInsidePoint(double x, double y) { rec_.Xc = x; rec_.Yc = y; }
   int GetShape() const { return rec_.Shape; }
@@ -130,6 +146,7 @@ class CZAVSlab : public CZAVEntity {
 
  private:
   SlabData rec_;
+  bool GetOutlineArrays(std::vector<double>& x, std::vector<double>& y) const;
   static void SerializePrecastParams(m4vSerializeFilter& f, SlabData& r, bool layout);
   void ReadVersioned(m4vSerializeFilter& f);
   bool ReadTail(m4vSerializeFilter& f, SlabData& r, int& swap, int& beginFlag);

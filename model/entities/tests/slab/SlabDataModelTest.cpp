@@ -194,3 +194,37 @@ TEST_F(SlabDataModel, RemovalTakesLoadsAndLeavesTheRing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlabShapes, RectangleLAndRightAngles) {
+  EXPECT_EQ(IsRectangle({0, 6000, 6000, 0}, {0, 0, 4000, 4000}), 1);
+  // A straight run along one side is simplified away.
+  EXPECT_EQ(IsRectangle({0, 3000, 6000, 6000, 0}, {0, 0, 0, 4000, 4000}), 1);
+  // Diagonals 1 % apart: a trapezoid-like quadrilateral is no rectangle.
+  EXPECT_EQ(IsRectangle({0, 6000, 6060, 0}, {0, 0, 4000, 4000}), 0);
+  const std::vector<double> lx{0, 6000, 6000, 3000, 3000, 0}, ly{0, 0, 3000, 3000, 6000, 6000};
+  EXPECT_EQ(IsLShape(lx, ly), 1);
+  const std::vector<double> tx{0, 9000, 9000, 6000, 6000, 3000, 3000, 0},
+      ty{0, 0, 3000, 3000, 6000, 6000, 3000, 3000};
+  EXPECT_EQ(IsLShape(tx, ty), 0);
+  EXPECT_EQ(IsRectilinearPolygon(tx, ty), 1);
+  EXPECT_EQ(IsRectilinearPolygon({0, 6000, 3000}, {0, 0, 4000}), 0);
+}
+
+TEST_F(SlabDataModel, RoomShapeCornersAndPointInside) {
+  CZAVSlab* s = Room();
+  EXPECT_EQ(s->GetOutlineShape(), 1);
+  EXPECT_EQ(s->ContainsPoint(3000, 2000), 1);
+  EXPECT_EQ(s->ContainsPoint(7000, 2000), 0);
+  std::vector<CZAVNode*> all, corners;
+  s->GetRoomCorners(all, corners, 5);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(corners.size(), 4u);
+  double x, y;
+  all[0]->GetXY(x, y);
+  EXPECT_EQ(x, 0);  // the first grid line's node towards the last one
+  EXPECT_EQ(y, 0);
+}
+
+}  // namespace
