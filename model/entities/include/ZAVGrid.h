@@ -112,6 +112,8 @@ class CZAVGrid : public CZAVEntity {
   // False when erased or absent; removes the first occurrence.
   bool RemoveMemberID(int index);
   bool HasMemberID(int index) const;
+  // 1 when a wall on the grid line is sloping.
+  int HasSlopingWall() const;
   bool HasMembers() const { return !rec_.ConnectedEnt.empty(); }
   // 1 when a member found in the current project has one of the kinds (list ends at 0 or count).
   int HasMemberOfKinds(const std::vector<int>& kinds) const;

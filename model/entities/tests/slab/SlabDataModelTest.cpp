@@ -228,3 +228,27 @@ TEST_F(SlabDataModel, RoomShapeCornersAndPointInside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, RingChecksAndCopiedValues) {
+  CZAVSlab* s = Room();
+  EXPECT_FALSE(s->HasArcGrid());
+  EXPECT_TRUE(s->AreOutlineGridsValid());
+  EXPECT_TRUE(s->HasOutlineGrid(s->GetRecord().GridIndices[2]));
+  project->GetByIndex<CZAVGrid>(s->GetRecord().GridIndices[1])->Destroy();
+  EXPECT_FALSE(s->AreOutlineGridsValid());
+
+  zavND::clsAppSlab from, to;
+  from.Thick = 180, from.Xc = 5, from.BoxList = {1, 2};
+  from.GridIndices = {9};
+  from.Position = 2;
+  CopySlabValues(to, from);
+  EXPECT_EQ(to.Thick, 180);
+  EXPECT_EQ(to.Xc, 5);
+  EXPECT_EQ(to.BoxList, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(to.GridIndices.empty());
+  EXPECT_EQ(to.Position, 0);
+}
+
+}  // namespace
