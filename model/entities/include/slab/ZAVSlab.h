@@ -167,6 +167,10 @@ class CZAVSlab : public CZAVEntity {
   void AddHoleID(int index);
   // Removes every occurrence.
   void RemoveHoleID(int index);
+  // The holes (22) and embedded parts (96) of the list that exist, in list order.
+  void GetHolesAndEmbeddedParts(std::vector<CZAVEntity*>& out) const;
+  // Each removes itself; the list is emptied.
+  void RemoveAllHoles(std::vector<CZAVEntity*>* removed = nullptr);
   const std::vector<unsigned>& GetHoleList() const { return rec_.HoleList; }
   // Appends a grid line to the ring (once) and lets it list the slab.
   void AddOutlineGrid(int gridIndex, CModelProject* project = nullptr);

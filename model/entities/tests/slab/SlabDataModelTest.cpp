@@ -252,3 +252,24 @@ TEST_F(SlabDataModel, RingChecksAndCopiedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, HolesOfTheRoomAreRemovedWithTheirList) {
+  CZAVSlab* s = Room();
+  auto* hole = Register(new zavtest::KindEntity(22));
+  auto* part = Register(new zavtest::KindEntity(96));
+  auto* other = Register(new zavtest::KindEntity(87));
+  for (CZAVEntity* e : {static_cast<CZAVEntity*>(hole), static_cast<CZAVEntity*>(part), static_cast<CZAVEntity*>(other)})
+    s->AddHoleID(GetBlockIdIndex(e));
+  std::vector<CZAVEntity*> found;
+  s->GetHolesAndEmbeddedParts(found);
+  EXPECT_EQ(found, (std::vector<CZAVEntity*>{hole, part}));
+  s->RemoveAllHoles();
+  EXPECT_TRUE(hole->isErased());
+  EXPECT_TRUE(part->isErased());
+  EXPECT_FALSE(other->isErased());
+  EXPECT_TRUE(s->GetHoleList().empty());
+}
+
+}  // namespace
