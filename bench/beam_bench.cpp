@@ -4,6 +4,8 @@
 // Placement runs without an edit bracket: inside one the framework's batched change
 // notifications look each object up in a list, which makes a bracketed mass placement grow
 // with the square of the count.
+#include "ProjectFiles.h"
+#include "project/ProjectCommands.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -37,11 +39,11 @@ struct BeamProjectFile {
     dir = fs::temp_directory_path() / ("zav_beam_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     base = CString((dir / "beams").wstring().c_str());
-    zavsvc::CreateNewProject(base, 0);
+    CreateNewProject(base, 0);
     floor = CModelProject::GetCurrentBzc();
   }
   ~BeamProjectFile() {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     g_pGlobalOtherInfo = nullptr;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
@@ -114,7 +116,7 @@ void BM_SaveBeams(benchmark::State& state) {
       BeamProjectFile p;
       p.PlaceBeams(p.BuildGrids(count));
       state.ResumeTiming();
-      const int saved = zavsvc::SaveProject(0);
+      const int saved = zavSaveProject(0);
       state.PauseTiming();
       if (!saved) state.SkipWithError("project not saved");
     }
@@ -130,9 +132,9 @@ void BM_OpenBeams(benchmark::State& state) {
     {
       BeamProjectFile p;
       p.PlaceBeams(p.BuildGrids(count));
-      if (!zavsvc::SaveProject(0)) state.SkipWithError("project not saved");
+      if (!zavSaveProject(0)) state.SkipWithError("project not saved");
       state.ResumeTiming();
-      const int opened = zavsvc::OpenProjectByPath(p.base, 0);
+      const int opened = OpenProjectFile(p.base, ModelProjectHolder::Global(), 1, 0);
       state.PauseTiming();
       CZAVBzcInfo* floor = nullptr;
       if (m4vDbGroup* g = g_pModelProject ? g_pModelProject->GetGroupByKind(-4) : nullptr)

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and lets zavs run the bundled example script.
+# Installs what is missing, builds, and lets zavs run the bundled example script in a new
+# temporary folder (the example's project is written there; the folder is printed at the end).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZAV_BUILD_DIR:-$here/build}
 "$here/scripts/setup.sh"
-exec "$build/bin/zavs" "$here/examples/example.zs"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zavs-example.XXXXXX")
+cd "$work"
+status=0
+"$build/bin/zavs" "$here/examples/example.zs" || status=$?
+echo "example folder: $work"
+exit $status

@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -130,6 +131,23 @@ bool Host::Check(const std::vector<ScriptLine>& lines) {
   return true;
 }
 
+int Host::UnconsumedErrors() const {
+  int n = 0;
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].category == L"error" && !consumedErrors.count(i)) ++n;
+  return n;
+}
+
+bool Host::ProjectUnsaved() const {
+  for (const auto& p : zavplat::host::Plugins()) {
+    using Fn = int (*)();
+    if (auto fn = reinterpret_cast<Fn>(p.handle ? ::dlsym(p.handle, "zavIsProjectUnsaved") : nullptr); fn && fn())
+      return true;
+  }
+  return false;
+}
+
 int Host::Run(const std::vector<ScriptLine>& lines) {
   if (!Check(lines)) return kExitUsage;
   if (stop_) Report("stopped", L"the script is not run");
@@ -145,6 +163,10 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     }
     if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");
   }
+  if (stop_ && ProjectUnsaved()) {
+    std::fprintf(stderr, "zavs: the script stopped with unsaved changes in the project (not saved)\n");
+    std::fflush(stderr);
+  }
   current_ = nullptr;
   auto& in = zavplat::ScriptedInput::Instance();
   if (!stop_ && in.Pending() > 0) {
@@ -155,8 +177,10 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
       Report("warning", text);
     }
   }
-  if (failures_ || unmet_) {
-    std::fprintf(stderr, "zavs: %d failure(s), %d unmet expectation(s)\n", failures_, unmet_);
+  const int errors = UnconsumedErrors();
+  if (failures_ || unmet_ || errors) {
+    std::fprintf(stderr, "zavs: %d failure(s), %d unmet expectation(s), %d error entr%s\n", failures_, unmet_, errors,
+                 errors == 1 ? "y" : "ies");
     return kExitFailed;
   }
   return kExitOk;

@@ -1,5 +1,6 @@
 // The zavs host: options, loaded plug-ins, the verb registry and the script runner.
 #pragma once
+#include <set>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -98,9 +99,15 @@ class Host {
 
   // Transcript position where the next expectation starts looking.
   std::size_t expectFrom = 0;
+  // Transcript positions of "error" entries that an expectation matched (they do not fail the run).
+  std::set<std::size_t> consumedErrors;
 
  private:
   void Report(const char* what, const std::wstring& message);
+  // "error" entries of the transcript that no expectation matched.
+  int UnconsumedErrors() const;
+  // True when a loaded library holds a project with changes that are not saved.
+  bool ProjectUnsaved() const;
   Options options_;
   VerbRegistry verbs_;
   const ScriptLine* current_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -109,10 +110,13 @@ int main(int argc, char** argv) {
   }
   if (options.script.empty()) return UsageError("no script given");
 
+  std::error_code ec;
+  if (std::filesystem::is_directory(options.script, ec)) return UsageError("cannot read script " + options.script + ": a directory");
   std::ifstream in(options.script, std::ios::binary);
   if (!in) return UsageError("cannot read script " + options.script);
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) return UsageError("cannot read script " + options.script);
   std::vector<zavs::ScriptLine> lines;
   zavs::ScriptError error;
   if (!zavs::ParseScript(text.str(), lines, error)) {

@@ -233,6 +233,7 @@ void ExpectVerb(Host& host, const ScriptLine& line) {
                     : (e.category == category && e.text == text);
     if (met) {
       host.expectFrom = i + 1;
+      if (e.category == L"error") host.consumedErrors.insert(i);
       return;
     }
   }

@@ -46,22 +46,11 @@ __attribute__((visibility("default"))) void zavGetModuleDataState(int* value) {
 
 __attribute__((visibility("default"))) void zavSetModuleDataState(int value) { zavsvc::SetModuleDataState(value); }
 
+// 1 while a project is open whose changes are not saved (zavs warns when a script stops then).
+__attribute__((visibility("default"))) int zavIsProjectUnsaved(void) {
+  return g_pModelProject && !zavsvc::GetProjectFileName().IsEmpty() && zavsvc::GetModuleDataState() < 100 ? 1 : 0;
+}
+
 }  // extern "C"
 
-std::wstring DumpModelText() {
-  std::wstring out;
-  if (!g_pModelProject) return L"no project";
-  out += L"project " + std::wstring(zavsvc::GetProjectFileName().GetString());
-  out += L"\nmodule data state " + std::to_wstring(zavsvc::GetModuleDataState());
-  CGlobalOtherInfo* info = g_pModelProject->GetInfoBlock();
-  out += L"\ncurrent standard storey " + std::to_wstring(info ? info->GetCurrentBzcID() : 0);
-  if (m4vDbGroup* g = g_pModelProject->GetGroupByKind(-4)) {
-    for (const m4vUniqueID& uid : g->zIds()) {
-      CZAVBzcInfo* b = g_pModelProject->GetById<CZAVBzcInfo>(uid);
-      if (!b || b->isErased()) continue;
-      out += L"\nstandard storey " + std::to_wstring(b->GetID()) + (b->IsSpace() ? L" spatial" : L"") +
-             L" height " + std::to_wstring(b->GetHeight());
-    }
-  }
-  return out;
-}
+// DumpModelText (the engineer's page of "dump model") is in model/commands/project.

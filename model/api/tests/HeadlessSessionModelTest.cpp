@@ -24,9 +24,8 @@ TEST(HeadlessSessionWithModel, CreatesSwitchesSavesAndReopensAProject) {
     ASSERT_TRUE(session.Ok()) << std::string(session.Error().begin(), session.Error().end());
     ASSERT_TRUE(session.ModelLoaded());
     EXPECT_TRUE(session.SelectStorey(1));
-    // The save command comes with the project commands; closing with "yes" saves meanwhile.
-    EXPECT_FALSE(session.Save());
-    zavplat::ScriptedInput::Instance().Push(zavplat::answers::MsgBox(6));
+    // The save command ("zav_save") writes the project; closing a saved project asks nothing.
+    EXPECT_TRUE(session.Save());
     session.Message(18);
     EXPECT_EQ(zavplat::ScriptedInput::Instance().Pending(), 0u);
     EXPECT_TRUE(std::filesystem::exists(dir / "a.zav"));

@@ -126,6 +126,22 @@ class m4vInterfaceMgr {
   // The version of the file read last (the database file, or the external block-table file
   // when that was read after it).
   static int GetFileVersion();
+  // The specialty version written into the files saved from now on (146 at start; files of
+  // later versions are refused when read).
+  static void SetSpecialtyVersionNumberofSerialize(int version);
+  static int GetSpecialtyVersionNumberofSerialize();
+  // The version in the header of a database file (the extension is added as for Open); -1 when
+  // the file is missing or not a database file. Reads nothing else.
+  static int PeekFileVersion(const CString& path);
+  // Why the last Open/Save (or external block-table read/write) failed; empty after a success.
+  static CString GetLastFileError();
+  // Real-time backup: while on, every Save first copies the file it replaces into the
+  // "backup" folder beside it (see makeBackup). Off at start.
+  static void SetRealTimeBackup(bool on);
+  static bool IsRealTimeBackup();
+  // Copies the working database's file (the one read or written last) to
+  // <folder>\backup\<name>_<yyyymmdd-hhmmss>.zav; 1 on success, 0 when there is no file.
+  static int makeBackup();
   // Empties the working database (the model view).
   static void Clear();
   static m4vDbBlockTable* GetBlockTable();

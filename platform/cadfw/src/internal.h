@@ -8,6 +8,9 @@
 #include "vDrawCmd.h"
 #include "m4vReference.h"
 
+// The SP version in a database file's header; -1 when missing or not a database file (file.cpp).
+int PeekDatabaseFileVersion(const CString& path);
+
 namespace zavplat::fw {
 
 struct Workspace {

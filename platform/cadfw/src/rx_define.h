@@ -12,4 +12,7 @@
         zavplat::EnsureFrameworkClass(ZAV_RX_WIDEN(#Cls), Parent::desc(), &Cls::pseudoConstructor); \
     return c;                                                                                    \
   }                                                                                              \
-  vDrawRxClass* Cls::isA() const { return desc(); }
+  vDrawRxClass* Cls::isA() const { return desc(); }                                             \
+  /* Registered when the framework loads, so a file can name the class before any object of */  \
+  /* it was made in this process. */                                                         \
+  [[maybe_unused]] static vDrawRxClass* const zav_rx_registered_##Cls = Cls::desc();

@@ -31,6 +31,8 @@ HWND QGetActiveViewhWnd();
 // The active view's rectangle in screen pixels; 0 when rect is null.
 int QGetActiveViewRect(LPRECT rect);
 void QSetTitleString(const CString& title, int mode);
+// Enters a file in the host's list of recently opened files ("ui: recent FILE").
+void QRegOpenFile(const CString& file);
 
 // ---- ribbon ----
 // Makes `label` the current ribbon module. With notify != 0 the plug-ins take part: message 80

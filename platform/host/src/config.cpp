@@ -139,3 +139,5 @@ int QGetActiveViewRect(LPRECT rect) {
 void QSetTitleString(const CString& title, int mode) {
   Record(L"ui", L"title " + W(title) + L" (mode " + std::to_wstring(mode) + L")");
 }
+
+void QRegOpenFile(const CString& file) { Record(L"ui", L"recent " + W(file)); }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "drwCmdMng.h"
+#include "win32/files.h"
+#include "zavshost.h"
 #include "state.h"
 #include "testkit/utf8.h"
 
@@ -113,9 +115,31 @@ const Plugin* FindPlugin(const std::wstring& nameOrPath) {
   return nullptr;
 }
 
+namespace {
+
+// A new project (message 8) on the path of a file that exists replaces it: the host's file
+// dialog asks first, as its overwrite prompt does. No answer keeps the file.
+bool MayReplaceProjectFile(const wchar_t* path, const PlugInFileDescriptor* file) {
+  if (!path || !file || !file->kind || !SameText(file->kind, L"zav")) return true;
+  std::wstring target = path;
+  if (target.size() < 4 || !SameText(target.substr(target.size() - 4), L".zav")) target += L".zav";
+  if (!PathFileExistsW(target.c_str())) return true;
+  constexpr unsigned kYesNo = 4;
+  constexpr int kIdYes = 6;
+  return QAfxMessageBox(CString((target + L" 已存在。要替换它吗?").c_str()), kYesNo) == kIdYes;
+}
+
+}  // namespace
+
 intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any, const std::wstring& category) {
   intptr_t result = 0;
   bool sent = false;
+  if (message == 8 && first && second &&
+      !MayReplaceProjectFile(static_cast<const wchar_t*>(first), static_cast<const PlugInFileDescriptor*>(second))) {
+    Record(category, L"msg 8 not sent: the existing project is kept");
+    if (any) *any = !List().empty();
+    return 0;
+  }
   // Opening (7) or creating (8) a file makes it the host's current project.
   if ((message == 7 || message == 8) && first && second) {
     const auto* file = static_cast<const PlugInFileDescriptor*>(second);

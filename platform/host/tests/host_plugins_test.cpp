@@ -1,5 +1,8 @@
 // Plug-in loading, the handshake, broadcasts, ribbon switches and the storey combo box.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "drwCmdMng.h"
 #include "host/host.h"
@@ -81,6 +84,32 @@ TEST_F(HostPlugins, UnloadRemovesTheGroupAndStopsMessages) {
   host::Broadcast(50, nullptr, nullptr, 0, &any);
   EXPECT_FALSE(any);
   EXPECT_EQ(QUnloadPlugIn(L"zavplat_host_test_plugin.dll"), 0);
+}
+
+TEST_F(HostPlugins, ANewProjectOnAnExistingFileIsAskedForAndNoKeepsIt) {
+  char tmpl[] = "/tmp/zavhostXXXXXX";
+  const std::string dir = ::mkdtemp(tmpl);
+  const std::wstring base = zavplat::WideFromUtf8(dir + "/p"), file = base + L".zav";
+  host::PlugInFileDescriptor zav{L"zav", 0};
+  auto sent = [] {
+    for (const auto& e : zavplat::Transcript::Instance().Entries())
+      if (e.text.rfind(L"msg 8 -> ", 0) == 0) return true;
+    return false;
+  };
+  // No file there: nothing to ask.
+  host::Broadcast(8, const_cast<wchar_t*>(base.c_str()), &zav, 0);
+  EXPECT_TRUE(sent());
+  zavplat::Transcript::Instance().Clear();
+  std::fclose(std::fopen((dir + "/p.zav").c_str(), "w"));
+  Queue(answers::MsgBox(7));
+  host::Broadcast(8, const_cast<wchar_t*>(base.c_str()), &zav, 0);
+  EXPECT_TRUE(TranscriptHas({{L"msgbox", file + L" 已存在。要替换它吗?"}}));
+  EXPECT_FALSE(sent());
+  Queue(answers::MsgBox(6));
+  host::Broadcast(8, const_cast<wchar_t*>(file.c_str()), &zav, 0);
+  EXPECT_TRUE(sent());
+  std::remove((dir + "/p.zav").c_str());
+  ::rmdir(dir.c_str());
 }
 
 TEST(HostPluginLoading, MissingLibraryIsNotAvailable) {

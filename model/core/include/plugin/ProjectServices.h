@@ -1,8 +1,7 @@
-// Project services the plug-in messages call: the project file name, the current module code,
-// the module data state, new / open / save / close of the project container and the storey
-// combo box. The full forms belong to the project, file and storey parts of the library; until
-// they exist these narrow forms work over the project container, the entity factory and the
-// framework's database file, and the steps that need parts not built say "not available".
+// Project services the plug-in messages and the project files call: the project file name, the
+// current module code, the module data state, the ready flag and the storey combo box. Opening,
+// saving, creating and closing projects are the project files' (ProjectFiles.h) and the project
+// commands' (project/ProjectCommands.h).
 #pragma once
 #include <afxstr.h>
 
@@ -33,22 +32,6 @@ void SetProjectReady(int ready);
 
 // Annotation graphics of the label (flag 1) and mark (flag 0) registries.
 void ClearAnnotations(int flag);
-
-// --- project container ---
-// Creates an empty project at P (base path): the container with its default objects, the first
-// standard storey and the spatial storey; an old P.zav is deleted. The file is written at the
-// first save.
-void CreateNewProject(const CString& basePath, int switchRibbon);
-// Opens P.zav into a new container (setTitle: the host's title too); 0 when it cannot be read
-// (the old container is then kept).
-int OpenProjectByPath(const CString& basePath, int setTitle);
-// Saves the working project under the project file name (nothing outside a modelling module or
-// without a name); the module data state becomes 100.
-void SaveCurrentProject(int exportDataModel);
-// Writes the project file (flag 1 also brings the data model up to date); 0 becomes 100.
-int SaveProject(int flag);
-// Deletes the current project container (nothing when there is none).
-void DeleteProjectContainer();
 
 // --- storeys and modules ---
 void RefreshFloorCombo(int number);

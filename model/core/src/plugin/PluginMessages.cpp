@@ -13,10 +13,13 @@
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
+#include "commands/CmdServices.h"
 #include "plugin/InputPointMonitor.h"
 #include "plugin/Options.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/ResStrings.h"
+#include "ProjectFiles.h"
+#include "project/ProjectCommands.h"
 
 int LeaveAnswer = -1;
 int LeaveSaveFlag = 0;
@@ -35,10 +38,6 @@ CString Text(void* p) { return p ? CString(static_cast<const wchar_t*>(p)) : CSt
 
 bool SameNoCase(const CString& a, const wchar_t* b) { return a.CompareNoCase(b) == 0; }
 
-CString DropLast(const CString& s, int n) {
-  const std::wstring w = s.GetString();
-  return CString(w.size() > static_cast<std::size_t>(n) ? w.substr(0, w.size() - n).c_str() : L"");
-}
 
 CString FileTitle(const CString& path) {
   const std::wstring p = path.GetString();
@@ -71,19 +70,9 @@ intptr_t OpenModelFileMessage(void* first, void* second) {
     return 0;
   }
   QShowElement(L"ID_Export", 0);
-  if (!GetProjectFileName().IsEmpty()) {
-    // Every state below 100 holds changes that were not saved.
-    if (GetModuleDataState() < 100) {
-      const int answer = AskSave(L"是否保存当前工程?");
-      if (answer == kIdCancel) return 0;
-      if (answer == kIdYes) {
-        ClearBothAnnotations();
-        SaveCurrentProject(1);
-      }
-    }
-    DeleteProjectContainer();
-  }
-  if (!OpenProjectByPath(DropLast(path, 4), 1)) return 0;
+  // Every state below 100 holds changes that were not saved.
+  if (!OfferToSaveCurrentProject()) return 0;
+  if (!OpenModelFile(path, 1)) return 0;
   if (rec->mode == 2)
     if (CGlobalOtherInfo* info = g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr) info->SetIsQik(1);
   return 0;
@@ -94,14 +83,7 @@ intptr_t NewProjectMessage(void* first, void* second) {
   if (!rec || !rec->kind || !SameNoCase(CString(rec->kind), L"zav")) return 0;
   CString path = Text(first);
   if (path.GetLength() < 4 || path.Right(4).CompareNoCase(L".zav") != 0) path += L".zav";
-  if (!GetProjectFileName().IsEmpty()) {
-    const int answer = AskSave(L"是否保存当前工程?");
-    if (answer == kIdCancel) return 0;
-    if (answer == kIdYes) {
-      ClearBothAnnotations();
-      SaveCurrentProject(1);
-    }
-  }
+  if (!OfferToSaveCurrentProject(true)) return 0;
   CreateNewProject(WithoutExtension(path), 1);
   zavSetSPara(685, 1);
   zavSParaSave();
@@ -111,41 +93,52 @@ intptr_t NewProjectMessage(void* first, void* second) {
 intptr_t CloseMessage() {
   if (IsRunScript() || !IsModelModule()) return 0;
   if (GetModuleDataState() < 100) {
+    // The storey's grid is drawn as it is before the user decides.
+    zavcmd::Services().RedrawFloorGridTemp();
     const int answer = AskSave(L"是否保存模型文件?");
     if (answer == kIdCancel) return 1;
     if (answer == kIdYes) {
       ClearBothAnnotations();
-      SaveProject(0);
+      // The project stays open when it could not be written.
+      if (!zavSaveProject(0)) return 1;
     }
+    // The read buffers of the exported model interface, freed here, are not built yet.
   }
+  NotAvailable(L"resetting the photovoltaic module");
   zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project closed: ") + GetProjectFileName().GetString());
-  SetCurrentModule(-1);
-  SetProjectFileName(CString());
+  CloseCurrentProject();
   return 0;
 }
 
 intptr_t LeftModelMessage() {
   const CString label = QGetCurrentRibbonLabel();
-  DeleteProjectContainer();
+  ReleaseModelProject(ModelProjectHolder::Global());
   if (IsModelModuleLabel(label)) {
     m4vInterfaceMgr::Clear();
     RemoveInputPointMonitor();
   }
   SetProjectFileName(CString());
   SetCurrentModule(-1);
+  ShownLabelMemberKinds().clear();
+  ShownLabelKinds().clear();
   return 0;
 }
 
 intptr_t BeforeLeaveMessage(void* first, void* second) {
   LeaveAnswer = -1;
   if (IsRunScript() || !IsModelModule()) return 0;
+  const CString current = Text(first);
   const CString target = Text(second);
-  (void)first;
+  if (current.CompareNoCase(L"idmodule_Axis") == 0) zavcmd::Services().RedrawFloorGridTemp();
   if (IsModelModuleLabel(target)) return 0;
+  const int targetKind = target.GetLength() >= 6 && target.Left(6).CompareNoCase(L"IDKMO_") == 0 ? 1 : 0;
+  const int state = GetModuleDataState();
+  if (state > 100) return 0;  // saved, and past the point where the leave check runs
   // The model check before leaving and the save question of the leave dialog are not built:
   // the host stays in the model rather than leaving it unchecked.
-  if (GetModuleDataState() < 100) QShowElement(L"ID_Export", 0);
-  NotAvailable(L"checking the model before leaving the modelling modules");
+  if (state < 100) QShowElement(L"ID_Export", 0);
+  NotAvailable(targetKind ? L"checking the model before leaving for a design module"
+                          : L"checking the model before leaving the modelling modules");
   return 1;
 }
 
@@ -161,7 +154,7 @@ intptr_t ConvertExchangeMessage(void* first) {
   }
   if (PathFileExistsW(target.GetString())) {
     if (QAfxMessageBox(L"ZAV数据已存在，是否重新生成", kYesNo) != kIdYes) {
-      OpenProjectByPath(DropLast(target, 4), 0);
+      OpenModelFile(target, 0);
       return 0;
     }
   }
@@ -186,7 +179,24 @@ intptr_t ConvertExchangeMessage(void* first) {
   return 0;
 }
 
+// The member kinds whose labels another plug-in supplies (label kind 36).
+void ShowLabelsOfOtherPlugins() {
+  ShownLabelMemberKinds() = {1, 11, 12, 15, 13, 21, 65, 62, 14, 41, 95};
+  ShownLabelKinds() = {36};
+  NotAvailable(L"member labels of other plug-ins (refreshing the labels)");
+}
+
 }  // namespace
+
+std::vector<int>& ShownLabelMemberKinds() {
+  static std::vector<int> kinds;
+  return kinds;
+}
+
+std::vector<int>& ShownLabelKinds() {
+  static std::vector<int> kinds;
+  return kinds;
+}
 
 bool IsModelModuleLabel(const CString& label) {
   return label.GetLength() >= 10 && label.Left(9).CompareNoCase(L"idmodule_") == 0;
@@ -231,7 +241,7 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
       return 0;
     case 144: return ConvertExchangeMessage(first);
     case 145: m4vInterfaceMgr::RunCmdFromName(L"zav_exportzdbdefault", 0, 0); return 0;
-    case 10513: NotAvailable(L"member labels of other plug-ins"); return 0;
+    case 10513: ShowLabelsOfOtherPlugins(); return 0;
     default: return 0;
   }
 }

@@ -43,31 +43,6 @@ State& S() {
 
 CGlobalOtherInfo* Info() { return g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr; }
 
-void DeleteIfExists(const CString& path) {
-  if (PathFileExistsW(path.GetString())) DeleteFileW(path.GetString());
-}
-
-// The spatial standard storey, with the loads and floor parameters of the current storey.
-CZAVBzcInfo* AddSpaceBzc() {
-  CZAVBzcInfo* cur = CModelProject::GetCurrentBzc();
-  if (!cur) return nullptr;
-  double dead = 0, live = 0;
-  int params[CZAVBzcInfo::kParams] = {};
-  int id = 0;
-  cur->GetData(dead, live, params, id);
-  return AddBzcInfo(-1, dead, live, params, 1);
-}
-
-// Binds a new container to the working database as it was read from a file.
-void BindReadProject() {
-  auto* p = new CModelProject(0);
-  g_pModelProject = p;
-  p->BindDatabase();
-  p->AttachInfoBlock();
-  p->LoadGroups();
-  p->RebuildIndex(0, 0);
-}
-
 }  // namespace
 
 // The path without the extension of its last component.
@@ -125,130 +100,6 @@ void SetProjectReady(int ready) { S().ready = ready ? 1 : 0; }
 // No annotation registry exists in this build, so there is nothing to remove.
 void ClearAnnotations(int) {}
 
-void DeleteProjectContainer() {
-  if (!g_pModelProject) return;
-  UnregisterDbReactor();
-  CModelProject* p = g_pModelProject;
-  g_pModelProject = nullptr;
-  g_pGlobalOtherInfo = nullptr;
-  delete p;
-  SetProjectReady(0);
-}
-
-void CreateNewProject(const CString& path, int switchRibbon) {
-  const int m = GetCurrentModule();
-  if (switchRibbon && m == 7) {
-    QSetCurrentRibbonLabel(L"IDModule_Axis", 0);
-    OnModuleSwitch(L"IDModule_Axis");
-  }
-  DeleteProjectContainer();
-  m4vInterfaceMgr::Clear();
-  m4vDataBase* db = m4vDbAdministrator::GetWorkingDataBase();
-  auto* p = new CModelProject(0);
-  g_pModelProject = p;
-  p->BindDatabase();
-  p->CreateDefaultObjects(1);
-  SetProjectFileName(path);
-  if (switchRibbon && m != 7) {
-    QSetCurrentRibbonLabel(L"IDModule_VORNAUP", 0);
-    OnModuleSwitch(L"IDModule_VORNAUP");
-  }
-  QSetTitleString(path, 2);
-  const CString base = WithoutExtension(path);
-  if (QGetPlatformID() == 0) {
-    DeleteIfExists(base + L".zav");
-    DeleteIfExists(base + L".zg");
-    DeleteIfExists(base + L".pvp");
-  }
-  SetProjectFileName(base);
-  // A new project starts from the default parameters, whatever a file of the same name held.
-  zavplat::SParaResetToDefaults();
-  GetOrCreateKindLayer(0, 0, 0);
-  CZAVBzcInfo* first = AddBzcInfo(0, 0.0, 0.0, nullptr, 0);
-  if (first) p->SetCurrentBzcId(first->GetID());
-  if (!p->GetSpaceBzc()) {
-    EntityEditScope edit;
-    AddSpaceBzc();
-  }
-  p->SetCurrentBzcId(-1);
-  db->ClearUndoData();
-  RegisterDbReactor();
-  RefreshFloorCombo(1);
-  SetProjectReady(1);
-  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project created: ") + base.GetString());
-}
-
-int OpenProjectByPath(const CString& basePath, int setTitle) {
-  const CString file = basePath + L".zav";
-  CGlobalOtherInfo* const oldInfo = g_pGlobalOtherInfo;
-  g_pGlobalOtherInfo = nullptr;
-  UnregisterDbReactor();
-  if (!PathFileExistsW(file.GetString()) || !m4vInterfaceMgr::Open(file) || !g_pGlobalOtherInfo) {
-    g_pGlobalOtherInfo = oldInfo;
-    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot open ") + file.GetString());
-    if (g_pModelProject) RegisterDbReactor();
-    return 0;
-  }
-  CGlobalOtherInfo* const readInfo = g_pGlobalOtherInfo;
-  if (g_pModelProject) {
-    CModelProject* old = g_pModelProject;
-    g_pModelProject = nullptr;
-    delete old;
-  }
-  g_pGlobalOtherInfo = readInfo;
-  BindReadProject();
-  if (setTitle) QSetTitleString(basePath, 2);
-  SetProjectFileName(basePath);
-  zavSParaReload();
-  const CString label = L"IDModule_VORNAUP";
-  RefreshFloorCombo(1);
-  QSetCurrentRibbonLabel(label, 0);
-  OnModuleSwitch(label);
-  OnLayerComboChanged(nullptr, nullptr);
-  g_pModelProject->SetCurrentBzcId(-1);
-  m4vInterfaceMgr::ClearUndoData();
-  RegisterDbReactor();
-  SetProjectReady(1);
-  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project opened: ") + basePath.GetString());
-  return 1;
-}
-
-int SaveProject(int flag) {
-  if (!g_pModelProject || S().fileName.IsEmpty()) return 0;
-  if (flag) NotAvailable(L"data-model refresh before saving");
-  if (GetModuleDataState() == 0) SetModuleDataState(100);
-  const CString file = S().fileName + L".zav";
-  if (!m4vInterfaceMgr::Save(file)) {
-    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot write ") + file.GetString());
-    return 0;
-  }
-  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved: ") + file.GetString());
-  return 1;
-}
-
-void SaveCurrentProject(int exportDataModel) {
-  if (!IsModelModule() || !g_pModelProject) return;
-  if (S().fileName.IsEmpty()) {
-    NotAvailable(L"choosing a project file to save to");
-    return;
-  }
-  ClearAnnotations(1);
-  ClearAnnotations(0);
-  const int s = GetModuleDataState();
-  if (exportDataModel) ExportCurrentProjectZmd();
-  if (s == 0) SetModuleDataState(100);
-  const CString file = S().fileName + L".zav";
-  if (!m4vInterfaceMgr::Save(file)) {
-    // The model is not on disk: keep it marked as changed.
-    SetModuleDataState(s);
-    zavplat::Transcript::Instance().Record(L"log", std::wstring(L"cannot write ") + file.GetString());
-    return;
-  }
-  m4vInterfaceMgr::ClearUndoData();
-  SetModuleDataState(100);
-  zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved: ") + file.GetString());
-}
-
 void RefreshFloorCombo(int n) {
   QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
   if (!combo) return;
@@ -305,6 +156,8 @@ void OnLayerComboChanged(void*, void*) {
 
 int OnModuleSwitch(const CString& label) {
   SetCurrentModule(ModuleCodeOfLabel(label));
+  // The framework's real-time backup runs while the model is edited in the modelling modules.
+  m4vInterfaceMgr::SetRealTimeBackup(IsModelModule() != 0);
   if (IsModelModule()) InstallInputPointMonitor();
   else RemoveInputPointMonitor();
   return 1;

@@ -13,6 +13,7 @@
 #include "ZAVBzcInfo.h"
 #include "PluginTestSupport.h"
 #include "plugin/PluginMessages.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 using zavplat::testing::TranscriptHas;
@@ -111,14 +112,14 @@ TEST_F(PluginMessagesTest, CloseAsksWhileUnsavedAndCancelKeepsTheProject) {
   Queue(answers::MsgBox(kYes));
   EXPECT_EQ(Msg(18), 0);
   EXPECT_TRUE(PathFileExistsW(tmp.Path("a.zav").GetString()));
-  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+  EXPECT_EQ(g_pModelProject, nullptr);  // closed: nothing of it stays in the library
   EXPECT_TRUE(zavsvc::GetProjectFileName().IsEmpty());
   EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
 }
 
 TEST_F(PluginMessagesTest, CloseOfASavedProjectAsksNothing) {
   Msg(8, tmp.Path("a.zav"), &zav);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   ASSERT_EQ(zavsvc::GetModuleDataState(), 100);
   EXPECT_EQ(Msg(18), 0);  // the strict queue fails the test on any question
   EXPECT_EQ(zavsvc::GetCurrentModule(), -1);
@@ -146,7 +147,7 @@ TEST_F(PluginMessagesTest, ReopenReadsTheSavedProject) {
 
 TEST_F(PluginMessagesTest, OpenAsksToSaveForEveryStateBelow100) {
   Msg(8, tmp.Path("a.zav"), &zav);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   Queue(answers::MsgBox(kNo));  // a new project asks whatever the state
   Msg(8, tmp.Path("b.zav"), &zav);
   zavsvc::SetModuleDataState(5);
@@ -246,7 +247,7 @@ TEST_F(PluginMessagesTest, ParametersAreSavedWithTheProjectAndReadBackWhenItOpen
   EXPECT_EQ(zavplat::SParaFilePath(), std::wstring(tmp.Path("a").GetString()) + L".spara.json");
   zavSetSPara(617, 1);
   ASSERT_EQ(zavSParaSave(), 1);
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   EXPECT_TRUE(PathFileExistsW((tmp.Path("a") + L".spara.json").GetString()));
 
   // Another new project starts from the defaults, and opening the first one brings its own back.
@@ -256,4 +257,42 @@ TEST_F(PluginMessagesTest, ParametersAreSavedWithTheProjectAndReadBackWhenItOpen
   Queue(answers::MsgBox(kNo));
   ASSERT_EQ(Msg(7, tmp.Path("a.zav"), &zav), 0);
   EXPECT_EQ(IntPara(617), 1);
+}
+
+namespace {
+bool Said(const wchar_t* category, const std::wstring& part) {
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    if (e.category == category && e.text.find(part) != std::wstring::npos) return true;
+  return false;
+}
+}  // namespace
+
+TEST_F(PluginMessagesTest, LabelsOfOtherPluginsAreStoredAndLeavingTheModelEmptiesThem) {
+  Msg(10513);
+  EXPECT_EQ(ShownLabelMemberKinds(), (std::vector<int>{1, 11, 12, 15, 13, 21, 65, 62, 14, 41, 95}));
+  EXPECT_EQ(ShownLabelKinds(), (std::vector<int>{36}));
+  Msg(19);
+  EXPECT_TRUE(ShownLabelMemberKinds().empty());
+  EXPECT_TRUE(ShownLabelKinds().empty());
+}
+
+TEST_F(PluginMessagesTest, LeavingWithAStateAbove100IsLetThrough) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
+  zavsvc::SetModuleDataState(1000);
+  zavplat::Transcript::Instance().Clear();
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 0);
+  EXPECT_TRUE(Said(L"log", L"temporary grid curves")) << "leaving the axis module redraws the grid first";
+  zavsvc::SetModuleDataState(100);
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 1)
+      << "the leave check is not built: the host stays";
+}
+
+TEST_F(PluginMessagesTest, UndoRedoAndExportReachTheirRegisteredCommands) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  zavplat::Transcript::Instance().Clear();
+  Msg(145);
+  EXPECT_TRUE(Said(L"prompt", L"命令 zav_exportzdbdefault 尚未提供，未执行。"));
+  EXPECT_NE(zavplat::FindCommand(L"zav_undosr"), nullptr);
+  EXPECT_NE(zavplat::FindCommand(L"zav_redosr"), nullptr);
 }

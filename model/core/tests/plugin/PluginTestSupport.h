@@ -13,6 +13,7 @@
 #include <afxstr.h>
 #include <cadfw.h>
 
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 class TempFolder {
@@ -43,7 +44,7 @@ class PluginTest : public zavplat::testing::ScriptedTest {
 class PluginProjectTest : public PluginTest {
  protected:
   void TearDown() override {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     zavsvc::SetCurrentModule(-1);
     m4vDbAdministrator::GetWorkingDataBase()->Clear();

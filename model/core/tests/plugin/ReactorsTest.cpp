@@ -5,6 +5,7 @@
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
 #include "plugin/PluginMessages.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 
 namespace {
@@ -22,14 +23,14 @@ class ReactorsTest : public PluginProjectTest {
 }  // namespace
 
 TEST_F(ReactorsTest, ModelChangesMarkTheProjectUnsavedAfterASave) {
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   ASSERT_EQ(zavsvc::GetModuleDataState(), 100);
   AddNode(CModelProject::GetCurrentBzc(), 0, 1000.0, 2000.0, 0, 0, 1);
   EXPECT_EQ(zavsvc::GetModuleDataState(), 0);
 }
 
 TEST_F(ReactorsTest, ChangesOutsideTheModellingModulesAreNotMarked) {
-  zavsvc::SaveCurrentProject(0);
+  SaveCurrentProject(0);
   zavsvc::SetCurrentModule(7);
   AddNode(CModelProject::GetCurrentBzc(), 0, 1000.0, 2000.0, 0, 0, 1);
   EXPECT_EQ(zavsvc::GetModuleDataState(), 100);

@@ -10,6 +10,7 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "ProjectFiles.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
@@ -19,6 +20,7 @@
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
 #include "plugin/ProjectServices.h"
+#include "project/ProjectCommands.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ class BeamFile : public ::testing::Test {
     base = CString((dir / "beams").wstring().c_str());
   }
   void TearDown() override {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     g_pGlobalOtherInfo = nullptr;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
@@ -52,7 +54,7 @@ std::vector<CZAVBeam*> BeamsOf(CZAVBzcInfo* floor) {
 }
 
 TEST_F(BeamFile, FactoryBeamSavesAndReopensWithEveryField) {
-  zavsvc::CreateNewProject(base, 0);
+  CreateNewProject(base, 0);
   ASSERT_NE(g_pModelProject, nullptr);
   CZAVBzcInfo* floor = CModelProject::GetCurrentBzc();
   ASSERT_NE(floor, nullptr);
@@ -72,8 +74,8 @@ TEST_F(BeamFile, FactoryBeamSavesAndReopensWithEveryField) {
   ASSERT_EQ(beam->GetLength(len), 1);
   EXPECT_DOUBLE_EQ(len, std::sqrt(6000.0 * 6000.0 + 50.0 * 50.0));  // ends 50 mm apart in height
 
-  ASSERT_EQ(zavsvc::SaveProject(0), 1);
-  ASSERT_EQ(zavsvc::OpenProjectByPath(base, 0), 1);
+  ASSERT_EQ(zavSaveProject(0), 1);
+  ASSERT_EQ(OpenProjectFile(base, ModelProjectHolder::Global(), 1, 0), 1);
   CZAVBeam* back = CZAVBeam::Cast(g_pModelProject->GetObjectById(beamId));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->GetOffset(), 150);

@@ -1,17 +1,58 @@
-// Database files: "ZAVCADDB" magic, the SP version (uint32), then the serializer's stream of
-// every object (see README.md).
+// Database files: "ZAVCADDB" magic, the SP version (uint32), the serializer's stream of every
+// object, then the end record "ZAVCEND1", the stream's length (uint64) and a CRC-32 of version
+// and stream (see README.md). Files without the end record (older builds) are read when their
+// stream reads completely.
+#include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <win32/codepage.h>
 #include <win32/files.h>
 
 #include "m4vDataBase.h"
+#include "m4vFileStore.h"
+#include "m4vInterfaceMgr.h"
 #include "undo.h"
 
 namespace {
 
 constexpr char kMagic[8] = {'Z', 'A', 'V', 'C', 'A', 'D', 'D', 'B'};
+constexpr char kEndMagic[8] = {'Z', 'A', 'V', 'C', 'E', 'N', 'D', '1'};
+constexpr std::size_t kHeader = sizeof kMagic + sizeof(std::uint32_t);
+constexpr std::size_t kTrailer = sizeof kEndMagic + sizeof(std::uint64_t) + sizeof(std::uint32_t);
+
+std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+template <class T>
+void PutRaw(std::string& out, T v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <class T>
+T GetRaw(const std::string& in, std::size_t at) {
+  T v{};
+  std::memcpy(&v, in.data() + at, sizeof v);
+  return v;
+}
+
+std::wstring AtByte(const wchar_t* what, std::size_t offset) {
+  return std::wstring(what) + L" at byte " + std::to_wstring(offset);
+}
 
 enum TableCode : std::int32_t { kBlocks = 0, kEntities = 1, kLayers = 2, kMaterials = 3, kGroups = 4 };
 
@@ -32,12 +73,22 @@ struct Pending {
 
 }  // namespace
 
+int PeekDatabaseFileVersion(const CString& path) {
+  std::ifstream in(HostPath(path), std::ios::binary);
+  char magic[sizeof kMagic];
+  std::uint32_t version = 0;
+  if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return -1;
+  if (!in.read(reinterpret_cast<char*>(&version), sizeof version)) return -1;
+  return static_cast<int>(version);
+}
+
 int m4vDataBase::SaveToFile(const CString& path) {
   NotifyAll([](m4vDbReactor* r) { r->BeforeSaveDocument(); });
+  const int version = m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize();
   vDrawBinaryData buf;
   {
     zavplat::SerializeStateScope scope(1);
-    m4vSerializeFilter f(&buf, true, m4vSerializeFilter::CurrentSPVersion());
+    m4vSerializeFilter f(&buf, true, version);
     f.SetDatabase(this);
     std::int32_t count = 0;
     for (auto* o : byIndex_)
@@ -62,37 +113,64 @@ int m4vDataBase::SaveToFile(const CString& path) {
     }
     f << static_cast<std::int32_t>(layers_.GetCurrentLayer().GetIdindex());
   }
-  std::ofstream out(HostPath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return 0;
-  std::uint32_t version = m4vSerializeFilter::CurrentSPVersion();
-  out.write(kMagic, sizeof kMagic);
-  out.write(reinterpret_cast<const char*>(&version), sizeof version);
-  out.write(reinterpret_cast<const char*>(buf.bytes().data()), static_cast<std::streamsize>(buf.size()));
-  if (!out) return 0;
-  out.close();
+  std::string bytes;
+  bytes.reserve(kHeader + buf.size() + kTrailer);
+  bytes.append(kMagic, sizeof kMagic);
+  PutRaw(bytes, static_cast<std::uint32_t>(version));
+  bytes.append(reinterpret_cast<const char*>(buf.bytes().data()), buf.size());
+  const std::uint32_t crc =
+      Crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()) + sizeof kMagic, bytes.size() - sizeof kMagic);
+  bytes.append(kEndMagic, sizeof kEndMagic);
+  PutRaw(bytes, static_cast<std::uint64_t>(buf.size()));
+  PutRaw(bytes, crc);
+  const std::string host = HostPath(path);
+  if (host.empty() || !zavplat::WriteFileSafely(host, bytes, m4vInterfaceMgr::IsRealTimeBackup())) {
+    if (host.empty()) zavplat::SetLastFileError(L"cannot write: the path cannot be resolved");
+    return 0;
+  }
   fileName_ = path;
-  fileVersion_ = static_cast<int>(version);
+  fileVersion_ = version;
   NotifyAll([](m4vDbReactor* r) { r->AfterSaveDocument(); });
   return 1;
 }
 
 int m4vDataBase::ReadFromFile(const CString& path) {
+  auto fail = [](const std::wstring& reason) {
+    zavplat::SetLastFileError(reason);
+    return 0;
+  };
   std::ifstream in(HostPath(path), std::ios::binary);
-  if (!in) return 0;
-  char magic[8];
-  std::uint32_t version = 0;
-  in.read(magic, sizeof magic);
-  in.read(reinterpret_cast<char*>(&version), sizeof version);
-  if (!in || std::memcmp(magic, kMagic, sizeof magic) != 0) return 0;
+  if (!in) return fail(L"missing");
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() < kHeader || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return fail(L"not a project file");
+  const std::uint32_t version = GetRaw<std::uint32_t>(file, sizeof kMagic);
+  if (version == 0 || version > static_cast<std::uint32_t>(m4vSerializeFilter::CurrentSPVersion()))
+    return fail(L"unsupported version " + std::to_wstring(version));
+  // The end record, when present, bounds the stream and checks every byte before anything is read.
+  std::size_t streamEnd = file.size();
+  const bool sealed = file.size() >= kHeader + kTrailer &&
+                      std::memcmp(file.data() + file.size() - kTrailer, kEndMagic, sizeof kEndMagic) == 0;
+  if (sealed) {
+    streamEnd = file.size() - kTrailer;
+    const auto length = GetRaw<std::uint64_t>(file, streamEnd + sizeof kEndMagic);
+    if (length != streamEnd - kHeader) return fail(AtByte(L"damaged", streamEnd + sizeof kEndMagic));
+    const auto crc = GetRaw<std::uint32_t>(file, file.size() - sizeof(std::uint32_t));
+    if (crc != Crc32(reinterpret_cast<const std::uint8_t*>(file.data()) + sizeof kMagic, streamEnd - sizeof kMagic))
+      return fail(L"checksum mismatch");
+  }
   vDrawBinaryData buf;
-  buf.bytes().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  buf.bytes().assign(file.begin() + static_cast<std::ptrdiff_t>(kHeader), file.begin() + static_cast<std::ptrdiff_t>(streamEnd));
+  auto damaged = [&](std::size_t at) {
+    return fail(AtByte(at >= buf.size() ? L"truncated" : L"damaged", kHeader + at));
+  };
 
   // First pass: read the records and create the objects; nothing changes yet.
   zavplat::SerializeStateScope scope(6);
   m4vSerializeFilter f(&buf, false, static_cast<int>(version));
   std::int32_t slots = 0, count = 0;
   f >> slots >> count;
-  if (f.IsBad() || slots < 0 || count < 0 || count > slots) return 0;
+  if (f.IsBad() || slots < 0 || count < 0 || count > slots || slots > (1 << 24))
+    return damaged(f.Tell());
   std::vector<Pending> pending;
   std::vector<vDrawDbObject*> index(static_cast<std::size_t>(slots), nullptr);
   auto dropAll = [&] {
@@ -107,12 +185,19 @@ int m4vDataBase::ReadFromFile(const CString& path) {
     std::int32_t idx = -1, save = -1;
     std::uint16_t save2 = 0xFFFF;
     std::uint32_t state = 0;
+    const std::size_t at = f.Tell();
     f >> p.table >> cls >> idx >> save >> save2 >> state;
-    if (f.IsBad() || !f.ReadBytes(p.body) || idx < 0 || idx >= slots || index[idx]) { dropAll(); return 0; }
+    if (f.IsBad() || !f.ReadBytes(p.body) || idx < 0 || idx >= slots || index[idx]) {
+      dropAll();
+      return damaged(f.IsBad() ? f.Tell() : at);
+    }
     vDrawRxClass* c = zavplat::FindRxClass(cls);
     vDrawRxObjectPtr made = c ? c->create() : vDrawRxObjectPtr();
     auto* o = vDrawDbObject::cast(made.get());
-    if (!o) { dropAll(); return 0; }
+    if (!o) {
+      dropAll();
+      return fail(L"unknown class " + std::wstring(cls.GetString()));
+    }
     o->addRef();
     made = vDrawRxObjectPtr();
     o->zSetId(m4vUniqueID(idx, save, save2));
@@ -123,7 +208,26 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   }
   std::int32_t current = -1;
   f >> current;
-  if (f.IsBad()) { dropAll(); return 0; }
+  if (f.IsBad() || !f.AtEnd()) {
+    dropAll();
+    return damaged(f.Tell());
+  }
+
+  // Second pass: every object reads its stored form with the file's version, still outside the
+  // database, so that a damaged object leaves the database as it was.
+  for (auto& p : pending) {
+    vDrawBinaryData body;
+    body.bytes() = std::move(p.body);
+    m4vSerializeFilter bf(&body, false, static_cast<int>(version));
+    bf.SetDatabase(this);
+    p.obj->serialize(bf);
+    if (bf.IsBad()) {
+      const std::wstring cls = p.obj->getClassName().GetString();
+      const int idx = p.obj->Getid().GetIdindex();
+      dropAll();
+      return fail(L"damaged object " + std::to_wstring(idx) + L" (" + cls + L")");
+    }
+  }
 
   NotifyAll([](m4vDbReactor* r) { r->BeforeOpenDocument(); });
   Clear();
@@ -138,14 +242,6 @@ int m4vDataBase::ReadFromFile(const CString& path) {
       case kMaterials: materials_.zPush(static_cast<vDrawDbMaterial*>(p.obj)); break;
       default: entities_.zPush(static_cast<vDrawDbEntity*>(p.obj)); break;
     }
-  }
-  // Second pass: every object reads its stored form with the file's version.
-  for (auto& p : pending) {
-    vDrawBinaryData body;
-    body.bytes() = std::move(p.body);
-    m4vSerializeFilter bf(&body, false, static_cast<int>(version));
-    bf.SetDatabase(this);
-    p.obj->serialize(bf);
     if (auto* e = vDrawDbEntity::cast(p.obj); e && e->Getid().GetIdindex() >= 0 && p.table == kEntities) {
       if (auto* ins = m4vDbInsert::cast(e); ins && ins->IsSelected()) entities_.arySelecteds.push_back(ins);
     }
@@ -156,6 +252,7 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   --suspendRecord_;
   fileName_ = path;
   fileVersion_ = static_cast<int>(version);
+  zavplat::SetLastFileError(L"");
   NotifyAll([](m4vDbReactor* r) { r->AfterOpenDocument(); });
   return 1;
 }

@@ -5,6 +5,8 @@
 #include <testkit/transcript.h>
 
 #include "../internal.h"
+#include "m4vFileStore.h"
+#include <win32/files.h>
 
 namespace zavplat {
 namespace fw {
@@ -90,6 +92,9 @@ void ResetFramework() {
   fw::ResetCommandState();
   fw::ResetGlobals();
   fw::ResetExtern();
+  m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(m4vSerializeFilter::kCurrentSPVersion);
+  m4vInterfaceMgr::SetRealTimeBackup(false);
+  zavplat::SetFileFaultForTests(zavplat::FileFault::None);
   fw::ResetExport();
 }
 
@@ -189,6 +194,33 @@ int m4vInterfaceMgr::NewDocument() {
   db->NotifyAll([](m4vDbReactor* r) { r->AfterClearDocument(); });
   db->NotifyAll([](m4vDbReactor* r) { r->NewDocument(); });
   return 1;
+}
+
+namespace {
+int& SpecialtyVersion() {
+  static int v = m4vSerializeFilter::kCurrentSPVersion;
+  return v;
+}
+bool& RealTimeBackup() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(int version) { SpecialtyVersion() = version; }
+int m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize() { return SpecialtyVersion(); }
+int m4vInterfaceMgr::PeekFileVersion(const CString& path) {
+  return PeekDatabaseFileVersion(zavplat::fw::DbPath(path));
+}
+CString m4vInterfaceMgr::GetLastFileError() { return CString(zavplat::LastFileError().c_str()); }
+void m4vInterfaceMgr::SetRealTimeBackup(bool on) { RealTimeBackup() = on; }
+bool m4vInterfaceMgr::IsRealTimeBackup() { return RealTimeBackup(); }
+
+int m4vInterfaceMgr::makeBackup() {
+  const CString& name = Current().db->GetFileName();
+  if (name.IsEmpty()) return 0;
+  const std::string host = zavplat::ToHostPath(name.str());
+  return !host.empty() && !zavplat::MakeBackupCopy(host).empty() ? 1 : 0;
 }
 
 int m4vInterfaceMgr::GetFileVersion() {

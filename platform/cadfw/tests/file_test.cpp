@@ -1,0 +1,173 @@
+// Database files on disk: damaged files are refused with a reason and change nothing, saves go
+// through a temporary file and a rename, backups, classes known from the start.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <m4vFileStore.h>
+#include <win32/codepage.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A folder of its own for each test, removed at the end.
+class FileStore : public Framework {
+ protected:
+  void SetUp() override {
+    Framework::SetUp();
+    dir = UniqueTempPath("cadfw_files");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = dir / "p.zav";
+  }
+  void TearDown() override {
+    zavplat::SetFileFaultForTests(zavplat::FileFault::None);
+    fs::remove_all(dir);
+    Framework::TearDown();
+  }
+  // A saved database of two blocks in a group; answers the file's bytes.
+  std::string SaveSample() {
+    auto* g = new m4vDbBlockGroup(0);
+    g->SetName(L"GlbGrp_1");
+    db->GetBlockGroupTable()->Add(g);
+    m4vUniqueID member;
+    g->Append(AddBlock(1111), member);
+    g->Append(AddBlock(2222), member);
+    EXPECT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 1);
+    return ReadAll(file);
+  }
+  std::size_t FolderEntries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+  fs::path dir, file;
+};
+
+}  // namespace
+
+TEST_F(FileStore, FrameworkClassesAreKnownBeforeAnyObjectOfThemIsMade) {
+  for (const wchar_t* name : {L"m4vDbBlockGroup", L"m4vDbFrustum", L"m4vDbRingCylinder", L"vDrawDbMText"})
+    EXPECT_NE(zavplat::FindRxClass(name), nullptr) << zavplat::WideToUtf8(name);
+}
+
+TEST_F(FileStore, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing) {
+  const std::string good = SaveSample();
+  ASSERT_GT(good.size(), 100u);
+  TestBlock* kept = AddBlock(3333);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::wstring reasonStart;
+  };
+  auto flip = [&](std::size_t at) {
+    std::string b = good;
+    b[at] = static_cast<char>(b[at] ^ 0x5A);
+    return b;
+  };
+  const std::size_t n = good.size();
+  const Case cases[] = {
+      {"empty", std::string(), L"not a project file"},
+      {"cut in the header", good.substr(0, 10), L"not a project file"},
+      {"cut after the header", good.substr(0, 12), L"truncated at byte 12"},
+      {"cut in the middle", good.substr(0, n / 2), L"damaged at byte"},
+      {"cut in the end record", good.substr(0, n - 6), L"damaged at byte"},
+      {"magic flipped", flip(0), L"not a project file"},
+      {"version flipped", flip(9), L"unsupported version"},
+      {"stream flipped early", flip(20), L"checksum mismatch"},
+      {"stream flipped late", flip(n - 30), L"checksum mismatch"},
+      {"length flipped", flip(n - 10), L"damaged at byte"},
+      {"checksum flipped", flip(n - 1), L"checksum mismatch"},
+      {"end record flipped", flip(n - 20), L"damaged at byte"},
+  };
+  for (const Case& c : cases) {
+    WriteAll(file, c.bytes);
+    EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0) << c.what;
+    const std::wstring reason = m4vInterfaceMgr::GetLastFileError().str();
+    EXPECT_EQ(reason.rfind(c.reasonStart, 0), 0u) << c.what << ": " << zavplat::WideToUtf8(reason);
+    EXPECT_EQ(db->GetBlocktable()->GetBlock(kept->Getid()), kept) << c.what;
+    EXPECT_EQ(ReadAll(file), c.bytes) << c.what;
+  }
+  WriteAll(file, good);
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 1);
+  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError(), CString());
+}
+
+TEST_F(FileStore, MissingFilesNewerVersionsAndUnknownClassesAreNamed) {
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString((dir / "none.zav").wstring())), 0);
+  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError(), CString(L"missing"));
+
+  std::string bytes = SaveSample();
+  std::uint32_t v = 147;
+  std::memcpy(bytes.data() + 8, &v, sizeof v);
+  WriteAll(file, bytes);
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0);
+  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError(), CString(L"unsupported version 147"));
+
+  // A class this process does not know: rename TestBlock in the stream (same length, so the
+  // stream stays well formed) and drop the end record so the checksum does not catch it first.
+  std::string renamed = SaveSample();
+  renamed.resize(renamed.size() - 20);
+  const std::u16string from = u"TestBlock", to = u"LostBlock";
+  const std::string f(reinterpret_cast<const char*>(from.data()), from.size() * 2);
+  const std::string t(reinterpret_cast<const char*>(to.data()), to.size() * 2);
+  for (auto at = renamed.find(f); at != std::string::npos; at = renamed.find(f, at)) renamed.replace(at, f.size(), t);
+  WriteAll(file, renamed);
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0);
+  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError(), CString(L"unknown class LostBlock"));
+}
+
+TEST_F(FileStore, FilesWithoutTheEndRecordStillOpenWhenComplete) {
+  std::string bytes = SaveSample();
+  bytes.resize(bytes.size() - 20);
+  WriteAll(file, bytes);
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 1);
+  bytes += "xx";
+  WriteAll(file, bytes);
+  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0);
+  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError().str().rfind(L"damaged at byte", 0), 0u);
+}
+
+TEST_F(FileStore, AFailedWriteOrRenameLeavesTheOldFileReadableAndNoTemporaryFile) {
+  const std::string old = SaveSample();
+  AddBlock(4444);
+  for (auto fault : {zavplat::FileFault::Write, zavplat::FileFault::Rename}) {
+    zavplat::SetFileFaultForTests(fault);
+    EXPECT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 0);
+    EXPECT_EQ(m4vInterfaceMgr::GetLastFileError().str().rfind(L"cannot write", 0), 0u);
+    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(FolderEntries(), 1u);
+  }
+  zavplat::SetFileFaultForTests(zavplat::FileFault::None);
+  EXPECT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 1);
+  EXPECT_NE(ReadAll(file), old);
+}
+
+TEST_F(FileStore, RealTimeBackupKeepsTheReplacedFileAndMakeBackupCopiesTheCurrentOne) {
+  const std::string first = SaveSample();
+  m4vInterfaceMgr::SetRealTimeBackup(true);
+  AddBlock(5555);
+  ASSERT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 1);
+  std::vector<fs::path> backups;
+  for (const auto& e : fs::directory_iterator(dir / "backup")) backups.push_back(e.path());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(ReadAll(backups[0]), first);
+  const std::string name = backups[0].filename().string();
+  EXPECT_EQ(name.rfind("p_", 0), 0u);
+  EXPECT_EQ(name.size(), std::string("p_yyyymmdd-hhmmss.zav").size());
+
+  m4vInterfaceMgr::SetRealTimeBackup(false);
+  ASSERT_EQ(m4vInterfaceMgr::makeBackup(), 1);  // same second: a numbered name, nothing replaced
+  EXPECT_EQ(static_cast<int>(std::distance(fs::directory_iterator(dir / "backup"), fs::directory_iterator())), 2);
+}
