@@ -1,0 +1,8 @@
+#include "ghProData.h"
+
+void ghProData::Clear() {
+  m_nModuleState = 0;
+  m_ResultFiles.Clear();
+  m_SPre.Clear();
+  m_nVersion = 0;
+}
