@@ -4,6 +4,7 @@
 #pragma once
 #include <afxstr.h>
 
+#include "ghLDCase.h"
 #include "ghParaSPre.h"
 
 // The folder and the open result files of a model.
@@ -18,7 +19,9 @@ class ghProData {
   int m_nModuleState = 0;
   ghResultFiles m_ResultFiles;
   ghParaSPre m_SPre;
-  int m_nVersion = 0;
+  int m_nVersion = 20220224;
+  ghLDCase m_LDCase;    // the load cases of the first result set
+  ghLDCase m_LDCaseSG;  // the load cases of the second result set
 
   // Releases the data of a run; the object stays usable.
   void Clear();

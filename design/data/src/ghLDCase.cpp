@@ -5,6 +5,7 @@
 #include <string>
 
 #include <testkit/utf8.h>
+#include <win32/files.h>
 #include <zavfea.h>
 
 #include "FeaLibraryBinding.h"
@@ -95,9 +96,8 @@ std::vector<CString> CaseFields(CString line) {
 
 // Whole lines of a text file in the ANSI code page, converted to wide text.
 bool ReadLines(const CString& path, std::vector<CString>& lines) {
-  std::string ansi;
-  if (!ghMethod::ToAnsiStr(path.GetString(), ansi)) return false;
-  FILE* f = std::fopen(ansi.c_str(), "rb");
+  const std::string host = zavplat::ToHostPath(path.GetString());
+  FILE* f = host.empty() ? nullptr : std::fopen(host.c_str(), "rb");
   if (!f) return false;
   std::string text;
   char buffer[4096];

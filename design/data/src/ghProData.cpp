@@ -4,5 +4,6 @@ void ghProData::Clear() {
   m_nModuleState = 0;
   m_ResultFiles.Clear();
   m_SPre.Clear();
-  m_nVersion = 0;
+  m_LDCase.Clear();
+  m_LDCaseSG.Clear();
 }

@@ -13,6 +13,7 @@
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
 
+#include "CombineFile.h"
 #include "RunCommands.h"
 #include "SubModels.h"
 #include "dsnReport.h"
@@ -76,16 +77,94 @@ void RunSubModelJobs(int kindValue, ghFeaData* set, const CString& base) {
   Log().Info(L"    ----整体模型----");
 }
 
+namespace {
+
+// The solid-model library's interface: whether the model has solid data.
+class SolidDataInterface {
+ public:
+  virtual ~SolidDataInterface() = default;
+  virtual bool HasSolidData() = 0;
+};
+
+bool AskSolidData() {
+  HMODULE lib = LoadLibraryW(L"SolidMeshKit.dll");
+  if (!lib) return false;
+  using GetFn = SolidDataInterface* (*)();
+  using ReleaseFn = void (*)(SolidDataInterface*);
+  auto get = reinterpret_cast<GetFn>(GetProcAddress(lib, "GetSolidDataInterface"));
+  auto release = reinterpret_cast<ReleaseFn>(GetProcAddress(lib, "ReleaseSolidDataInterface"));
+  SolidDataInterface* solid = get ? get() : nullptr;
+  const bool has = solid && solid->HasSolidData();
+  if (solid && release) release(solid);
+  FreeLibrary(lib);
+  return has;
+}
+
+bool Exists(const CString& folder, const wchar_t* name) {
+  return _waccess(ghMethod::JoinPath(folder, name).GetString(), 0) == 0;
+}
+
+// Step 3 of the control file: the project's parameters, load cases of "fea.dat" and combination
+// tables. Answers the nonlinear combinations the solver is to form.
+std::vector<CombineFileEntry> PrepareCombinations(ghProData& data) {
+  data.m_SPre.LoadFromSPara();
+  data.m_LDCase.ReadFeaDat();
+  data.m_SPre.LoadLDCombPara(data.m_LDCase);
+  // Nonlinear combinations come only from rows of the custom combination tables with a link.
+  if (data.m_SPre.m_nCustomComb == 1) dsnNotAvailable(L"nonlinear combinations of the custom combination tables");
+  return {};
+}
+
+}  // namespace
+
 int WriteCombineFile(ghProData* data, ghFeaData* set, const CString& folder) {
-  (void)set;
-  // The load cases and combinations come with their own part: no control file is written and no
-  // job runs. The old control file goes, so that no later job can run on it, and the state says
-  // that the whole model was not analysed.
-  const CString old = ghMethod::JoinPath(folder, L"combine.dat");
-  if (_waccess(old.GetString(), 0) == 0) DeleteFileW(old.GetString());
-  dsnNotAvailable(L"load combinations");
-  if (data) data->m_nModuleState = 3000 - 1;
-  return 0;
+  if (!data) return 0;
+  const int p124 = ghMethod::IntPara(124), p660 = ghMethod::IntPara(660), p2501 = ghMethod::IntPara(2501);
+  ModelStep(L"zavRedlyr");
+  const std::vector<CombineFileEntry> nonlinear = PrepareCombinations(*data);
+
+  CombineFileSwitches s;
+  s.optimisation = DesignRun().m_nOptRunning != 0 && Exists(folder, L"fea_ghopt.dat");
+  s.linkedElements = ghMethod::IntPara(2505) == 250503 && Exists(folder, L"linkkece_update.dat");
+  s.memory = ghMethod::IntPara(669);
+  const bool parallel = ghMethod::IntPara(2301) == 1;
+  s.spec = parallel ? 0 : -1;
+  s.threads = parallel ? ghMethod::IntPara(2302) : -1;
+  s.solverParam = ghMethod::TextPara(2303);
+  s.portal = DesignRun().m_Portal.m_nCur;
+  s.isolation = p2501 == 1;
+  if (p124 == 1) {
+    if (!Exists(folder, L"basement.dat")) {
+      QAfxMessageBox(L"无基础数据，计算终止!", MB_OK, 0);
+      return 0;
+    }
+    s.basement = true;
+  }
+  s.solid = AskSolidData();
+
+  // An old control file never outlives a failed write: the job would run on it.
+  const CString combine = ghMethod::JoinPath(folder, L"combine.dat");
+  DeleteFileW(combine.GetString());
+  if (!WriteCombineFileText(combine, FormCombineFileText(s, L"fea.dat", nonlinear)))
+    dsnReport(dsnLog::kWarn, L"cannot write " + combine);
+  if (p660 != 0) {
+    const CString esb = ghMethod::JoinPath(folder, L"combine_esb.dat");
+    if (!WriteCombineFileText(esb, FormCombineFileText(s, L"fea_esb.dat", nonlinear)))
+      dsnReport(dsnLog::kWarn, L"cannot write " + esb);
+  }
+
+  FeaResultsInterface* fea = set ? set->Results() : nullptr;
+  if (!fea) {
+    dsnReport(dsnLog::kWarn, L"whole-model job: no result set, nothing run");
+    data->m_nModuleState = 3000 - 1;
+    return 1;
+  }
+  fea->SetProgressCallback(OnRunProgress);
+  fea->OpenFiles("fea.dat", Ansi(folder).c_str());
+  fea->SetAnalysisFiles("fea.dat", "combine.dat");
+  if (p660 == 1) fea->SetAnalysisFiles("fea.dat", "combine_esb.dat");
+  StoreJobState(data, set, fea->RunAnalysis("fea.dat"), L"整体模型计算时出错，是否打开日志文件？");
+  return 1;
 }
 
 void RunCompositeBeamJob(ghFeaData* set, const CString& folder) {
