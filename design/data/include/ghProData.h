@@ -5,6 +5,7 @@
 #include <afxstr.h>
 
 #include "ghLDCase.h"
+#include "ghLoadCombination.h"
 #include "ghParaSPre.h"
 
 // The folder and the open result files of a model.
@@ -22,6 +23,7 @@ class ghProData {
   int m_nVersion = 20220224;
   ghLDCase m_LDCase;    // the load cases of the first result set
   ghLDCase m_LDCaseSG;  // the load cases of the second result set
+  ghLoadCombination m_LDComb;  // the load combinations of the project
 
   // Releases the data of a run; the object stays usable.
   void Clear();

@@ -7,7 +7,7 @@
 #include <zav_spara/zavspara.h>
 #include <zavfea.h>
 
-#include "DesignTestSupport.h"
+#include "ResultFileTest.h"
 #include "ghLDCase.h"
 #include "ghLDCaseKinds.h"
 #include "ghLoadCombGrpCoe.h"
@@ -53,10 +53,10 @@ class FakeResults : public FeaResultsInterface {
   }
 };
 
-class LDCaseTest : public dsntest::DesignTest {
+class LDCaseTest : public dsntest::ResultFileTest {
  protected:
   void SetUp() override {
-    DesignTest::SetUp();
+    ResultFileTest::SetUp();
     zavplat::SParaResetToDefaults();
     DesignRun().m_ProData.m_SPre = ghParaSPre();
     DesignRun().m_ProData.m_nVersion = 20220224;
@@ -65,21 +65,7 @@ class LDCaseTest : public dsntest::DesignTest {
   void TearDown() override {
     ghSetModelLoadCaseSource(nullptr);
     zavplat::SParaResetToDefaults();
-    DesignTest::TearDown();
-  }
-  CString Path() const { return CString(zavplat::WideFromUtf8(dir_ + "/r.data").c_str()); }
-  template <class W>
-  std::string Written(W write) {
-    {
-      CFile f(Path(), CFile::modeCreate | CFile::modeWrite);
-      write(f);
-    }
-    return dsntest::ReadFile(dir_ + "/r.data");
-  }
-  template <class R>
-  int ReadBack(R read) {
-    CFile f(Path(), CFile::modeRead);
-    return read(f);
+    ResultFileTest::TearDown();
   }
   std::unique_ptr<ghLDCaseData> Of(const char* kw, const char* name, bool feaDat = false) {
     const Context ctx = Context::FromRun(feaDat, &userCases_);

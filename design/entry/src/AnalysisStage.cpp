@@ -13,7 +13,10 @@
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
 
+#include <cmath>
+
 #include "CombineFile.h"
+#include "ghLoadCombCoe.h"
 #include "RunCommands.h"
 #include "SubModels.h"
 #include "dsnReport.h"
@@ -104,15 +107,40 @@ bool Exists(const CString& folder, const wchar_t* name) {
   return _waccess(ghMethod::JoinPath(folder, name).GetString(), 0) == 0;
 }
 
-// Step 3 of the control file: the project's parameters, load cases of "fea.dat" and combination
-// tables. Answers the nonlinear combinations the solver is to form.
+// Step 3 of the control file: the project's parameters, load cases of "fea.dat", combination
+// tables and combinations of group 1. Answers the nonlinear combinations the solver is to form:
+// the linked records of the nonlinear group, per list with its prefix.
 std::vector<CombineFileEntry> PrepareCombinations(ghProData& data) {
   data.m_SPre.LoadFromSPara();
   data.m_LDCase.ReadFeaDat();
   data.m_SPre.LoadLDCombPara(data.m_LDCase);
-  // Nonlinear combinations come only from rows of the custom combination tables with a link.
-  if (data.m_SPre.m_nCustomComb == 1) dsnNotAvailable(L"nonlinear combinations of the custom combination tables");
-  return {};
+  ghLoadCombCoe coe;
+  ghMethod::GetLDCombCoeInf(&coe);
+  data.m_LDComb.FormLDComb(1, &coe);
+  std::vector<CombineFileEntry> entries;
+  if (!data.m_LDComb.HasNonlinearLDComb(1, 2, 1)) return entries;
+  ghLDCase::List cases;
+  data.m_LDCase.GetLDCaseBySort_LDComb(&cases);
+  const ghLoadCombinationGroup& nl = data.m_LDComb.m_NLGroup;
+  const std::pair<const wchar_t*, const ghLDCombArray*> lists[] = {
+      {L"FUNDATION_", &nl.m_arrBasic}, {L"NORMINAL_", &nl.m_arrStandard},
+      {L"FREQUENT_", &nl.m_arrFrequent}, {L"QUASI_", &nl.m_arrQuasi}};
+  for (const auto& [prefix, list] : lists) {
+    int running = 0;
+    for (const ghLoadCombinationData* r : *list) {
+      ++running;
+      if (!r || r->m_nLinkNo == 0) continue;
+      CombineFileEntry e{prefix, running, r->m_nNo, {}, {}};
+      for (const ghLDCaseData* c : cases) {
+        const float f = r->Coe(c->m_nLDCase - 1);
+        if (std::fabs(f) < 0.001f) continue;
+        e.cases.push_back(c->m_nAnaLDCase);
+        e.factors.push_back(f);
+      }
+      entries.push_back(std::move(e));
+    }
+  }
+  return entries;
 }
 
 }  // namespace
