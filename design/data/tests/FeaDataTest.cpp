@@ -154,3 +154,20 @@ TEST_F(FeaDataTest, ConverterFailureIsRemembered) {
   zavplat::UnregisterModule(L"KRT2ZAV.dll");
   ResetKRT2ZAVBindingForTests();
 }
+
+TEST_F(FeaDataTest, RunObjectOpensTheMainAndCombinedSeismicResults) {
+  dsntest::WriteFile(dir_ + "/fea.results.json", kResults);
+  ghDesignRun& run = DesignRun();
+  run.CreateResultReaders();
+  EXPECT_EQ(run.OpenMainResults(nullptr, Folder()), 0);
+  ASSERT_EQ(run.OpenMainResults(run.m_pFeaData, Folder()), 1);
+  EXPECT_EQ(run.m_pReader[0], run.m_pFeaData->Reader(0));
+  EXPECT_EQ(run.m_pReader[5], run.m_pFeaData->Reader(4));
+  EXPECT_EQ(run.m_pReader[2], nullptr);
+  EXPECT_EQ(run.OpenCombSeisResults(run.m_pFeaDataCombSeis, Folder()), 0);  // no "fea_cb.results.json"
+  dsntest::WriteFile(dir_ + "/fea_cb.results.json", kResults);
+  ASSERT_EQ(run.OpenCombSeisResults(run.m_pFeaDataCombSeis, Folder()), 1);
+  EXPECT_NE(run.m_pReader[2], nullptr);
+  run.ClearResultTables();
+  run.DestroyResultReaders();
+}

@@ -3,12 +3,18 @@
 // hollow slabs.
 #pragma once
 #include <afxstr.h>
+#include <zavSlabPre.h>
+
+#include "ghParaCtrl.h"
 
 class ghFeaData;
 class ghProData;
 
 void RunAnalysisStage();
 void RunOptimisationAnalysis();
+// The input record of the hollow-slab computation from the settings, and its release.
+SlabCalcPre::SInPara HollowSlabInput(const ghParaCtrl& p);
+void ReleaseHollowSlabInput(SlabCalcPre::SInPara& in);
 // Also the command "dsnCalKXB".
 void CalcHollowSlabs();
 void RunCompositeBeamJob(ghFeaData* set, const CString& folder);

@@ -106,6 +106,11 @@ class ghDesignRun {
   void CloseOptLog();
   void CreateResultReaders();
   void DestroyResultReaders();
+  // Opens "fea.dat" of the folder on a result set and copies its eleven tables into the handles;
+  // 0 for a null set or when the set holds no results.
+  int OpenMainResults(ghFeaData* set, const CString& folder);
+  // The same with "fea_cb.dat"; keeps only the third handle.
+  int OpenCombSeisResults(ghFeaData* set, const CString& folder);
   int ReleaseResultData();
   void ClearResultTables();
   void ResetCalcMode();

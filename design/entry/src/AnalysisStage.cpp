@@ -13,7 +13,7 @@
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
 
-#include <cmath>
+#include <zavSlabPre.h>
 
 #include "CombineFile.h"
 #include "ghLoadCombCoe.h"
@@ -82,105 +82,54 @@ void RunSubModelJobs(int kindValue, ghFeaData* set, const CString& base) {
 
 namespace {
 
-// The solid-model library's interface: whether the model has solid data.
-class SolidDataInterface {
- public:
-  virtual ~SolidDataInterface() = default;
-  virtual bool HasSolidData() = 0;
-};
-
-bool AskSolidData() {
-  HMODULE lib = LoadLibraryW(L"SolidMeshKit.dll");
-  if (!lib) return false;
-  using GetFn = SolidDataInterface* (*)();
-  using ReleaseFn = void (*)(SolidDataInterface*);
-  auto get = reinterpret_cast<GetFn>(GetProcAddress(lib, "GetSolidDataInterface"));
-  auto release = reinterpret_cast<ReleaseFn>(GetProcAddress(lib, "ReleaseSolidDataInterface"));
-  SolidDataInterface* solid = get ? get() : nullptr;
-  const bool has = solid && solid->HasSolidData();
-  if (solid && release) release(solid);
-  FreeLibrary(lib);
-  return has;
-}
-
-bool Exists(const CString& folder, const wchar_t* name) {
-  return _waccess(ghMethod::JoinPath(folder, name).GetString(), 0) == 0;
-}
-
-// Step 3 of the control file: the project's parameters, load cases of "fea.dat", combination
-// tables and combinations of group 1. Answers the nonlinear combinations the solver is to form:
-// the linked records of the nonlinear group, per list with its prefix.
-std::vector<CombineFileEntry> PrepareCombinations(ghProData& data) {
+// Step 3 of the control file: the project's parameters, the load cases of "fea.dat", the
+// combination tables and the combinations of group 1; the cases and the nonlinear group's lists
+// go into the control file's inputs.
+void PrepareCombinations(ghProData& data, CombineInputs& in) {
   data.m_SPre.LoadFromSPara();
   data.m_LDCase.ReadFeaDat();
   data.m_SPre.LoadLDCombPara(data.m_LDCase);
   ghLoadCombCoe coe;
   ghMethod::GetLDCombCoeInf(&coe);
   data.m_LDComb.FormLDComb(1, &coe);
-  std::vector<CombineFileEntry> entries;
-  if (!data.m_LDComb.HasNonlinearLDComb(1, 2, 1)) return entries;
+  in.nonlinear = data.m_LDComb.HasNonlinearLDComb(1, 2, 1) != 0;
   ghLDCase::List cases;
   data.m_LDCase.GetLDCaseBySort_LDComb(&cases);
+  for (const ghLDCaseData* c : cases) in.cases.push_back({c->m_nAnaLDCase, c->m_nLDCase});
   const ghLoadCombinationGroup& nl = data.m_LDComb.m_NLGroup;
-  const std::pair<const wchar_t*, const ghLDCombArray*> lists[] = {
-      {L"FUNDATION_", &nl.m_arrBasic}, {L"NORMINAL_", &nl.m_arrStandard},
-      {L"FREQUENT_", &nl.m_arrFrequent}, {L"QUASI_", &nl.m_arrQuasi}};
-  for (const auto& [prefix, list] : lists) {
-    int running = 0;
-    for (const ghLoadCombinationData* r : *list) {
-      ++running;
-      if (!r || r->m_nLinkNo == 0) continue;
-      CombineFileEntry e{prefix, running, r->m_nNo, {}, {}};
-      for (const ghLDCaseData* c : cases) {
-        const float f = r->Coe(c->m_nLDCase - 1);
-        if (std::fabs(f) < 0.001f) continue;
-        e.cases.push_back(c->m_nAnaLDCase);
-        e.factors.push_back(f);
-      }
-      entries.push_back(std::move(e));
+  const ghLDCombArray* lists[4] = {&nl.m_arrBasic, &nl.m_arrStandard, &nl.m_arrFrequent, &nl.m_arrQuasi};
+  for (int i = 0; i < 4; ++i)
+    for (const ghLoadCombinationData* r : *lists[i]) {
+      CombineEntry e;
+      e.present = r != nullptr;
+      e.nonlinear = r && r->m_nLinkNo != 0;
+      e.number = r ? r->m_nNo : 0;
+      if (r) e.factors = r->m_arrCoe;
+      in.lists[i].push_back(std::move(e));
     }
-  }
-  return entries;
 }
 
 }  // namespace
 
 int WriteCombineFile(ghProData* data, ghFeaData* set, const CString& folder) {
   if (!data) return 0;
-  const int p124 = ghMethod::IntPara(124), p660 = ghMethod::IntPara(660), p2501 = ghMethod::IntPara(2501);
+  const int p660 = ghMethod::IntPara(660);
   ModelStep(L"zavRedlyr");
-  const std::vector<CombineFileEntry> nonlinear = PrepareCombinations(*data);
-
-  CombineFileSwitches s;
-  s.optimisation = DesignRun().m_nOptRunning != 0 && Exists(folder, L"fea_ghopt.dat");
-  s.linkedElements = ghMethod::IntPara(2505) == 250503 && Exists(folder, L"linkkece_update.dat");
-  s.memory = ghMethod::IntPara(669);
-  const bool parallel = ghMethod::IntPara(2301) == 1;
-  s.spec = parallel ? 0 : -1;
-  s.threads = parallel ? ghMethod::IntPara(2302) : -1;
-  s.solverParam = ghMethod::TextPara(2303);
-  s.portal = DesignRun().m_Portal.m_nCur;
-  s.isolation = p2501 == 1;
-  if (p124 == 1) {
-    if (!Exists(folder, L"basement.dat")) {
-      QAfxMessageBox(L"无基础数据，计算终止!", MB_OK, 0);
-      return 0;
-    }
-    s.basement = true;
+  bool basementMissing = false;
+  CombineInputs in = ReadCombineSwitches(folder, basementMissing);
+  PrepareCombinations(*data, in);
+  if (basementMissing) {
+    QAfxMessageBox(L"无基础数据，计算终止!", MB_OK, 0);
+    return 0;
   }
-  s.solid = AskSolidData();
-
-  // An old control file never outlives a failed write: the job would run on it.
   const CString combine = ghMethod::JoinPath(folder, L"combine.dat");
-  DeleteFileW(combine.GetString());
-  if (!WriteCombineFileText(combine, FormCombineFileText(s, L"fea.dat", nonlinear)))
+  if (!WriteCombineControlFile(combine, FormCombineText(in, L"fea.dat")))
     dsnReport(dsnLog::kWarn, L"cannot write " + combine);
   if (p660 != 0) {
     const CString esb = ghMethod::JoinPath(folder, L"combine_esb.dat");
-    if (!WriteCombineFileText(esb, FormCombineFileText(s, L"fea_esb.dat", nonlinear)))
+    if (!WriteCombineControlFile(esb, FormCombineText(in, L"fea_esb.dat")))
       dsnReport(dsnLog::kWarn, L"cannot write " + esb);
   }
-
   FeaResultsInterface* fea = set ? set->Results() : nullptr;
   if (!fea) {
     dsnReport(dsnLog::kWarn, L"whole-model job: no result set, nothing run");
@@ -219,13 +168,58 @@ void RunFoundationStiffness(ghFeaData* set, const CString& folder) {
   fea->RunDataFile(0, 0, 0);
 }
 
+namespace {
+
+// Whether some storey holds hollow-slab rooms: the model's rooms and slab definitions are not
+// readable yet, so no storey is known to hold one (logged).
+bool HasKXB() {
+  dsnNotAvailable(L"hollow-slab rooms of the model (HasKXB)");
+  return false;
+}
+
+}  // namespace
+
+SlabCalcPre::SInPara HollowSlabInput(const ghParaCtrl& p) {
+  SlabCalcPre::SInPara in{};
+  in.meshSize = static_cast<double>(p.m_fKXB_MeshLen);
+  in.minusOne = -1;
+  in.beamDeform = p.m_nKXB_BeamDef;
+  in.calcModel = p.m_nKXB_JSMX;
+  in.one64 = 1;
+  in.vertStiff = p.m_nKXB_vert;
+  in.flags80[3] = 7;
+  return in;
+}
+
+void ReleaseHollowSlabInput(SlabCalcPre::SInPara& in) {
+  delete[] in.result1;
+  delete[] in.result2;
+  delete[] in.result3;
+  in.result1 = in.result2 = in.result3 = nullptr;
+  in.count1 = in.minusOne = in.zero48[2] = 0;
+}
+
 void CalcHollowSlabs() {
-  // The hollow-slab libraries (rib floors, slab pre-processing) are not part of this system.
-  if (ghMethod::IntPara(645) == 1) {
+  if (ghMethod::IntPara(645) == 1 && HasKXB()) {
     const int method = ghMethod::IntPara(644);
-    if (method == 388977 || method == 388978) dsnNotAvailable(L"hollow-slab calculation");
+    if (method == 388977) {
+      GetRibInterface()->CalcHollowSlabs();
+    } else if (method == 388978) {
+      SlabCalcPre::Clear();
+      SlabCalcPre::SInPara in = HollowSlabInput(DesignRun().m_ParaCtrl);
+      try {
+        SlabCalcPre::DoHollowSlabCalc(in);
+      } catch (...) {
+        ReleaseHollowSlabInput(in);
+        in.flags80[2] = 0;
+        std::fill(std::begin(in.zero104), std::end(in.zero104), 0);
+        throw;
+      }
+      ReleaseHollowSlabInput(in);
+    }
     return;
   }
+  GetRibInterface()->NoHollowSlab();
 }
 
 void RunAnalysisStage() {

@@ -3,7 +3,9 @@
 #include <VPropertyProcess.h>
 #include <api/PluginExports.h>
 #include <DrwData.h>
+#include <zavSModRel.h>
 #include <zavSPre.h>
+#include <zavSlabPre.h>
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
 
@@ -165,7 +167,10 @@ void RunDesignDispatcher() {
   }
   dsnNotAvailable(L"zavRedlyr");
   StructureTowerInfo::Init();
-  dsnNotAvailable(L"member relations to the storeys above (zavSModRel)");
+  void* relations = nullptr;
+  StructModelRelationExport::RelUpFlr(1, &relations);
+  GetSubBeamFeaInterface()->Reset();
+  GetRibInterface()->Reset();
   run.PrepareRun();
   run.OpenRunLog();
   run.BindResultSets();

@@ -205,7 +205,8 @@ __attribute__((visibility("default"))) int dsnGetLangKind() {
 
 __attribute__((visibility("default"))) int dsnExportDB() {
   EnsureDesignStarted();
-  dsnNotAvailable(L"design database export");
+  // The export starts after the choice dialog ghDlgExportdsnModel; neither is built yet.
+  dsnNotAvailable(L"dialog ghDlgExportdsnModel and the design database export");
   return 0;
 }
 

@@ -6,6 +6,8 @@
 
 #include <omp.h>
 
+#include <tqData.h>
+
 #include <win32/codepage.h>
 #include <win32/files.h>
 #include <win32/profile.h>
@@ -42,9 +44,8 @@ void ghDesignRun::PrepareRun() {
   ApplyHostSettings();
   m_nExcludedFloor = 0;
   dsnNotAvailable(L"storey table of the model (spatial storey)");
-  // The load-data library reports no calculation mode here (tqData is not part of this system).
-  m_nCalcFlag = 0;
-  m_strCalcPath.Empty();
+  m_nCalcFlag = tqCalc3DFun::GetCalcFlag();
+  m_strCalcPath = tqCalc3DFun::GetCurrentProPath();
 }
 
 void ghDesignRun::ReadCustomVersion() {
@@ -140,6 +141,23 @@ void ghDesignRun::DestroyResultReaders() {
   DeleteFeaResultReaders(m_mapFeaData);
   m_pFeaData = nullptr;
   m_pFeaDataCombSeis = nullptr;
+}
+
+int ghDesignRun::OpenMainResults(ghFeaData* set, const CString& folder) {
+  if (!set || !set->OpenFiles(L"fea.dat", folder)) return 0;
+  set->SelectResults(0, ghMethod::IntPara(660) == 1 ? 1 : 0);
+  // Handle i of the run takes the set's slot: the third handle is the combined-seismic table.
+  const int slotOfHandle[12] = {0, 1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (int i = 0; i < 12; ++i)
+    if (slotOfHandle[i] >= 0) m_pReader[i] = set->Reader(slotOfHandle[i]);
+  return 1;
+}
+
+int ghDesignRun::OpenCombSeisResults(ghFeaData* set, const CString& folder) {
+  if (!set || !set->OpenFiles(L"fea_cb.dat", folder)) return 0;
+  set->SelectResults(0, 1);
+  m_pReader[2] = set->Reader(0);
+  return 1;
 }
 
 int ghDesignRun::ReleaseResultData() {

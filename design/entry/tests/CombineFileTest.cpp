@@ -1,85 +1,107 @@
-// The solver control file "combine.dat" of the whole-model job.
+// The solver control file: golden files (GBK, CRLF) and the switches from parameters and files.
 #include <zav_spara/zavspara.h>
 
-#include <mfc/ui/messages.h>
-
-#include "AnalysisStage.h"
 #include "CombineFile.h"
 #include "DesignTestSupport.h"
-#include "ghFeaData.h"
 #include "ghMethod.h"
 
 namespace {
 
-const char kFeaDat[] =
-    "*NODE\n*STATIC_LDCASE\n1 N=DEAD T=DEAD\n2 N=LIVE T=LIVE\n3 N=WX1 T=WIND\n4 N=WX2 T=WIND\n5 N=WY1 T=WIND\n"
-    "6 N=WY2 T=WIND\n*END\n";
-const char kFiveLines[] =
-    "*DOCTYPE T=ZAVFEA P=COMBINE VER=1.0\r\n*EXTRA-PARAM\r\n\tP=NoGlobalStiffCondense V=YES\r\n"
-    "*INPUT FILE=fea.dat T=MASTER\r\n*SOLVER MEM=0 SPEC=-1 PARAM= THREAD=-1\r\n";
+std::string Golden(const char* name) {
+  return dsntest::ReadFile(std::string(DSN_TEST_FIXTURES) + "/combine/" + name);
+}
 
 class CombineFileTest : public dsntest::DesignTest {
  protected:
-  void SetUp() override {
-    DesignTest::SetUp();
-    project_ = NewProject(3000);
-    zavplat::SParaResetToDefaults();
-    dsntest::WriteFile(project_ + "fea.dat", kFeaDat);
+  std::string Written(const CombineInputs& in, const wchar_t* master) {
+    const CString path(zavplat::WideFromUtf8(dir_ + "/combine.dat").c_str());
+    EXPECT_TRUE(WriteCombineControlFile(path, FormCombineText(in, master)));
+    return dsntest::ReadFile(dir_ + "/combine.dat");
   }
   void TearDown() override {
-    zavplat::SParaResetToDefaults();
+    zavSParaReload();
     DesignTest::TearDown();
   }
-  std::string project_;
 };
 
-TEST_F(CombineFileTest, FiveLinesAndTheCasesOfFeaDat) {
-  ghFeaData set;
-  ASSERT_EQ(set.Load(L"zavdesign", 0), 1);
-  dsntest::WriteFile(project_ + "combine_esb.dat", "stale");
-  Answer(IDNO);
-  ghProData& data = DesignRun().m_ProData;
-  EXPECT_EQ(WriteCombineFile(&data, &set, ghMethod::ProjectFolder()), 1);
-  EXPECT_EQ(dsntest::ReadFile(project_ + "combine.dat"), kFiveLines);
-  EXPECT_EQ(dsntest::ReadFile(project_ + "combine_esb.dat"), "stale");  // 660 = 0: not written
-  // No solver here: the error question, answered No, and a failed state.
-  EXPECT_TRUE(dsntest::Has(L"msgbox", L"整体模型计算时出错，是否打开日志文件？"));
-  EXPECT_LT(data.m_nModuleState, 3000);
-  ASSERT_EQ(data.m_LDCase.GetCount(), 6);
-  EXPECT_EQ(data.m_LDCase.GetLDCaseData(6)->m_nLDCaseOld, 54);
+}  // namespace
+
+TEST_F(CombineFileTest, MinimalFileHasFiveLines) {
+  EXPECT_EQ(Written(CombineInputs{}, L"fea.dat"), Golden("minimal.dat"));
 }
 
-TEST_F(CombineFileTest, OptionalRecordsAndSolverLine) {
+TEST_F(CombineFileTest, EveryRecord) {
+  CombineInputs in;
+  in.linkedElements = in.basement = in.optimisation = in.solidData = true;
+  in.portal = 1;
+  in.mem = 512;
+  in.spec = 0;
+  in.thread = 8;
+  in.param = L"-fast";
+  in.isolation = true;
+  in.nonlinear = true;
+  in.cases = {{1, 1}, {2, 2}, {3, 3}};
+  CombineEntry a{true, true, 11, {1.3f, 0.0004f, 1.5f}};
+  CombineEntry skipped{true, false, 12, {1.0f}};
+  CombineEntry tiny{true, true, 13, {0.0009f, -0.0005f}};
+  in.lists[0] = {a, skipped, tiny};
+  in.lists[3] = {CombineEntry{true, true, 41, {0.0f, -0.5f}}, CombineEntry{false, true, 42, {1.0f}}};
+  EXPECT_EQ(Written(in, L"fea.dat"), Golden("full.dat"));
+}
+
+TEST_F(CombineFileTest, SecondPortalFrameWithTheElasticSlabMaster) {
+  CombineInputs in;
+  in.portal = 2;
+  EXPECT_EQ(Written(in, L"fea_esb.dat"), Golden("portal2_esb.dat"));
+}
+
+TEST_F(CombineFileTest, SwitchesFromParametersAndFiles) {
+  const CString folder(zavplat::WideFromUtf8(dir_).c_str());
+  bool missing = false;
   zavSetSPara(2301, 0);
   zavSetSPara(2302, 8);
-  zavSetSPara(660, 2);
+  CombineInputs in = ReadCombineSwitches(folder, missing);
+  EXPECT_EQ(in.thread, -1);
+  EXPECT_EQ(in.spec, -1);
+  EXPECT_FALSE(missing);
   zavSetSPara(124, 1);
-  ghProData& data = DesignRun().m_ProData;
-  // Without "basement.dat": the message, nothing written.
-  Answer(IDOK);
-  EXPECT_EQ(WriteCombineFile(&data, nullptr, ghMethod::ProjectFolder()), 0);
-  EXPECT_TRUE(dsntest::Has(L"msgbox", L"无基础数据，计算终止!"));
-  EXPECT_FALSE(std::filesystem::exists(project_ + "combine.dat"));
-  dsntest::WriteFile(project_ + "basement.dat", "b");
-  EXPECT_EQ(WriteCombineFile(&data, nullptr, ghMethod::ProjectFolder()), 1);
-  const std::string esb = dsntest::ReadFile(project_ + "combine_esb.dat");
-  EXPECT_NE(esb.find("*INPUT FILE=fea_esb.dat T=MASTER\r\n*INPUT FILE=basement.dat T=BASEMENT\r\n"
-                     "*SOLVER MEM=0 SPEC=-1 PARAM= THREAD=-1\r\n"),
-            std::string::npos);
-
-  CombineFileSwitches s;
-  s.portal = 2;
-  s.isolation = true;
-  s.spec = 0;
-  s.threads = 8;
-  std::vector<CombineFileEntry> nl = {{L"FUNDATION_", 3, 7, {1, 3}, {1.35f, 0.98f}}, {L"QUASI_", 1, 1, {}, {}}};
-  const CString t = FormCombineFileText(s, L"fea.dat", nl);
-  EXPECT_NE(t.Find(L"*ACTIVE_DOF\r\n\tDOF=0,1,1,1,0,1\r\n"), -1);
-  EXPECT_NE(t.Find(L"*SOLVER MEM=0 SPEC=0 PARAM= THREAD=8\r\n*LOADCOMB\r\n"
-                   L"\t3 N=FUNDATION_7 T=CMB_NL_ADD LC=1,3 CC=1.35,0.98\r\n\t1 N=QUASI_1 T=CMB_NL_ADD LC= CC=\r\n"
-                   L"*LOADCOMB\r\n*STATIC_LDCASE\r\n\t0 N=GZEX1 T=GZEX1 C=0,0,0 P=3\r\n"),
-            -1);
-  EXPECT_NE(t.Find(L"*EXTRA-PARAM\r\n\tP=SET_SF_DATA@1 V=gzsfdata.dat\r\n"), -1);
+  dsntest::WriteFile(dir_ + "/fea_ghopt.dat", "x");
+  in = ReadCombineSwitches(folder, missing);
+  EXPECT_TRUE(missing);
+  EXPECT_FALSE(in.optimisation);  // outside the section optimisation
+  dsntest::WriteFile(dir_ + "/basement.dat", "x");
+  DesignRun().m_nOptRunning = 1;
+  in = ReadCombineSwitches(folder, missing);
+  DesignRun().m_nOptRunning = 0;
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(in.basement);
+  EXPECT_TRUE(in.optimisation);
+  EXPECT_FALSE(in.solidData);  // the solid-model library is absent
 }
 
-}  // namespace
+TEST_F(CombineFileTest, ALineBreakInTheUsersSolverParametersIsRefused) {
+  const std::string folder = NewProject(3000);
+  struct Row {
+    const char* text;
+    const wchar_t* param;
+  };
+  for (const Row& r : {Row{"-a -b", L"-a -b"}, Row{"-a\\r\\n*INPUT FILE=evil.dat", L""}}) {
+    dsntest::WriteFile(folder + "demo.spara.json", std::string(R"({"format": "zavSPara", "version": 1,
+      "parameters": [{"number": 2303, "type": 8, "value": ")") + r.text + R"("}]})");
+    ASSERT_EQ(zavSParaReload(), 1);
+    bool missing = false;
+    const CombineInputs in = ReadCombineSwitches(CString(zavplat::WideFromUtf8(folder).c_str()), missing);
+    EXPECT_EQ(in.param, r.param);
+    EXPECT_EQ(FormCombineText(in, L"fea.dat").Find(L"evil"), -1);
+  }
+  EXPECT_TRUE(dsntest::Has(L"log", L"custom solver parameters (2303) refused: they hold a line break"));
+}
+
+TEST_F(CombineFileTest, AControlFileThatCannotBeWrittenIsGoneAndReported) {
+  const CString path(zavplat::WideFromUtf8(dir_ + "/no/such/folder/combine.dat").c_str());
+  EXPECT_FALSE(WriteCombineControlFile(path, L"x"));
+  bool logged = false;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    logged |= e.category == L"log" && e.text.rfind(L"cannot write the solver control file", 0) == 0;
+  EXPECT_TRUE(logged);
+}

@@ -2,6 +2,8 @@
 #include <VPropertyProcess.h>
 #include <zav_spara/zavspara.h>
 
+#include <cstring>
+
 #include <mfc/ui/messages.h>
 
 #include "AnalysisStage.h"
@@ -136,4 +138,43 @@ TEST_F(DesignLoopsTest, WholeModelJobReplacesAStaleControlFileAndStoresAFailedSt
   EXPECT_EQ(WriteCombineFile(&DesignRun().m_ProData, nullptr, ghMethod::ProjectFolder()), 1);
   EXPECT_NE(dsntest::ReadFile(project_ + "combine.dat"), "old");
   EXPECT_EQ(DesignRun().m_ProData.m_nModuleState, 2999);
+}
+
+TEST_F(DesignLoopsTest, HollowSlabInputRecord) {
+  ghParaCtrl p;
+  p.m_fKXB_MeshLen = 0.5f;
+  p.m_nKXB_BeamDef = 1;
+  p.m_nKXB_JSMX = 0;
+  p.m_nKXB_vert = 1;
+  SlabCalcPre::SInPara in = HollowSlabInput(p);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&in);
+  auto intAt = [&](std::size_t offset) {
+    int v = 0;
+    std::memcpy(&v, bytes + offset, 4);
+    return v;
+  };
+  double mesh = 0;
+  std::memcpy(&mesh, bytes, 8);
+  EXPECT_EQ(mesh, 0.5);
+  EXPECT_EQ(intAt(24), -1);
+  EXPECT_EQ(intAt(40), 1);
+  EXPECT_EQ(intAt(44), 0);
+  EXPECT_EQ(intAt(64), 1);
+  EXPECT_EQ(intAt(68), 1);
+  EXPECT_EQ(intAt(92), 7);
+  in.result1 = new double[3];
+  in.count1 = 3;
+  ReleaseHollowSlabInput(in);
+  EXPECT_EQ(in.result1, nullptr);
+  EXPECT_EQ(intAt(8), 0);
+  EXPECT_EQ(intAt(24), 0);
+}
+
+TEST_F(DesignLoopsTest, HollowSlabsWithoutKnownRoomsTakeTheNoComputationBranch) {
+  zavSetSPara(645, 1);
+  zavSetSPara(644, 388978);
+  CalcHollowSlabs();
+  EXPECT_TRUE(dsntest::Has(L"log", L"hollow-slab rooms of the model (HasKXB): not available"));
+  EXPECT_FALSE(dsntest::Has(L"log", L"hollow-slab calculation by finite elements (zavSlabPre): not available"));
+  zavSParaReload();
 }

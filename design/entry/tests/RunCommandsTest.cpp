@@ -197,3 +197,21 @@ TEST_F(RunCommandsTest, MemoryLineIsRightAboveTwoGibibytes) {
   EXPECT_EQ(std::wstring(FormatMemoryLine(L"floor 3", now, before).GetString()),
             L"[       floor 3]: 3072.0M 2560.0M | 2097152K 2621440K | 7");
 }
+
+TEST_F(RunCommandsTest, HostRibbonEventsReachThePlugInAndTheRunSwitchesToTheDesignRibbon) {
+  std::wstring error;
+  ASSERT_NE(zavplat::host::LoadPlugin(zavplat::WideFromUtf8(std::string(ZAV_BIN_DIR) + "/libZAVDESIGN.so"), &error),
+            nullptr)
+      << std::string(error.begin(), error.end());
+  QSetCurrentRibbonLabel(L"IDSPRE_ROOT", 1);  // the user's switch: the plug-ins' events
+  EXPECT_EQ(DesignRun().m_strRibbonLabel, L"IDSPRE_ROOT");
+  NewProject(3500);
+  zavplat::UnregisterModule(L"zavfea64.dll");
+  dsnCalculating_Design();
+  EXPECT_EQ(QGetCurrentRibbonLabel(), L"IDDSN_DSP");
+  QSetCurrentRibbonLabel(L"IDQT_MASONRY", 1);
+  EXPECT_EQ(DesignRun().m_strRibbonLabel, L"IDQT_MASONRY");
+  QSetCurrentRibbonLabel(L"IDSPRE_ROOT", 0);
+  dsnCalculating_Design();
+  EXPECT_EQ(QGetCurrentRibbonLabel(), L"IDSPRE_ROOT");
+}

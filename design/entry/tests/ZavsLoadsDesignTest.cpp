@@ -16,14 +16,18 @@ TEST(ZavsWithDesignLibrary, LoadsBesideTheModelLibraryAndAsksAboutTheModelState)
   std::ofstream(dir + "/t.zs") << "run dsnCalculating_Design\n"
                                   "expect msgbox \"建模数据有误，是否继续？(0)\"\n"
                                   "expect transcript process end\n";
-  const std::string cmd = std::string(ZAV_BIN_DIR) + "/zavs --appdata " + dir + " " + dir + "/t.zs 2>&1";
+  // Without a project the run log goes to the current folder: run zavs in the temporary folder.
+  const std::string cmd = "cd " + dir + " && " + std::string(ZAV_BIN_DIR) + "/zavs --appdata " + dir + " " + dir +
+                          "/t.zs 2>&1";
   std::string out;
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::array<char, 4096> buf{};
   while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
   const int status = ::pclose(p);
+  const bool logInCurrentFolder = std::filesystem::exists(dir + "/中间数据/dsnlog.log");
   std::filesystem::remove_all(dir);
+  EXPECT_TRUE(logInCurrentFolder);
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << out;
   EXPECT_NE(out.find("loaded libZAVCad.so"), std::string::npos);
   EXPECT_NE(out.find("zavs: loaded libZAVDESIGN.so\n"), std::string::npos) << out;  // no handshake of the model's

@@ -16,12 +16,27 @@ class FP {
   virtual int GetStoreyTowers(int storey, int*& towers) = 0;
   virtual void GetStoreysAbove(int storey, int tower, int& n, int*& storeys, int*& towers) = 0;
   virtual void GetStoreysBelow(int storey, int tower, int& n, int*& storeys, int*& towers) = 0;
+  // Vertical adjustment segments of a tower: first and last storeys of each; the count.
+  virtual int GetTowerAdjustSegments(int tower, int& n, int*& firstStoreys, int*& lastStoreys) = 0;
   // ---- nodes (whole-building numbers from 1; coordinates in m) ----
   virtual int GetNodeCount() = 0;
   virtual int GetNodeCoord(int node, double& x, double& y, double& z) = 0;
+  virtual int GetNodeModelNo(int node) = 0;
+  // Two masses of a node, t; 0 when unknown.
+  virtual int GetNodeMass(int node, double& mass1, double& mass2) = 0;
   // ---- per storey-tower (m) ----
   virtual double GetStoreyHeight(int storey, int tower) = 0;
   virtual double GetStoreyBottomElev(int storey, int tower) = 0;
+  // 1 when the storey-tower carries the sign `which` (the file's list "signs").
+  virtual int GetStoreySign(int storey, int tower, int which) = 0;
+  virtual int GetStoreyNodes(int storey, int tower, int*& nodes) = 0;
+  // Masses of a storey-tower, t (the file's "masses": add, dead, liveFull, live).
+  virtual double GetStoreyAddMass(int storey, int tower) = 0;
+  virtual double GetStoreyDeadMass(int storey, int tower) = 0;
+  virtual double GetStoreyLiveMassFull(int storey, int tower) = 0;
+  virtual double GetStoreyLiveMass(int storey, int tower) = 0;
+  // Wind load of a storey-tower in a direction (0 x, 1 y), kN.
+  virtual double GetStoreyWindLoad(int storey, int tower, int direction) = 0;
   // ---- sub-models ----
   // Numbers of the numbered sub-models (towers, portal frames, single frames).
   virtual int GetSubModelNumbers(int*& numbers) = 0;
@@ -46,6 +61,11 @@ class FP {
   virtual int GetColumnModelNo(int column) = 0;
   // A column's upper end first.
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
+  // 1 when the column has the attribute (3: portal-frame column).
+  virtual int IsColumnAttr(int column, int attribute) = 0;
+  // Model part of an element (a negated number: a beam), of a planar member; below 1: none.
+  virtual int GetElemPartNo(int element) = 0;
+  virtual int GetPlanarPartNo(int planar) = 0;
 
   // Names of other modules' callers.
   int GetFloorNum() { return GetStoreyCount(); }

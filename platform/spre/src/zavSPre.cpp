@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -19,10 +20,18 @@ namespace {
 
 struct StoreyTower {
   double height = 0, bottom = 0;
+  double addMass = 0, deadMass = 0, liveMassFull = 0, liveMass = 0, windX = 0, windY = 0;
+  std::vector<int> signs, nodes;
   std::vector<int> aboveStoreys, aboveTowers, belowStoreys, belowTowers;
 };
 struct Member {
   int storey = 0, tower = 0, noInStorey = 0, modelNo = 0, first = 0, second = 0;
+  std::vector<int> attributes;
+};
+struct Node {
+  std::array<double, 3> xyz{};
+  int modelNo = 0;
+  double mass1 = 0, mass2 = 0;
 };
 
 class Data : public FP {
@@ -30,7 +39,9 @@ class Data : public FP {
   std::map<int, std::vector<int>> storeyTowers;               // storey -> towers
   std::map<std::pair<int, int>, StoreyTower> st;              // (storey, tower)
   std::map<int, int> systems;                                 // tower -> structure system
-  std::map<int, std::array<double, 3>> nodes;
+  std::map<int, Node> nodes;
+  std::map<int, std::pair<std::vector<int>, std::vector<int>>> segments;  // tower -> first, last
+  std::map<int, int> elemParts, planarParts;
   std::map<int, Member> beams, columns;
   std::vector<int> subNumbers;
   std::map<int, std::wstring> subFolders;
@@ -65,8 +76,53 @@ class Data : public FP {
   int GetNodeCoord(int node, double& x, double& y, double& z) override {
     const auto it = nodes.find(node);
     if (it == nodes.end()) return 0;
-    x = it->second[0], y = it->second[1], z = it->second[2];
+    x = it->second.xyz[0], y = it->second.xyz[1], z = it->second.xyz[2];
     return 1;
+  }
+  int GetNodeModelNo(int node) override {
+    const auto it = nodes.find(node);
+    return it == nodes.end() ? 0 : it->second.modelNo;
+  }
+  int GetNodeMass(int node, double& m1, double& m2) override {
+    const auto it = nodes.find(node);
+    if (it == nodes.end()) return 0;
+    m1 = it->second.mass1, m2 = it->second.mass2;
+    return 1;
+  }
+  int GetTowerAdjustSegments(int tower, int& n, int*& first, int*& last) override {
+    const auto it = segments.find(tower);
+    n = Out(first, it == segments.end() ? std::vector<int>{} : it->second.first);
+    Out2(last, it == segments.end() ? std::vector<int>{} : it->second.second);
+    return n;
+  }
+  int GetStoreySign(int storey, int tower, int which) override {
+    const StoreyTower* s = Find(storey, tower);
+    return s && std::find(s->signs.begin(), s->signs.end(), which) != s->signs.end() ? 1 : 0;
+  }
+  int GetStoreyNodes(int storey, int tower, int*& out) override {
+    const StoreyTower* s = Find(storey, tower);
+    return Out(out, s ? s->nodes : std::vector<int>{});
+  }
+  double GetStoreyAddMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::addMass); }
+  double GetStoreyDeadMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::deadMass); }
+  double GetStoreyLiveMassFull(int storey, int tower) override {
+    return Get(storey, tower, &StoreyTower::liveMassFull);
+  }
+  double GetStoreyLiveMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::liveMass); }
+  double GetStoreyWindLoad(int storey, int tower, int direction) override {
+    return Get(storey, tower, direction == 0 ? &StoreyTower::windX : &StoreyTower::windY);
+  }
+  int IsColumnAttr(int column, int attribute) override {
+    const auto& a = M(columns, column).attributes;
+    return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int GetElemPartNo(int element) override {
+    const auto it = elemParts.find(element);
+    return it == elemParts.end() ? 0 : it->second;
+  }
+  int GetPlanarPartNo(int planar) override {
+    const auto it = planarParts.find(planar);
+    return it == planarParts.end() ? 0 : it->second;
   }
   double GetStoreyHeight(int storey, int tower) override {
     const StoreyTower* s = Find(storey, tower);
@@ -117,6 +173,10 @@ class Data : public FP {
     out2_ = v;
     p = out2_.empty() ? nullptr : out2_.data();
   }
+  double Get(int storey, int tower, double StoreyTower::*field) const {
+    const StoreyTower* s = Find(storey, tower);
+    return s ? s->*field : 0.0;
+  }
   const StoreyTower* Find(int storey, int tower) const {
     const auto it = st.find({storey, tower});
     return it == st.end() ? nullptr : &it->second;
@@ -149,6 +209,7 @@ Member ReadMember(const Json::Value& m) {
   const std::vector<int> ends = Ints(m["nodes"]);
   r.first = ends.size() > 0 ? ends[0] : 0;
   r.second = ends.size() > 1 ? ends[1] : 0;
+  r.attributes = Ints(m["attributes"]);
   return r;
 }
 
@@ -175,11 +236,32 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
         x.bottom = t.get("bottom", 0.0).asDouble();
         for (const auto& a : t["above"]) x.aboveStoreys.push_back(a[0].asInt()), x.aboveTowers.push_back(a[1].asInt());
         for (const auto& b : t["below"]) x.belowStoreys.push_back(b[0].asInt()), x.belowTowers.push_back(b[1].asInt());
+        x.signs = Ints(t["signs"]);
+        x.nodes = Ints(t["nodes"]);
+        const Json::Value& m = t["masses"];
+        x.addMass = m.get("add", 0.0).asDouble();
+        x.deadMass = m.get("dead", 0.0).asDouble();
+        x.liveMassFull = m.get("liveFull", 0.0).asDouble();
+        x.liveMass = m.get("live", 0.0).asDouble();
+        x.windX = t["wind"].get(0u, 0.0).asDouble();
+        x.windY = t["wind"].get(1u, 0.0).asDouble();
       }
     }
-    for (const auto& t : root["towers"]) d->systems[t["tower"].asInt()] = t["system"].asInt();
-    for (const auto& n : root["nodes"])
-      d->nodes[n["number"].asInt()] = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};
+    for (const auto& t : root["towers"]) {
+      d->systems[t["tower"].asInt()] = t["system"].asInt();
+      for (const auto& seg : t["segments"])
+        d->segments[t["tower"].asInt()].first.push_back(seg[0].asInt()),
+            d->segments[t["tower"].asInt()].second.push_back(seg[1].asInt());
+    }
+    for (const auto& n : root["nodes"]) {
+      Node& node = d->nodes[n["number"].asInt()];
+      node.xyz = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};
+      node.modelNo = n.get("modelNo", 0).asInt();
+      node.mass1 = n["mass"].get(0u, 0.0).asDouble();
+      node.mass2 = n["mass"].get(1u, 0.0).asDouble();
+    }
+    for (const auto& e : root["elementParts"]) d->elemParts[e[0].asInt()] = e[1].asInt();
+    for (const auto& e : root["planarParts"]) d->planarParts[e[0].asInt()] = e[1].asInt();
     for (const auto& b : root["beams"]) d->beams[b["number"].asInt()] = ReadMember(b);
     for (const auto& c : root["columns"]) d->columns[c["number"].asInt()] = ReadMember(c);
     for (const auto& s : root["subModels"]) {
