@@ -3,6 +3,7 @@
 // additional seismic and wind directions, the worst seismic angle of a result set, and the
 // custom load cases of the model.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -41,3 +42,7 @@ std::vector<ghModelLoadCase> ghGetModelLoadCases();
 // Replaces the source of the custom load cases (tests; null restores the default, under which the
 // model library does not export them yet: none, with one "not available" log line per run).
 void ghSetModelLoadCaseSource(std::function<std::vector<ghModelLoadCase>()> source);
+
+// Set once a run has said that its custom combination tables are empty (reset by the project's
+// forming at the start of a run).
+std::atomic<bool>& ghCaseFactorWarned();

@@ -65,3 +65,8 @@ void ghSetModelLoadCaseSource(std::function<std::vector<ghModelLoadCase>()> sour
   std::lock_guard<std::mutex> lock(g_sourceLock);
   g_source = std::move(source);
 }
+
+std::atomic<bool>& ghCaseFactorWarned() {
+  static std::atomic<bool> warned{false};
+  return warned;
+}

@@ -75,6 +75,7 @@ int WindColumn(int d) { return C::kWindPX + d; }
 }  // namespace
 
 void ghLoadCombination::FormLDComb(int group, const ghLoadCombCoe* coe) {
+  ghCaseFactorWarned() = false;
   const ghParaSPre& p = ghCurSPre();
   ghLoadCombXNSJCoe normal, oblique;
   normal.m_nPerfDesign = oblique.m_nPerfDesign = p.m_nPerfDesign;

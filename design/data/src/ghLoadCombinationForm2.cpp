@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dsnReport.h"
+#include "ghComBase.h"
 #include "ghLDCaseEnv.h"
 #include "ghLoadCombination.h"
 #include "ghParaSPre.h"
@@ -204,11 +205,15 @@ void ghLoadCombination::FormLDCombQuasi(int group, const ghLoadCombCoe* coe) {
 
 void ghLoadCombination::FormNonlinearLDComb() {
   m_NLGroup.Clear();
-  for (const ghLDCombArray* l : m_MainGroup.Lists())
-    for (const ghLoadCombinationData* r : *l)
-      if (r && r->m_nLinkNo != 0) {
-        // The per-case combinations of a linked list come from a design column's forming.
-        dsnNotAvailable(L"nonlinear combinations (the design column's per-case combinations)");
-        return;
-      }
+  // The per-case combinations of every main list that holds a linked record, formed by a design
+  // column (no own set: it works from the project's set).
+  const auto main = m_MainGroup.Lists();
+  const auto nl = m_NLGroup.Lists();
+  const int types[5] = {2, 2, 3, 4, 5}, subs[5] = {1, 2, 1, 1, 1};
+  ghComColumn column;
+  for (int i = 0; i < 5; ++i) {
+    bool linked = false;
+    for (const ghLoadCombinationData* r : *main[i]) linked = linked || (r && r->m_nLinkNo != 0);
+    if (linked) column.FormLDCombData(column.GetComKindCode(), types[i], subs[i], nl[i]);
+  }
 }

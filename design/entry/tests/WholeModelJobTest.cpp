@@ -50,6 +50,17 @@ TEST_F(WholeModelJobTest, CasesOfFeaDatCombinationsAndFiveLines) {
   EXPECT_FALSE(data.m_LDComb.m_MainGroup.m_arrBasic.empty());
 }
 
+TEST_F(WholeModelJobTest, LinkedCustomRowGivesTheSolverItsNonlinearCombination) {
+  zavSetSPara(915, 1);
+  std::vector<float> rows(40, 0.0f);
+  rows[0] = 1.35f, rows[1] = 0.98f;
+  rows[20] = 1.0f, rows[21] = 1.0f, rows[22] = 0.6f, rows[32] = 2;  // linked
+  zavplat::SParaSet(912, zavSParaEntry::FloatArray(rows));
+  EXPECT_EQ(WriteCombineFile(&DesignRun().m_ProData, nullptr, ghMethod::ProjectFolder()), 1);
+  EXPECT_EQ(dsntest::ReadFile(project_ + "combine.dat"),
+            std::string(kFiveLines) + "*LOADCOMB\r\n\t2 N=FUNDATION_2 T=CMB_NL_ADD LC=1,2,3 CC=1.00,1.00,0.60\r\n");
+}
+
 TEST_F(WholeModelJobTest, MissingBasementFileStopsTheJob) {
   zavSetSPara(124, 1);
   Answer(IDOK);
