@@ -41,6 +41,10 @@ class ghComBase : public ghComObject {
   // rib beam 12, slab 14, grade beam 23; 0 here.
   virtual int GetComKindCode() const { return 0; }
   virtual int GetCombLevel() const { return 0; }
+  // Builds the own set when the member's factors differ from the project's (or isolation or
+  // damping design asks for one); otherwise the member has none.
+  void BuildOwnLoadCombination();
+  void FreeOwnLoadCombination() { m_pLoadComb.reset(); }
   // The own set when the member has one, else the project's.
   const ghLoadCombination& GetLoadCombination() const;
   // The project's factors with the member's values over them; nothing for null.
@@ -77,6 +81,7 @@ class ghComBase : public ghComObject {
   float m_fCombCoe1614 = 1.0f;
   int m_nPerfTarget1 = 70501;
   int m_nPerfTarget2 = 70501;
+  int m_nMatKind = 0;  // material kind (2 and 6 steel kinds); the member's material record comes later
 };
 
 // The design column of the combination forming (member kind 3); its design comes with the

@@ -12,6 +12,10 @@
 #include "ghParaSPre.h"
 #include "ghProData.h"
 
+namespace {
+float ReductionOf102();
+}  // namespace
+
 const ghLoadCombination& ghComBase::GetLoadCombination() const {
   return m_pLoadComb ? *m_pLoadComb : ghCurProData().m_LDComb;
 }
@@ -19,16 +23,55 @@ const ghLoadCombination& ghComBase::GetLoadCombination() const {
 void ghComBase::FillDesignPara(ghLoadCombCoe* coe) const {
   if (!coe) return;
   ghMethod::GetLDCombCoeInf(coe);
-  float reduction = 1.0f;
-  if (ghMethod::IntPara(102) == 10207) {
-    const int p = ghMethod::IntPara(1602);
-    reduction = p == 160203 ? 0.85f : p == 160204 ? 0.7f : p == 160205 ? 0.55f : 1.0f;
-  }
+  const float reduction = ReductionOf102();
   coe->m2 = m_fCombPara901;
   coe->m23 = m_fGravLiveCoe;
   coe->m13 = m_fCombCoeScale * reduction;
   coe->m14 = ghMethod::FloatPara(1614) * m_fCombCoe1614;
   coe->m48 = GetCombLevel();
+}
+
+namespace {
+
+float ReductionOf102() {
+  if (ghMethod::IntPara(102) != 10207) return 1.0f;
+  const int p = ghMethod::IntPara(1602);
+  return p == 160203 ? 0.85f : p == 160204 ? 0.7f : p == 160205 ? 0.55f : 1.0f;
+}
+
+}  // namespace
+
+void ghComBase::BuildOwnLoadCombination() {
+  FreeOwnLoadCombination();
+  const int p1607 = ghMethod::IntPara(1607), p1601 = ghMethod::IntPara(1601), p1609 = ghMethod::IntPara(1609);
+  const bool steel = m_nMatKind == 2 || m_nMatKind == 6;
+  bool differs = std::fabs(ghMethod::FloatPara(309) - m_fGravLiveCoe) > 0.01f ||
+                 std::fabs(m_fCombPara901 - ghMethod::FloatPara(901)) > 0.001f ||
+                 std::fabs(m_fCombCoeScale - 1.0f) > 0.001f || GetCombLevel() > 0 ||
+                 std::fabs(ReductionOf102() - 1.0f) > 0.001f;
+  if (p1607 == 1)
+    differs = differs ||
+              (p1601 == 160101 && (ghMethod::IntPara(705) != m_nPerfTarget1 || ghMethod::IntPara(1608) != m_nPerfTarget2)) ||
+              p1601 == 160103 || (p1609 == 1 && steel) || p1601 == 160104;
+  const bool isolation = ghMethod::IntPara(2501) != 0 && ghMethod::IntPara(2508) != 0;
+  const bool damping = (ghMethod::IsDampingCodeMethod() && ghMethod::IsDampingModelRun()) || ghMethod::IsDampingGuideMethod();
+  if (!differs && !isolation && !damping) return;
+  m_pLoadComb = std::make_unique<ghLoadCombination>();
+  ghLoadCombCoe coe;
+  FillDesignPara(&coe);
+  ghLoadCombXNSJCoe normal, oblique;
+  for (ghLoadCombXNSJCoe* x : {&normal, &oblique}) {
+    x->m_nIsolation = isolation ? 1 : 0;
+    x->m_nDamping = damping ? 1 : 0;
+    x->m_nPerfDesign = p1607;
+    x->m_nPerfCode = p1601;
+    x->m_nDissipating = p1609 == 1 && steel ? 1 : 0;
+  }
+  normal.m_nPerfTarget = m_nPerfTarget1;
+  oblique.m_nPerfTarget = m_nPerfTarget2;
+  m_pLoadComb->FormLDCombByCoe(1, &normal, &oblique, &coe);
+  const ghLoadCombination& project = ghCurProData().m_LDComb;
+  if (project.HasGroup()) m_pLoadComb->m_CombGroup = project.m_CombGroup;
 }
 
 namespace {

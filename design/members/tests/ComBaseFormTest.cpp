@@ -162,3 +162,29 @@ TEST_F(ComBaseFormTest, LinkedCustomRowsFormTheNonlinearGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComBaseFormTest, OwnSetOnlyWhenTheFactorsDiffer) {
+  zavSetSPara(309, 0.5f);
+  zavSetSPara(901, 1.0f);
+  Project();
+  ghComColumn same;
+  same.m_fGravLiveCoe = 0.505f;
+  same.BuildOwnLoadCombination();
+  EXPECT_EQ(same.m_pLoadComb, nullptr);
+  EXPECT_EQ(&same.GetLoadCombination(), &DesignRun().m_ProData.m_LDComb);
+  ghComColumn other;
+  other.m_fGravLiveCoe = 0.52f;
+  other.m_fCombPara901 = 1.1f;
+  other.BuildOwnLoadCombination();
+  ASSERT_NE(other.m_pLoadComb, nullptr);
+  // The own set's basic combinations carry the member's importance factor.
+  EXPECT_FLOAT_EQ(other.m_pLoadComb->m_MainGroup.m_arrBasic[0]->Coe(ghLoadCombination::kDead), 1.2f * 1.1f);
+  other.m_fGravLiveCoe = 0.5f;
+  other.m_fCombPara901 = 1.0f;
+  other.BuildOwnLoadCombination();
+  EXPECT_EQ(other.m_pLoadComb, nullptr);
+}
+
+}  // namespace
