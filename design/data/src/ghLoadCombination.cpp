@@ -118,7 +118,7 @@ ghLoadCombinationData* ghLoadCombination::Lookup(int index, int number) const {
 int ghLoadCombination::HasNonlinearLDComb(int group, int kind, int sub) const {
   int index = -1;
   if (kind == 2) index = sub == 1 ? 0 : sub == 2 ? 1 : -1;
-  else if (kind >= 3 && kind <= 5) index = kind;
+  else if (kind >= 3 && kind <= 5) index = kind - 1;
   const ghLDCombArray* l = index >= 0 ? List(group, index) : nullptr;
   if (!l) return 0;
   for (const ghLoadCombinationData* r : *l)

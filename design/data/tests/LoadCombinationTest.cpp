@@ -340,6 +340,17 @@ TEST_F(LoadCombinationTest, CustomTableRowsAndFireCheck) {
   EXPECT_EQ(s.HasNonlinearLDComb(1, 2, 1), 1);
   EXPECT_EQ(s.HasNonlinearLDComb(1, 3, 1), 0);
   EXPECT_EQ(s.HasNonlinearLDComb(1, 2, 3), 0);
+  // A linked record in the characteristic list only: only that nonlinear list is formed.
+  ghLoadCombination& p = DesignRun().m_ProData.m_LDComb;
+  p.FormLDComb(1, &coe_);
+  p.m_MainGroup.m_arrBasic[1]->m_nLinkNo = 0;
+  p.m_MainGroup.m_arrStandard[0]->m_nLinkNo = 4;
+  EXPECT_EQ(p.HasNonlinearLDComb(1, 3, 1), 1);
+  EXPECT_EQ(p.HasNonlinearLDComb(1, 2, 1), 0);
+  p.FormNonlinearLDComb();
+  EXPECT_TRUE(p.m_NLGroup.m_arrBasic.empty());
+  EXPECT_FALSE(p.m_NLGroup.m_arrStandard.empty());
+  EXPECT_TRUE(p.m_NLGroup.m_arrFrequent.empty());
 
   // A count larger than the array: only the whole rows it holds.
   zavplat::SParaSet(912, zavSParaEntry::FloatArray({100, 1.0f, 1.0f}));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+#include <vector>
 
 #include "dsnReport.h"
 #include "ghComBase.h"
@@ -190,16 +191,227 @@ ghLDCombArray ghExpandByCaseFactors(const ghComBase& com, int category, const gh
   return out;
 }
 
+namespace {
+
+using F = ghLDCaseData;
+
+// The design option for unfavourable combinations between user-defined cases (off until the
+// design options exist): off makes every variable and wind case take its leading form.
+int UserCaseUnfavourableOption() { return 0; }
+
+// Sign of a factor (0 below 0.001) times its ratio to the family factor (no ratio when the
+// family factor is not above 0.001).
+float SignRatio(float f, float family, bool withRatio) {
+  if (std::fabs(f) < 0.001f) return 0.0f;
+  const float sign = f < 0 ? -1.0f : 1.0f;
+  if (!withRatio || std::fabs(family) <= 0.001f) return sign;
+  return sign * std::fabs(f / family);
+}
+
+bool Near(float a, float b) { return std::fabs(std::fabs(a) - b) < 0.01f; }
+
+}  // namespace
+
 ghLDCombArray ghExpandUserCases(const ghComBase& com, int sub, const ghLDCombArray& records) {
-  (void)com;
-  (void)sub;
   ghLDCombArray out;
-  const bool applies = ghMethod::IntPara(915) != 1 && ghCurProData().m_LDCase.HasUserCase();
-  // The leading-load rules of the user-defined cases come with the member design: until then
-  // their factors stay those of the second pass, and the run says so.
-  static std::atomic<bool> said{false};
-  if (applies && !said.exchange(true)) dsnNotAvailable(L"own combination factors of user-defined load cases");
-  for (const ghLoadCombinationData* r : records)
-    if (r) out.push_back(new ghLoadCombinationData(*r));
+  const ghProData& pro = ghCurProData();
+  const ghLDCase& cases = pro.m_LDCase;
+  if (ghMethod::IntPara(915) == 1 || !cases.HasUserCase()) {
+    for (const ghLoadCombinationData* r : records)
+      if (r) out.push_back(new ghLoadCombinationData(*r));
+    return out;
+  }
+  const float P901 = ghMethod::FloatPara(901), P901m = com.m_fCombPara901;
+  const float P905 = pro.m_SPre.m_fLiveLifeAdjust, P913 = pro.m_SPre.m_fWindAmplify;
+  const int target = sub == 1 ? com.m_nPerfTarget1 : sub == 2 ? com.m_nPerfTarget2 : 70503;
+  const bool option = UserCaseUnfavourableOption() != 0;
+  const ghLDCase::List& perm = *cases.GetKindList(1);
+  const ghLDCase::List& vari = *cases.GetKindList(2);
+  const ghLDCase::List& wind = *cases.GetKindList(3);
+  const int windStd[4] = {41, 44, 51, 54};
+  auto at = [&](const ghLoadCombinationData& r, const ghLDCaseData* c) { return r.Coe(c->m_nLDCase - 1); };
+  auto stdFactor = [&](const ghLoadCombinationData& r, int standard) {
+    const int n = cases.GetLDCaseByLDCaseOld(standard);
+    return n > 0 ? r.Coe(n - 1) : 0.0f;
+  };
+  ghLoadCombCoe coe;
+  com.FillDesignPara(&coe);
+
+  for (const ghLoadCombinationData* R : records) {
+    if (!R) continue;
+    const int type = R->m_nSeisKind, cat = R->m_nKind;
+    const bool seismic = type >= 2 && type <= 4;
+    if (type != 1 && type != 5 && !seismic) {
+      out.push_back(new ghLoadCombinationData(*R));
+      continue;
+    }
+    // Classifications of the record.
+    const float FD = stdFactor(*R, 100);
+    const ghLDCaseData* dead = cases.GetLDCaseDataByLDCaseOld(100);
+    auto firstPartial = [&](const ghLDCaseData& c) {
+      return cat == 2 ? c.m_fFactors[F::kGama1] * (seismic ? 1.0f : P901) : 1.0f;
+    };
+    const bool K1 = type == 1 && cat == 2 && (Near(FD, 1.35f * P901) || [&] {
+                      for (const ghLDCaseData* p : perm)
+                        if (Near(at(*R, p), 1.35f * P901)) return true;
+                      return false;
+                    }());
+    const bool K2 = dead && Near(FD, firstPartial(*dead));
+    bool K3 = false;
+    for (const ghLDCaseData* p : perm) K3 = K3 || Near(at(*R, p), firstPartial(*p));
+    const bool K23 = K2 || K3;
+
+    auto* base = new ghLoadCombinationData(*R);
+    // Permanent user cases.
+    for (const ghLDCaseData* p : perm) {
+      if (!p->IsPMUser()) continue;
+      const float s = SignRatio(at(*R, p), FD, !seismic);
+      const float* c = p->m_fFactors;
+      float f = at(*R, p);
+      if (type == 5) {
+        if (cat == 2) f = s * (K23 ? c[F::kGamaA1] : c[F::kGamaA2]);
+        else if (cat == 3 && !K23) f = s * c[F::kPsiC];
+        else if (cat == 4) f = s * (K23 ? c[F::kPsiF] : c[F::kPsiQ]);
+        else if (cat == 5) f = s * c[F::kPsiQ];
+      } else if (seismic) {
+        if (cat == 2 && target != 70502) f = s * (K23 ? c[F::kGamaE1] : c[F::kGamaE2]) * c[F::kPsiE];
+        else if (cat <= 4) f = s * c[F::kPsiE];
+      } else {
+        if (cat == 2 && !K1) f = s * (K23 ? c[F::kGama1] : c[F::kGama2]) * P901m;
+        else if (cat == 3 && !K23) f = s * c[F::kPsiC];
+        else if (cat == 4) f = s * (K23 ? c[F::kPsiF] : c[F::kPsiQ]);
+        else if (cat == 5) f = s * c[F::kPsiQ];
+      }
+      base->SetCoe(p->m_nLDCase - 1, f);
+    }
+    if (type == 5) {
+      const float FA = stdFactor(*R, 105);
+      for (const ghLDCaseData* a : *cases.GetKindList(6)) {
+        if (!a->IsPMUser()) continue;
+        const float s = SignRatio(at(*R, a), FA, true);
+        const float* c = a->m_fFactors;
+        float f = at(*R, a);
+        if (cat == 2) f = s * (K23 ? c[F::kGamaA1] : c[F::kGamaA2]);
+        else if (cat == 3 && !K23) f = s * c[F::kPsiA];
+        else if (cat == 4) f = s * (K23 ? c[F::kPsiF] : c[F::kPsiQ]);
+        else if (cat == 5) f = s * c[F::kPsiQ];
+        base->SetCoe(a->m_nLDCase - 1, f);
+      }
+      out.push_back(base);
+      continue;
+    }
+    if (seismic) {
+      const float FL = stdFactor(*R, 101);
+      for (const ghLDCaseData* v : vari) {
+        if (!v->IsPMUser() || cat == 5) continue;
+        const float s = SignRatio(at(*R, v), FL, false);
+        const float* c = v->m_fFactors;
+        base->SetCoe(v->m_nLDCase - 1, cat == 2 && target != 70502
+                                           ? s * (K23 ? c[F::kGamaE1] : c[F::kGamaE2]) * c[F::kPsiE]
+                                           : s * c[F::kPsiE]);
+      }
+      for (const ghLDCaseData* w : wind) {
+        if (!w->IsPMUser() || cat == 5) continue;
+        const float s = SignRatio(at(*R, w), stdFactor(*R, w->m_nBaseCase), true);
+        const float* c = w->m_fFactors;
+        float f = s * c[F::kPsiE];
+        if (cat == 2) f = (target != 70502 ? s * (K23 ? c[F::kGamaE1] : c[F::kGamaE2]) * c[F::kPsiE] : s * c[F::kPsiE]) * P913;
+        base->SetCoe(w->m_nLDCase - 1, f);
+      }
+      if (cat == 2 && target != 70502)
+        for (int kind : {4, 5})
+          for (const ghLDCaseData* e : *cases.GetKindList(kind)) {
+            if (!e->IsPMUser()) continue;
+            const float s = SignRatio(at(*R, e), stdFactor(*R, e->m_nBaseCase), true);
+            const float* c = e->m_fFactors;
+            base->SetCoe(e->m_nLDCase - 1,
+                         R->IsSeisFull(e->m_nBaseCase) ? s * c[F::kGamaE1] : s * c[F::kGamaE2] * c[F::kPsiE]);
+          }
+      out.push_back(base);
+      continue;
+    }
+
+    // Non-seismic: the leading case of the variable family and of each wind direction.
+    struct Family {
+      std::vector<const ghLDCaseData*> members;  // user cases and the plain built-in case
+      const ghLDCaseData* plain = nullptr;
+      float factor = 0;
+      float psiLife = 1;
+      bool leads = false;
+      bool hasUser = false;
+    };
+    std::vector<Family> families;
+    {
+      Family v;
+      v.plain = cases.GetLDCaseDataByLDCaseOld(101);
+      v.factor = stdFactor(*R, 101);
+      v.psiLife = P905;
+      for (const ghLDCaseData* c : vari)
+        if (c->IsPMUser() || c->m_nLDCaseOld == 101) v.members.push_back(c), v.hasUser = v.hasUser || c->IsPMUser();
+      v.leads = R->IsLiveLeading(&coe, 101) || R->IsLiveLeadingAll(&coe, 101);
+      families.push_back(v);
+    }
+    for (int k = 0; k < 4; ++k) {
+      Family w;
+      w.plain = cases.GetLDCaseDataByLDCaseOld(windStd[k]);
+      w.factor = stdFactor(*R, windStd[k]);
+      w.psiLife = P913;
+      for (const ghLDCaseData* c : wind)
+        if ((c->IsPMUser() && c->m_nBaseCase == windStd[k]) || c->m_nLDCaseOld == windStd[k])
+          w.members.push_back(c), w.hasUser = w.hasUser || c->IsPMUser();
+      w.leads = R->IsWindLeading(&coe, windStd[k]) || R->IsWindLeadingAll(&coe, windStd[k]);
+      families.push_back(w);
+    }
+    // The choices of leading indices (one per family that leads and has user cases).
+    std::vector<std::vector<int>> choices = {{}};
+    for (const Family& fam : families) {
+      std::vector<std::vector<int>> next;
+      const int n = fam.hasUser && fam.leads ? static_cast<int>(fam.members.size()) : 1;
+      for (const auto& c : choices)
+        for (int i = 0; i < n; ++i) {
+          auto d = c;
+          d.push_back(fam.hasUser && fam.leads ? i : -1);
+          next.push_back(d);
+        }
+      choices.swap(next);
+    }
+    for (const auto& choice : choices) {
+      auto* r = new ghLoadCombinationData(*base);
+      bool discard = false;
+      for (size_t fi = 0; fi < families.size(); ++fi) {
+        const Family& fam = families[fi];
+        const int chosen = choice[fi];
+        int present = 0;
+        for (const ghLDCaseData* c : fam.members) present += std::fabs(at(*R, c)) > 0.001f ? 1 : 0;
+        bool userChosen = chosen >= 0 && fam.members[chosen]->IsPMUser();
+        for (size_t mi = 0; mi < fam.members.size(); ++mi) {
+          const ghLDCaseData* c = fam.members[mi];
+          const float rf = at(*R, c);
+          const float s = SignRatio(rf, fam.factor, true);
+          const float* k = c->m_fFactors;
+          bool leading = static_cast<int>(mi) == chosen || (present == 1 && std::fabs(rf) > 0.001f) || !option;
+          if (c == fam.plain && !userChosen) leading = leading || fi > 0;
+          if (static_cast<int>(mi) == chosen && fam.leads && std::fabs(rf) <= 0.001f) discard = true;
+          const float G = K2 ? k[F::kGama1] : k[F::kGama2];
+          float f = rf;
+          if (cat == 2) {
+            if (K1 && fi == 0) f = s * k[F::kGama1] * k[F::kPsiC] * P901m * fam.psiLife;
+            else if (fam.leads && leading) f = s * G * P901m * fam.psiLife;
+            else f = s * G * k[F::kPsiC] * P901m * fam.psiLife;
+          } else if (cat == 3) {
+            if (!(fam.leads && leading)) f = s * k[F::kPsiC];
+          } else if (cat == 4) {
+            f = fam.leads && leading ? s * k[F::kPsiF] : s * k[F::kPsiQ];
+          } else if (cat == 5) {
+            f = s * k[F::kPsiQ];
+          }
+          r->SetCoe(c->m_nLDCase - 1, f);
+        }
+      }
+      if (discard) delete r;
+      else out.push_back(r);
+    }
+    delete base;
+  }
   return out;
 }

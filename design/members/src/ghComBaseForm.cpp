@@ -81,7 +81,7 @@ bool Big(float f) { return std::fabs(f) > 0.001f; }
 // The list of a set for a type and sub-kind; null for any other pair.
 const ghLDCombArray* SourceList(const ghLoadCombination& s, int group, int type, int sub) {
   if (type == 2) return sub == 1 || sub == 2 ? s.List(group, sub - 1) : nullptr;
-  return type >= 3 && type <= 5 ? s.List(group, type) : nullptr;
+  return type >= 3 && type <= 5 ? s.List(group, type - 1) : nullptr;
 }
 
 struct Member {

@@ -6,6 +6,7 @@
 
 #include "DesignTestSupport.h"
 #include "ghComBase.h"
+#include "ghLDCaseEnv.h"
 #include "ghMethod.h"
 
 namespace {
@@ -185,6 +186,47 @@ TEST_F(ComBaseFormTest, OwnSetOnlyWhenTheFactorsDiffer) {
   other.m_fCombPara901 = 1.0f;
   other.BuildOwnLoadCombination();
   EXPECT_EQ(other.m_pLoadComb, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComBaseFormTest, UserCasesTakeTheirOwnFactors) {
+  ghModelLoadCase user;
+  user.name = L"USERL";
+  user.gravity = 0.4f;
+  const double coe[9] = {0, 1.5, 1.5, 1.3, 1.3, 0.8, 0.6, 0.7, 0.5};
+  for (int i = 0; i < 9; ++i) user.coe[i] = coe[i];
+  ghSetModelLoadCaseSource([user] { return std::vector<ghModelLoadCase>{user}; });
+  Cases("1 N=DEAD T=DEAD\n2 N=LIVE T=LIVE\n3 N=USERL T=LIVE\n");
+  zavSetSPara(603, 60301);  // no wind
+  Project();
+  ghComColumn column;
+  ghLDCombArray out;
+  // Gravity: live leading; with the option for unfavourable user combinations off every
+  // variable case takes its leading form (the user case its own partial factor).
+  column.FormLDCombData2(3, 1, &out);
+  ASSERT_FALSE(out.empty());
+  EXPECT_FLOAT_EQ(out[0]->m_arrCoe[1], 1.4f);
+  EXPECT_FLOAT_EQ(out[0]->m_arrCoe[2], 1.5f);
+  ghLoadCombination::ClearLDCombArray(&out);
+  // Quasi-permanent: the user case's quasi-permanent value.
+  column.FormLDCombData5(3, &out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_FLOAT_EQ(out[0]->m_arrCoe[2], 0.5f);
+  ghLoadCombination::ClearLDCombArray(&out);
+  // Parameter 915 = 1 keeps the second pass's factors (the live factor by the all-ones map).
+  zavSetSPara(915, 1);
+  zavplat::SParaSet(912, zavSParaEntry::FloatArray(std::vector<float>(20, 0.0f)));
+  ghLoadCombination& s = Project();
+  s.m_MainGroup.m_arrBasic[0]->SetCoe(ghLoadCombination::kDead, 1.2f);
+  s.m_MainGroup.m_arrBasic[0]->SetCoe(ghLoadCombination::kLive, 1.4f);
+  column.FormLDCombData2(3, 1, &out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_FLOAT_EQ(out[0]->m_arrCoe[2], 1.4f);
+  ghLoadCombination::ClearLDCombArray(&out);
+  ghSetModelLoadCaseSource(nullptr);
 }
 
 }  // namespace
