@@ -7,6 +7,7 @@
 // combinations. The file form, the adjustments and the other operations of the base come with
 // the member design.
 #pragma once
+#include <map>
 #include <memory>
 
 #include <afx.h>
@@ -41,6 +42,20 @@ class ghComBase : public ghComObject {
   // rib beam 12, slab 14, grade beam 23; 0 here.
   virtual int GetComKindCode() const { return 0; }
   virtual int GetCombLevel() const { return 0; }
+  // The seismic internal-force factor from the seismic grade (m_nSeisCalc 1), 1.0 otherwise.
+  void SetSeisFactor();
+  // 1.2 (grades 70101-70103) or 1.1 (70104, 70105) for special members, else 1.0.
+  float GetGradeFactor() const;
+  int IsPerfOrSubModel() const;
+  int IsSpecial() const { return m_nSpecial > 0 ? 1 : 0; }
+  virtual float GetLiveReduceCoe(int ldcase, int kind) const {
+    (void)ldcase;
+    (void)kind;
+    return 1.0f;
+  }
+  // The factor of the fire-engine case (the project's current case): the member's own factor for
+  // it, else its live reduction; 1.0 without such a case.
+  float GetCurCaseFactor() const;
   // Builds the own set when the member's factors differ from the project's (or isolation or
   // damping design asks for one); otherwise the member has none.
   void BuildOwnLoadCombination();
@@ -81,7 +96,11 @@ class ghComBase : public ghComObject {
   float m_fCombCoe1614 = 1.0f;
   int m_nPerfTarget1 = 70501;
   int m_nPerfTarget2 = 70501;
-  int m_nMatKind = 0;  // material kind (2 and 6 steel kinds); the member's material record comes later
+  int m_nMatKind = 0;
+  int m_nSeisCalc = 0;
+  float m_fSeisCoe = 1.0f;
+  int m_nSpecial = 0;
+  std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case  // material kind (2 and 6 steel kinds); the member's material record comes later
 };
 
 // The design column of the combination forming (member kind 3); its design comes with the

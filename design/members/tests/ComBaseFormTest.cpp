@@ -230,3 +230,29 @@ TEST_F(ComBaseFormTest, UserCasesTakeTheirOwnFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComBaseFormTest, SeismicAndGradeFactors) {
+  zavSetSPara(562, 1.15f);
+  const std::pair<int, float> grades[] = {{70101, 1.9f}, {70102, 1.6f}, {70103, 1.3f}, {70104, 1.15f}, {70106, 1.0f}};
+  ghComColumn c;
+  c.m_nSeisCalc = 1;
+  for (auto [grade, factor] : grades) {
+    c.m_nSeisGrade = grade;
+    c.SetSeisFactor();
+    EXPECT_FLOAT_EQ(c.m_fSeisCoe, factor) << grade;
+  }
+  c.m_nSeisGrade = 70101;
+  zavSetSPara(1607, 1);
+  c.SetSeisFactor();
+  EXPECT_FLOAT_EQ(c.m_fSeisCoe, 1.0f);
+  EXPECT_FLOAT_EQ(c.GetGradeFactor(), 1.0f);  // not special
+  c.m_nSpecial = 1;
+  EXPECT_FLOAT_EQ(c.GetGradeFactor(), 1.2f);
+  c.m_nSeisGrade = 70105;
+  EXPECT_FLOAT_EQ(c.GetGradeFactor(), 1.1f);
+  EXPECT_FLOAT_EQ(c.GetCurCaseFactor(), 1.0f);  // no fire-engine case
+}
+
+}  // namespace
