@@ -8,6 +8,7 @@
 
 #include "ghLDCase.h"
 #include "ghLoadCombination.h"
+#include "ghNL.h"
 #include "ghParaSPre.h"
 
 // The folder and the open result files of a model.
@@ -28,6 +29,9 @@ class ghProData {
   ghLDCase m_LDCase;    // the load cases of the first result set
   ghLDCase m_LDCaseSG;  // the load cases of the second result set
   ghLoadCombination m_LDComb;  // the load combinations of the project
+  ghNLCheck m_NLCheck;          // force-equilibrium check data by load case and storey-tower key
+  // Name of a model-check code (over-limit code modulo 1000: codes reach 123).
+  static CString GetPMCheckErrName(int code);
 
   static std::array<int, 340> MakeOldCasePos() {
     std::array<int, 340> a;

@@ -1,6 +1,7 @@
 // Internal-force records of members: per-case access, arithmetic, file layouts, damaged files.
 #include "ResultFileTest.h"
 #include "ghNL.h"
+#include "ghMethod.h"
 #include "ghProData.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(NLTest, RoundTripsAndDamagedFiles) {
   EXPECT_EQ(out[5], 6);
   EXPECT_EQ(check2.GetCheckNL(3, 2, out), 0);
   EXPECT_EQ(out[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NLTest, ProjectDataClearsItsRecordsAndNamesCheckCodes) {
+  ghProData& pro = DesignRun().m_ProData;
+  const float six[6] = {1, 2, 3, 4, 5, 6};
+  pro.m_NLCheck.SetCheckNL(1, 1, six);
+  pro.m_nVersion = 20220224;
+  pro.Clear();
+  pro.Clear();
+  EXPECT_TRUE(pro.m_NLCheck.m_mapNL.empty());
+  EXPECT_EQ(pro.m_nVersion, 20220224);
+  CString a, b;
+  ghMethod::GetOverrunStr(123, a);
+  EXPECT_FALSE(a.IsEmpty());
+  EXPECT_EQ(std::wstring(ghProData::GetPMCheckErrName(5123).GetString()), std::wstring(a.GetString()));
+  ghMethod::GetOverrunStr(3, b);
+  EXPECT_EQ(std::wstring(ghProData::GetPMCheckErrName(3).GetString()), std::wstring(b.GetString()));
 }
 
 }  // namespace
