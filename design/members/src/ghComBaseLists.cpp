@@ -1,7 +1,7 @@
 // Duplicate and crane-case removal, the search for a member's combination and the report table.
 #include <cmath>
 #include <map>
-#include <string>
+#include <vector>
 
 #include "ghComBase.h"
 #include "ghLDCase.h"
@@ -9,30 +9,18 @@
 #include "ghMethod.h"
 #include "ghProData.h"
 
-namespace {
-
-std::string Base36(unsigned v) {
-  if (v == 0) return "0";
-  std::string s;
-  while (v) {
-    const unsigned d = v % 36;
-    s.insert(s.begin(), static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10));
-    v /= 36;
-  }
-  return s;
-}
-
-}  // namespace
-
 void ghComBase::RemoveSameLDComb(ghLDCombArray* list) {
   if (!list) return;
-  std::map<std::string, size_t> first;
+  // Key: the integer part of 1000 f of every factor, in case order. The texts of these numbers
+  // joined without separators could make two different records equal ("1" "10" and "11" "0"),
+  // which lost a combination: the key keeps the numbers apart.
+  std::map<std::vector<int>, size_t> first;
   for (size_t k = list->size(); k-- > 0;) {
     const ghLoadCombinationData* r = (*list)[k];
     if (!r) continue;
-    std::string key;
-    for (float f : r->m_arrCoe) key += Base36(static_cast<unsigned>(static_cast<int>(1000.0f * f)));
-    first[key] = k;
+    std::vector<int> key(r->m_arrCoe.size());
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<int>(1000.0f * r->m_arrCoe[i]);
+    first[std::move(key)] = k;
   }
   std::vector<bool> keep(list->size(), false);
   for (const auto& [key, k] : first) keep[k] = true;

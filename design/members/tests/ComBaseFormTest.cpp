@@ -120,6 +120,15 @@ TEST_F(ComBaseFormTest, DuplicatesSecondaryBeamsAndCraneCases) {
   ASSERT_EQ(l.size(), 2u);
   EXPECT_FLOAT_EQ(l[0]->m_arrCoe[0], 1.2341f);
   ghLoadCombination::ClearLDCombArray(&l);
+  // Different factors whose base-36 texts joined without separators would read alike stay apart.
+  for (auto f : {std::vector<float>{0.001f, 0.036f}, std::vector<float>{0.037f, 0.0f}}) {
+    auto* r = new ghLoadCombinationData(2);
+    r->m_arrCoe = f;
+    l.push_back(r);
+  }
+  ghComBase::RemoveSameLDComb(&l);
+  EXPECT_EQ(l.size(), 2u);
+  ghLoadCombination::ClearLDCombArray(&l);
 
   // Secondary beams keep gravity combinations only.
   Project();
