@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the frame's project, copies what the outside modules wrote into it and runs the design.
 # usage: run-design.sh ZAVS_BINARY [WORK_FOLDER|""] [--lang N]
-# Without a work folder a temporary one is made and removed at the end.
+# Without a work folder a temporary one is made and removed at the end. SCRIPT names the script
+# to run instead of design.zs (run-calc.sh runs calc.zs).
 set -e
 ZAVS=$1
 WORK=$2
@@ -17,7 +18,7 @@ PROJECT=$WORK/project
 mkdir -p "$PROJECT" "$WORK/config"
 cp "$HERE/dsnctrl.ini" "$WORK/config/dsnctrl.ini"
 sed "s|@PROJECT@|$PROJECT|g" "$HERE/model.zs" > "$WORK/model.zs"
-sed "s|@PROJECT@|$PROJECT|g" "$HERE/design.zs" > "$WORK/design.zs"
+sed "s|@PROJECT@|$PROJECT|g" "$HERE/${SCRIPT:-design.zs}" > "$WORK/design.zs"
 # With the host in English the process window shows the English rows of "Language/dsnLang.txt".
 if [ "$1" = "--lang" ] && [ "$2" = "1" ]; then
   sed -i -e 's|数据准备\.\.\.|Data preparation...|' -e 's|zh_CN|en_US|' "$WORK/design.zs"

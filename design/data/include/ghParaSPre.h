@@ -13,6 +13,8 @@
 
 #include "ghLoadCombGrpCoe.h"
 
+class ghLDCase;
+
 class ghParaSPre {
  public:
   ghParaSPre() = default;
@@ -34,6 +36,13 @@ class ghParaSPre {
     return 1;
   }
   void Copy(const ghParaSPre& other);
+  // Fills every field from the parameter library (missing or mistyped parameters read 0), then
+  // applies the sub-model overrides of the run.
+  void LoadFromSPara();
+  // Fills the 36 custom combination tables from the name vectors and factor matrices of the
+  // combination parameters, load cases by English name in `cases`. A column without a name stops
+  // the filling there (logged); the tables filled so far stay.
+  void LoadLDCombPara(const ghLDCase& cases);
 
   // The parameter number of a scalar field and its initial value, by field name (tests, reports).
   struct ScalarInfo {

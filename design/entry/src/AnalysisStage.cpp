@@ -15,6 +15,8 @@
 
 #include <zavSlabPre.h>
 
+#include "CombineFile.h"
+#include "ghLoadCombCoe.h"
 #include "RunCommands.h"
 #include "SubModels.h"
 #include "dsnReport.h"
@@ -78,16 +80,68 @@ void RunSubModelJobs(int kindValue, ghFeaData* set, const CString& base) {
   Log().Info(L"    ----整体模型----");
 }
 
+namespace {
+
+// Step 3 of the control file: the project's parameters, the load cases of "fea.dat", the
+// combination tables and the combinations of group 1; the cases and the nonlinear group's lists
+// go into the control file's inputs.
+void PrepareCombinations(ghProData& data, CombineInputs& in) {
+  data.m_SPre.LoadFromSPara();
+  data.m_LDCase.ReadFeaDat();
+  data.m_SPre.LoadLDCombPara(data.m_LDCase);
+  ghLoadCombCoe coe;
+  ghMethod::GetLDCombCoeInf(&coe);
+  data.m_LDComb.FormLDComb(1, &coe);
+  in.nonlinear = data.m_LDComb.HasNonlinearLDComb(1, 2, 1) != 0;
+  ghLDCase::List cases;
+  data.m_LDCase.GetLDCaseBySort_LDComb(&cases);
+  for (const ghLDCaseData* c : cases) in.cases.push_back({c->m_nAnaLDCase, c->m_nLDCase});
+  const ghLoadCombinationGroup& nl = data.m_LDComb.m_NLGroup;
+  const ghLDCombArray* lists[4] = {&nl.m_arrBasic, &nl.m_arrStandard, &nl.m_arrFrequent, &nl.m_arrQuasi};
+  for (int i = 0; i < 4; ++i)
+    for (const ghLoadCombinationData* r : *lists[i]) {
+      CombineEntry e;
+      e.present = r != nullptr;
+      e.nonlinear = r && r->m_nLinkNo != 0;
+      e.number = r ? r->m_nNo : 0;
+      if (r) e.factors = r->m_arrCoe;
+      in.lists[i].push_back(std::move(e));
+    }
+}
+
+}  // namespace
+
 int WriteCombineFile(ghProData* data, ghFeaData* set, const CString& folder) {
-  (void)set;
-  // The load cases and combinations come with their own part: no control file is written and no
-  // job runs. The old control file goes, so that no later job can run on it, and the state says
-  // that the whole model was not analysed.
-  const CString old = ghMethod::JoinPath(folder, L"combine.dat");
-  if (_waccess(old.GetString(), 0) == 0) DeleteFileW(old.GetString());
-  dsnNotAvailable(L"load combinations");
-  if (data) data->m_nModuleState = 3000 - 1;
-  return 0;
+  if (!data) return 0;
+  const int p660 = ghMethod::IntPara(660);
+  ModelStep(L"zavRedlyr");
+  bool basementMissing = false;
+  CombineInputs in = ReadCombineSwitches(folder, basementMissing);
+  PrepareCombinations(*data, in);
+  if (basementMissing) {
+    QAfxMessageBox(L"无基础数据，计算终止!", MB_OK, 0);
+    return 0;
+  }
+  const CString combine = ghMethod::JoinPath(folder, L"combine.dat");
+  if (!WriteCombineControlFile(combine, FormCombineText(in, L"fea.dat")))
+    dsnReport(dsnLog::kWarn, L"cannot write " + combine);
+  if (p660 != 0) {
+    const CString esb = ghMethod::JoinPath(folder, L"combine_esb.dat");
+    if (!WriteCombineControlFile(esb, FormCombineText(in, L"fea_esb.dat")))
+      dsnReport(dsnLog::kWarn, L"cannot write " + esb);
+  }
+  FeaResultsInterface* fea = set ? set->Results() : nullptr;
+  if (!fea) {
+    dsnReport(dsnLog::kWarn, L"whole-model job: no result set, nothing run");
+    data->m_nModuleState = 3000 - 1;
+    return 1;
+  }
+  fea->SetProgressCallback(OnRunProgress);
+  fea->OpenFiles("fea.dat", Ansi(folder).c_str());
+  fea->SetAnalysisFiles("fea.dat", "combine.dat");
+  if (p660 == 1) fea->SetAnalysisFiles("fea.dat", "combine_esb.dat");
+  StoreJobState(data, set, fea->RunAnalysis("fea.dat"), L"整体模型计算时出错，是否打开日志文件？");
+  return 1;
 }
 
 void RunCompositeBeamJob(ghFeaData* set, const CString& folder) {

@@ -133,12 +133,11 @@ TEST_F(DesignLoopsTest, CompositeBeamJobKeepsTheLowerState) {
   EXPECT_TRUE(dsntest::Has(L"msgbox", L"计算组合梁施工荷载内力时出错，是否打开日志文件？"));
 }
 
-TEST_F(DesignLoopsTest, WholeModelJobRemovesAStaleControlFileAndStoresAFailedState) {
+TEST_F(DesignLoopsTest, WholeModelJobReplacesAStaleControlFileAndStoresAFailedState) {
   dsntest::WriteFile(project_ + "combine.dat", "old");
-  EXPECT_EQ(WriteCombineFile(&DesignRun().m_ProData, nullptr, ghMethod::ProjectFolder()), 0);
-  EXPECT_FALSE(std::filesystem::exists(project_ + "combine.dat"));
+  EXPECT_EQ(WriteCombineFile(&DesignRun().m_ProData, nullptr, ghMethod::ProjectFolder()), 1);
+  EXPECT_NE(dsntest::ReadFile(project_ + "combine.dat"), "old");
   EXPECT_EQ(DesignRun().m_ProData.m_nModuleState, 2999);
-  EXPECT_TRUE(dsntest::Has(L"log", L"load combinations: not available"));
 }
 
 TEST_F(DesignLoopsTest, HollowSlabInputRecord) {
