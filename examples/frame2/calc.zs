@@ -1,8 +1,8 @@
 # Analysis of the frame: the whole-model job reads the six static cases of fea.dat, forms the
 # project's combinations and writes combine.dat; no solver is available here, so the job ends
 # with its error question (answered No), the analysis state 2999 and the dispatcher's question.
-msg 8 "@PROJECT@/frame2.zav" kind=zav
-expect transcript "log" "project created: @PROJECT@/frame2"
+msg 7 "@PROJECT@/frame2.zav" kind=zav
+expect transcript "log" "project opened: @PROJECT@/frame2"
 stub zavspre_analysis set-state 3000
 run zavspre_analysis
 answer msgbox no
