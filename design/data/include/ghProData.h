@@ -4,7 +4,9 @@
 #pragma once
 #include <afxstr.h>
 
+#include "ghMemberResultFile.h"
 #include "ghParaSPre.h"
+#include "ghResultFileSet.h"
 
 // The folder and the open result files of a model.
 struct ghResultFiles {
@@ -19,6 +21,9 @@ class ghProData {
   ghResultFiles m_ResultFiles;
   ghParaSPre m_SPre;
   int m_nVersion = 0;
+  // The numbered result files and the index of the member result file.
+  ghResultFileSet m_ResultFileSet;
+  ghMemberResultIndex m_ResultIndex;
 
   // Releases the data of a run; the object stays usable.
   void Clear();

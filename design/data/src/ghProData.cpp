@@ -5,4 +5,6 @@ void ghProData::Clear() {
   m_ResultFiles.Clear();
   m_SPre.Clear();
   m_nVersion = 0;
+  m_ResultFileSet.CloseAllResultFiles();
+  m_ResultIndex.Clear();
 }
