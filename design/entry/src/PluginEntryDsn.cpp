@@ -4,6 +4,7 @@
 
 #include <win32/modules.h>
 #include <zav_spara/zavspara.h>
+#include <DrwData.h>
 #include <zavSPre.h>
 #include <zavfea.h>
 #include <zavshost.h>
@@ -102,6 +103,7 @@ void EnsureDesignStarted() {
   // The results library is an outside library found by name: its stand-in registers here.
   zavplat::RegisterFeaModule();
   zavplat::SPreSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
+  zavplat::DrwSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   CZAVDESIGNApp::Instance().InitInstance();
 }
 

@@ -77,6 +77,13 @@ class FP {
 // or it cannot be read (a log line names the file). Read again when the file changed.
 FP* GetFP();
 
+// Makes the pre-processing data show a model: kind 0 the whole model, 1 the separate calculation
+// project, 2 the few-wall frame model, 3 tower or frame a, 4 the performance sub-model (a, b),
+// 5 the linear model. The file holds one model: every selection answers from it (recorded).
+void FPSelectModel(int kind, int a, int b);
+// The last selection (kind, a, b).
+void FPGetSelectedModel(int& kind, int& a, int& b);
+
 // Tower record of a storey-tower.
 struct STow {
   int storey = 0;

@@ -367,3 +367,21 @@ void SPreSetFolder(const std::wstring& folder) {
   C().data.reset();
 }
 }  // namespace zavplat
+
+namespace {
+int g_selection[3] = {0, 0, 0};
+}  // namespace
+
+void FPSelectModel(int kind, int a, int b) {
+  g_selection[0] = kind;
+  g_selection[1] = a;
+  g_selection[2] = b;
+  zavplat::Transcript::Instance().Record(
+      L"spre", L"select model " + std::to_wstring(kind) + L" " + std::to_wstring(a) + L" " + std::to_wstring(b));
+}
+
+void FPGetSelectedModel(int& kind, int& a, int& b) {
+  kind = g_selection[0];
+  a = g_selection[1];
+  b = g_selection[2];
+}

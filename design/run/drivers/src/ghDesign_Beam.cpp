@@ -1,0 +1,124 @@
+#include "ghDesign_Beam.h"
+
+#include <cmath>
+
+#include <DrwData.h>
+#include <zavSPre.h>
+#include <zavfea.h>
+
+ghDesign_Beam::ghDesign_Beam() {
+  m_mapBeamToMain.InitHashTable(17);
+  m_mapNodeBeams.InitHashTable(17);
+}
+
+ghDesign_Beam::~ghDesign_Beam() { Clear(); }
+
+void ghDesign_Beam::Clear() {
+  DeleteAll(m_arrBeam);
+  DeleteAll(m_arrMainBeam);
+  m_mapBeamToMain.RemoveAll();
+  DeleteNodeLists();
+}
+
+void ghDesign_Beam::DeleteNodeLists() {
+  POSITION pos = m_mapNodeBeams.GetStartPosition();
+  while (pos) {
+    int node = 0;
+    BeamList* list = nullptr;
+    m_mapNodeBeams.GetNextAssoc(pos, node, list);
+    delete list;
+  }
+  m_mapNodeBeams.RemoveAll();
+}
+
+namespace {
+
+double Distance(FP& fp, int a, int b) {
+  double xa = 0, ya = 0, za = 0, xb = 0, yb = 0, zb = 0;
+  fp.GetNodeCoord(a, xa, ya, za);
+  fp.GetNodeCoord(b, xb, yb, zb);
+  return std::sqrt((xa - xb) * (xa - xb) + (ya - yb) * (ya - yb) + (za - zb) * (za - zb));
+}
+
+// Support code of a beam end: 3 when a column of the storey ends at the joint, else 1 (no
+// vertical member). Braces and walls come with their drivers.
+int EndSupport(FP& fp, int storey, int node) {
+  int* columns = nullptr;
+  const int n = fp.GetStoreyColumns(storey, columns);
+  for (int i = 0; i < n; ++i) {
+    int upper = 0, lower = 0;
+    fp.GetColumnNodes(columns[i], upper, lower);
+    if (upper == node) return 3;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
+  LogStep(L"读取梁数据");
+  Clear();
+  if (!in.pFP || !in.pFloor) return 0;
+  FP& fp = *in.pFP;
+  int* beams = nullptr;
+  const int n = fp.GetStoreyBeams(floor, beams);
+  const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
+  for (int element : list) {
+    auto* b = new ghComBeam;
+    b->m_nFloor = floor;
+    b->m_nTower = fp.GetBeamTower(element);
+    b->m_nNo = fp.GetBeamNoInStorey(element);
+    if (b->m_nNo <= 0) b->m_nNo = static_cast<int>(m_arrBeam.GetSize()) + 1;
+    b->m_nWholeNo = element;
+    b->m_nId = fp.GetBeamModelNo(element);
+    fp.GetBeamNodes(element, b->m_nNodeI, b->m_nNodeJ);
+    b->m_fLb = static_cast<float>(Distance(fp, b->m_nNodeI, b->m_nNodeJ));
+    b->m_nEndSupI = EndSupport(fp, floor, b->m_nNodeI);
+    b->m_nEndSupJ = EndSupport(fp, floor, b->m_nNodeJ);
+    // A span with a free end is a cantilever (non-frame beam).
+    if ((b->m_nEndSupI == 1) != (b->m_nEndSupJ == 1)) {
+      b->m_nCantilever = 1;
+      b->m_nBeamType = 4;
+    }
+    const int seg = static_cast<int>(m_arrBeam.GetSize());
+    b->m_nPrecast = seg < in.pFloor->NumBeamSeg() ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(seg)] : 0;
+    b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
+    b->ReadForces(in.pForces, in.cases);
+    m_arrBeam.Add(b);
+  }
+  IndexBeamsByNode();
+  return 1;
+}
+
+void ghDesign_Beam::IndexBeamsByNode() {
+  DeleteNodeLists();
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
+    ghComBeam* b = m_arrBeam[i];
+    if (!b) continue;
+    for (int node : {b->m_nNodeI, b->m_nNodeJ}) {
+      BeamList* list = nullptr;
+      if (!m_mapNodeBeams.Lookup(node, list)) {
+        list = new BeamList;
+        m_mapNodeBeams[node] = list;
+      }
+      list->Add(b);
+    }
+  }
+}
+
+const ghDesign_Beam::BeamList* ghDesign_Beam::GetBeamsAtNode(int node) const {
+  BeamList* list = nullptr;
+  return m_mapNodeBeams.Lookup(node, list) ? list : nullptr;
+}
+
+void ghDesign_Beam::FormDesignData() {
+  LogStep(L"生成梁设计数据");
+  // The beam's design data (its section-check object) comes with the beam member design.
+}
+
+int ghDesign_Beam::Design(const ghMemberDesignFn<ghComBeam>& design) {
+  LogStep(L"梁设计");
+  const int notDesigned = RunDesignLoop(m_arrBeam, L"梁", true, design);
+  LogStep(L"读取预应力梁普通钢筋");
+  return notDesigned;
+}

@@ -1,0 +1,109 @@
+#include "ghDesign_Column.h"
+
+#include <cmath>
+
+#include <DrwData.h>
+#include <zavSPre.h>
+#include <zavfea.h>
+
+#include "ghDesign_Beam.h"
+
+ghDesign_Column::ghDesign_Column() = default;
+
+ghDesign_Column::~ghDesign_Column() { Release(); }
+
+void ghDesign_Column::ClearColumns() { DeleteAll(m_arrColumn); }
+
+void ghDesign_Column::ClearMainColumns() {
+  DeleteAll(m_arrMainColumn);
+  m_mapColumnToMain.clear();
+}
+
+void ghDesign_Column::ClearJoints() { m_mapJointToMain.clear(); }
+
+void ghDesign_Column::Release() {
+  ClearJoints();
+  ClearMainColumns();
+  ClearColumns();
+}
+
+int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
+  LogStep(L"读取柱数据");
+  ClearColumns();
+  if (!in.pFP || !in.pFloor) return 0;
+  FP& fp = *in.pFP;
+  int* columns = nullptr;
+  const int n = fp.GetStoreyColumns(floor, columns);
+  const std::vector<int> list(columns, columns + n);
+  for (int element : list) {
+    auto* c = new ghComColumn;
+    c->m_nFloor = floor;
+    c->m_nTower = fp.GetColumnTower(element);
+    c->m_nNo = static_cast<int>(m_arrColumn.GetSize()) + 1;
+    c->m_nWholeNo = element;
+    c->m_nId = fp.GetColumnModelNo(element);
+    fp.GetColumnNodes(element, c->m_nNodeTop, c->m_nNodeBottom);
+    double xt = 0, yt = 0, zt = 0, xb = 0, yb = 0, zb = 0;
+    fp.GetNodeCoord(c->m_nNodeTop, xt, yt, zt);
+    fp.GetNodeCoord(c->m_nNodeBottom, xb, yb, zb);
+    c->m_fLength = static_cast<float>(std::sqrt((xt - xb) * (xt - xb) + (yt - yb) * (yt - yb) + (zt - zb) * (zt - zb)));
+    // Member kind: 8 for a portal-frame column (attribute 3), 4 for an ordinary column.
+    c->m_nColKind = fp.IsColumnAttr(element, 3) ? 8 : 4;
+    const int seg = static_cast<int>(m_arrColumn.GetSize());
+    c->m_nPrecast = seg < in.pFloor->NumColSeg() ? in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(seg)] : 0;
+    c->ReadForces(in.pForces, in.cases);
+    m_arrColumn.Add(c);
+  }
+  return 1;
+}
+
+void ghDesign_Column::FormJoints(const ghDesign_Beam& beams, const ghFloorInputs& in) {
+  LogStep(L"生成梁柱节点数据");
+  ClearJoints();
+  if (m_arrMainColumn.IsEmpty()) {
+    LogStep(L"no main columns: joints not formed");
+    return;
+  }
+  for (INT_PTR i = 0; i < m_arrMainColumn.GetSize(); ++i) {
+    ghComMainColumn* main = m_arrMainColumn[i];
+    if (!main || main->m_arrColumn.IsEmpty() || !main->m_arrColumn[0]) continue;
+    ghComColumn* top = main->m_arrColumn[0];
+    m_mapJointToMain[top->m_nNodeTop] = main->m_nNo;
+    top->m_TopBeams.clear();
+    double x = 0, y = 0, zc = 0;
+    if (in.pFP) in.pFP->GetNodeCoord(top->m_nNodeTop, x, y, zc);
+    if (const auto* list = beams.GetBeamsAtNode(top->m_nNodeTop)) {
+      for (INT_PTR k = 0; k < list->GetSize(); ++k) {
+        const ghComBeam* b = (*list)[k];
+        if (!b) continue;
+        // A beam end more than 10 mm above or below the column top is not at the joint.
+        double bx = 0, by = 0, bz = zc;
+        const int end = b->m_nNodeI == top->m_nNodeTop ? b->m_nNodeI : b->m_nNodeJ;
+        if (in.pFP) in.pFP->GetNodeCoord(end, bx, by, bz);
+        if (std::fabs(bz - zc) * 1000.0 > 10.0) continue;
+        top->m_TopBeams.push_back(b->m_nWholeNo);
+      }
+    }
+  }
+}
+
+void ghDesign_Column::FormColumnMainIndex() {
+  LogStep(L"生成根据柱编号索引主柱编号数据");
+  m_mapColumnToMain.clear();
+  for (INT_PTR i = 0; i < m_arrMainColumn.GetSize(); ++i) {
+    ghComMainColumn* main = m_arrMainColumn[i];
+    if (!main) continue;
+    for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k)
+      if (main->m_arrColumn[k]) m_mapColumnToMain[main->m_arrColumn[k]->m_nNo] = main->m_nNo;
+  }
+}
+
+void ghDesign_Column::FormDesignData() {
+  LogStep(L"生成柱设计数据");
+  // The column's design data comes with the column member design.
+}
+
+int ghDesign_Column::Design(const ghMemberDesignFn<ghComColumn>& design) {
+  LogStep(L"柱设计");
+  return RunDesignLoop(m_arrColumn, L"柱", true, design);
+}
