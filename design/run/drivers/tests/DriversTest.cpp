@@ -1,0 +1,201 @@
+// The beam and column floor drivers on small storeys: reading, the node index, clearing, the
+// design loop with its per-member lines and debug stop.
+#include <omp.h>
+
+#include <sstream>
+
+#include <DrwData.h>
+#include <mfc/ui/messages.h>
+#include <zavSPre.h>
+
+#include "DesignTestSupport.h"
+#include "ghDesign_Beam.h"
+#include "ghDesign_Column.h"
+#include "ghFeaData.h"
+#include "ghMethod.h"
+
+namespace {
+
+// Storey 1: columns 1 (top node 11) and 2 (top node 12, portal attribute); beams 5 (11-12),
+// 6 (12-13, free end 13: a cantilever) and 7 (11-12 again); storey 2 has no members.
+const char kSPre[] = R"({
+  "storeys": [{"number": 1, "towers": [{"tower": 1, "height": 3.0}]}, {"number": 2, "towers": [{"tower": 1}]}],
+  "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
+            {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
+            {"number": 13, "x": 8, "y": 0, "z": 3}],
+  "columns": [{"number": 1, "storey": 1, "tower": 1, "modelNo": 101, "nodes": [11, 1]},
+              {"number": 2, "storey": 1, "tower": 1, "modelNo": 102, "nodes": [12, 2], "attributes": [3]}],
+  "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "modelNo": 201, "nodes": [11, 12]},
+            {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "modelNo": 202, "nodes": [12, 13]},
+            {"number": 7, "storey": 1, "tower": 1, "noInStorey": 3, "modelNo": 203, "nodes": [11, 12]}]})";
+
+const char kResults[] = R"({"cases": [{"number": 1, "keyword": "DEAD", "name": "DEAD"}], "tables": {"0": [0]},
+  "members": [{"member": 5, "case": 1, "sections": [[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],
+     [0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[9,8,7,6,5,4]]},
+              {"member": 2, "case": 1, "sections": [[-50,0,0,0,0,0],[-60,0,0,0,0,0]]}]})";
+
+class DriversTest : public dsntest::DesignTest {
+ protected:
+  void SetUp() override {
+    DesignTest::SetUp();
+    NewProject(3000);
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+    dsntest::WriteFile(dir_ + "/spre.json", kSPre);
+    dsntest::WriteFile(dir_ + "/fea.results.json", kResults);
+    ASSERT_EQ(set_.Load(L"zavdesign", 0), 1);
+    ASSERT_EQ(set_.OpenFiles(L"fea.dat", CString(zavplat::WideFromUtf8(dir_).c_str())), 1);
+    set_.SelectResults(0, 0);
+    floor_.m_ColumnPrecast = {0, 1};
+    floor_.m_BeamPrecast = {0, 0, 0};
+    in_.pFP = GetFP();
+    in_.pForces = set_.Reader(0);
+    in_.cases = {1};
+    in_.pFloor = &floor_;
+    DesignRun().OpenRunLog();
+  }
+  void TearDown() override {
+    DebugMemberNo() = 0;
+    omp_set_num_threads(1);
+    zavplat::SPreSetFolder(L"");
+    DesignTest::TearDown();
+  }
+  std::vector<std::string> LogLines(const char* containing) {
+    DesignRun().CloseRunLog();
+    CString folder;
+    ghMethod::Instance().GetCurProPath(2, folder);
+    const CString path = ghMethod::JoinPath(folder, L"dsnlog.log");
+    std::istringstream text(dsntest::ReadFile(zavplat::Utf8FromWide(path.GetString())));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(text, line);)
+      if (line.find(containing) != std::string::npos) out.push_back(line.substr(line.find(']') + 2));
+    return out;
+  }
+  ghFeaData set_;
+  drwModelFloor floor_;
+  ghFloorInputs in_;
+};
+
+// A beam that counts its deletions.
+int g_deleted = 0;
+struct CountedBeam : ghComBeam {
+  ~CountedBeam() override { ++g_deleted; }
+};
+
+}  // namespace
+
+TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
+  ghDesign_Beam beams;
+  ASSERT_EQ(beams.Read(1, in_), 1);
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 3);
+  struct Row { int whole, supI, supJ, cantilever, type; };
+  for (const Row& r : {Row{5, 3, 3, 0, 3}, Row{6, 3, 1, 1, 4}, Row{7, 3, 3, 0, 3}}) {
+    const ghComBeam* b = beams.m_arrBeam[r.whole - 5];
+    EXPECT_EQ(b->m_nWholeNo, r.whole);
+    EXPECT_EQ(b->m_nEndSupI, r.supI) << r.whole;
+    EXPECT_EQ(b->m_nEndSupJ, r.supJ) << r.whole;
+    EXPECT_EQ(b->m_nCantilever, r.cantilever) << r.whole;
+    EXPECT_EQ(b->m_nBeamType, r.type) << r.whole;
+  }
+  EXPECT_FLOAT_EQ(beams.m_arrBeam[0]->m_fLb, 6.0f);
+  const auto& nl = beams.m_arrBeam[0]->m_NL.at(1);
+  ASSERT_EQ(nl.size(), 54u);  // 9 sections of six components
+  EXPECT_EQ(nl[0], 1);
+  EXPECT_EQ(nl[53], 4);
+  EXPECT_TRUE(beams.m_arrBeam[1]->m_NL.empty());  // no forces for that member: no case
+  const auto* at12 = beams.GetBeamsAtNode(12);
+  ASSERT_NE(at12, nullptr);
+  EXPECT_EQ(at12->GetSize(), 3);
+  EXPECT_EQ(beams.GetBeamsAtNode(99), nullptr);
+  ASSERT_EQ(beams.Read(2, in_), 1);  // a storey without members
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, in_.pForces, in_.cases, nullptr}), 0);  // no detailing storey
+}
+
+TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
+  ghDesign_Column columns;
+  ASSERT_EQ(columns.Read(1, in_), 1);
+  ASSERT_EQ(columns.m_arrColumn.GetSize(), 2);
+  EXPECT_EQ(columns.m_arrColumn[0]->m_nColKind, 4);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nColKind, 8);  // portal-frame column
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nPrecast, 1);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nNodeTop, 12);
+  EXPECT_FLOAT_EQ(columns.m_arrColumn[1]->m_fLength, 3.0f);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_NL.at(1)[6], -60);
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  columns.FormJoints(beams, in_);  // no main columns yet
+  EXPECT_TRUE(columns.m_mapJointToMain.empty());
+  // With a main column over column 2 its top joint lists the three beams once each.
+  auto* main = new ghComMainColumn;
+  main->m_nNo = 1;
+  main->m_arrColumn.Add(columns.m_arrColumn[1]);
+  columns.m_arrMainColumn.Add(main);
+  columns.FormJoints(beams, in_);
+  EXPECT_EQ(columns.m_mapJointToMain.at(12), 1);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, (std::vector<int>{5, 6, 7}));
+  columns.FormColumnMainIndex();
+  EXPECT_EQ(columns.m_mapColumnToMain.at(2), 1);
+  EXPECT_EQ(LogLines("no main columns").size(), 1u);
+}
+
+TEST_F(DriversTest, ClearDeletesEveryMemberOnce) {
+  ghDesign_Beam beams;
+  g_deleted = 0;
+  for (int i = 0; i < 3; ++i) beams.m_arrBeam.Add(new CountedBeam);
+  beams.m_arrBeam.Add(nullptr);
+  beams.m_arrMainBeam.Add(new ghComMainBeam);
+  beams.IndexBeamsByNode();
+  beams.Clear();
+  EXPECT_EQ(g_deleted, 3);
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(beams.m_arrMainBeam.GetSize(), 0);
+  EXPECT_EQ(beams.m_mapNodeBeams.GetCount(), 0);
+}
+
+TEST_F(DriversTest, DesignLoopLinesInOrderWithOneThreadAndTheDebugStopOnce) {
+  omp_set_num_threads(1);
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  DebugMemberNo() = 6;
+  Answer(IDOK);
+  std::vector<int> designed;
+  const int notDesigned = beams.Design([&](ghComBeam& b) {
+    designed.push_back(b.m_nWholeNo);
+    return b.m_nWholeNo == 7 ? 0 : 1;
+  });
+  EXPECT_EQ(notDesigned, 1);
+  EXPECT_EQ(designed, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(dsntest::CountOf(L"msgbox", L"定位到该构件"), 1);
+  EXPECT_EQ(LogLines("正在进行梁设计"),
+            (std::vector<std::string>{"            正在进行梁设计：层 1 编号 1 全楼编号 5 线程号 0",
+                                      "            正在进行梁设计：层 1 编号 2 全楼编号 6 线程号 0",
+                                      "            正在进行梁设计：层 1 编号 3 全楼编号 7 线程号 0"}));
+}
+
+TEST_F(DriversTest, EmptyStoreyWritesOnlyTheStepLinesAndTheFollowUp) {
+  ghDesign_Beam beams;
+  EXPECT_EQ(beams.Design(), 0);
+  EXPECT_EQ(LogLines("梁设计").size(), 1u);
+  EXPECT_EQ(LogLines("读取预应力梁普通钢筋").size(), 1u);
+}
+
+TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
+  ghDesign_Column columns;
+  columns.Read(1, in_);
+  const std::string path = dir_ + "/m.data";
+  {
+    CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeCreate | CFile::modeReadWrite);
+    columns.m_arrColumn[1]->Write(f);
+  }
+  CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeReadWrite);
+  ghComColumn back;
+  ASSERT_EQ(back.Read(f), 1);
+  EXPECT_EQ(back.m_nWholeNo, 2);
+  EXPECT_EQ(back.m_nColKind, 8);
+  EXPECT_EQ(back.m_NL.at(1)[0], -50);
+  f.SetLength(f.GetLength() - 2);  // cut: the read fails and leaves no forces
+  f.Seek(0, CFile::begin);
+  ghComColumn cut;
+  EXPECT_EQ(cut.Read(f), 0);
+  EXPECT_TRUE(cut.m_NL.empty());
+}
