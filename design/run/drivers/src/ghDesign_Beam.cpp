@@ -1,6 +1,7 @@
 #include "ghDesign_Beam.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include <DrwData.h>
 #include <zavSPre.h>
@@ -40,17 +41,17 @@ double Distance(FP& fp, int a, int b) {
   return std::sqrt((xa - xb) * (xa - xb) + (ya - yb) * (ya - yb) + (za - zb) * (za - zb));
 }
 
-// Support code of a beam end: 3 when a column of the storey ends at the joint, else 1 (no
-// vertical member). Braces and walls come with their drivers.
-int EndSupport(FP& fp, int storey, int node) {
+// The joints where a column of the storey ends at its top (the beam end support code 3 there).
+std::unordered_set<int> ColumnTops(FP& fp, int storey) {
+  std::unordered_set<int> tops;
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(storey, columns);
   for (int i = 0; i < n; ++i) {
     int upper = 0, lower = 0;
     fp.GetColumnNodes(columns[i], upper, lower);
-    if (upper == node) return 3;
+    tops.insert(upper);
   }
-  return 1;
+  return tops;
 }
 
 }  // namespace
@@ -63,6 +64,9 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
   int* beams = nullptr;
   const int n = fp.GetStoreyBeams(floor, beams);
   const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
+  // Support code of an end: 3 at a column top, else 1 (braces and walls come with their drivers).
+  const std::unordered_set<int> tops = ColumnTops(fp, floor);
+  const auto support = [&](int node) { return tops.count(node) ? 3 : 1; };
   for (int element : list) {
     auto* b = new ghComBeam;
     b->m_nFloor = floor;
@@ -73,8 +77,8 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     b->m_nId = fp.GetBeamModelNo(element);
     fp.GetBeamNodes(element, b->m_nNodeI, b->m_nNodeJ);
     b->m_fLb = static_cast<float>(Distance(fp, b->m_nNodeI, b->m_nNodeJ));
-    b->m_nEndSupI = EndSupport(fp, floor, b->m_nNodeI);
-    b->m_nEndSupJ = EndSupport(fp, floor, b->m_nNodeJ);
+    b->m_nEndSupI = support(b->m_nNodeI);
+    b->m_nEndSupJ = support(b->m_nNodeJ);
     // A span with a free end is a cantilever (non-frame beam).
     if ((b->m_nEndSupI == 1) != (b->m_nEndSupJ == 1)) {
       b->m_nCantilever = 1;
@@ -92,6 +96,10 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
 
 void ghDesign_Beam::IndexBeamsByNode() {
   DeleteNodeLists();
+  // The map starts with 17 buckets; a storey of many beams gets a table of its size (about two
+  // joints per beam), so that a look-up stays short.
+  const INT_PTR joints = 2 * m_arrBeam.GetSize();
+  m_mapNodeBeams.InitHashTable(static_cast<UINT>(joints > 17 ? joints | 1 : 17));
   for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
     ghComBeam* b = m_arrBeam[i];
     if (!b) continue;
