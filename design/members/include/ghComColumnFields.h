@@ -7,7 +7,10 @@ class ghComColumn : public ghComFrameMember {
  public:
   static constexpr int kSections = 2;  // top end first
 
-  int m_nColKind = 4;   // member kind 4-11 (4 ordinary column, 6/7 transfer, 8 portal, 9 constructional)
+  int m_nColKind = 4;   // member kind 4-11 (4 ordinary, 5 transfer, 6/7 frame-supported, 8 portal, 9 constructional)
+  int m_nBK = 0;        // frame-supported column flag
+  int m_nCorner = 1;    // corner code: 3 corner column, 1 otherwise
+  float m_fBetaE = 1.0f;
   int m_nNodeTop = 0;   // model joints of the upper and lower ends
   int m_nNodeBottom = 0;
   float m_fLength = 0;  // m

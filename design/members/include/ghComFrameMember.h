@@ -19,8 +19,17 @@ class ghComFrameMember : public ghResultRecord {
   int m_nNo = 0;       // member number in the storey
   int m_nWholeNo = 0;  // whole-building number (the pre-processing element number)
   int m_nId = 0;       // model object number
-  // ---- kind ----
-  int m_nComKind = 1;  // material kind code
+  // ---- kind, materials, grades (pre-processing properties) ----
+  int m_nComKind = 1;   // material code (6 for g = 101, else PMMatType)
+  int m_nSectType = 1;  // section type: 1 concrete, 2 steel, 3, 10 steel-reinforced, 101 ...
+  int m_nConGrade = 0;
+  int m_nSteelKind = 0;
+  int m_nKZDJ = 0;      // seismic grade (70101-70106)
+  int m_nKZDJGZ = 0;    // seismic grade of the detailing measures
+  int m_nMainBar = 0;
+  int m_nHoopBar = 0;
+  int m_nTarget1 = 70501;  // performance targets: normal section, inclined section
+  int m_nTarget2 = 70501;
   int m_nPrecast = 0;
   // 0 until the member's own design ran; the drivers leave it 0 while member design is not built.
   int m_nDesigned = 0;

@@ -8,7 +8,9 @@ using ghResultIO::Get;
 using ghResultIO::Put;
 
 void ghComFrameMember::Write(CFile& f) const {
-  for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nPrecast, m_nDesigned}) Put(f, v);
+  for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
+                m_nKZDJ, m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nTarget1, m_nTarget2, m_nPrecast, m_nDesigned})
+    Put(f, v);
   Put(f, static_cast<int>(m_NL.size()));
   for (const auto& [ldCase, values] : m_NL) {
     Put(f, ldCase);
@@ -21,7 +23,9 @@ void ghComFrameMember::Write(CFile& f) const {
 int ghComFrameMember::Read(CFile& f) {
   m_NL.clear();
   bool ok = true;
-  for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nPrecast, &m_nDesigned})
+  for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
+                 &m_nSteelKind, &m_nKZDJ, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nTarget1, &m_nTarget2, &m_nPrecast,
+                 &m_nDesigned})
     ok = ok && Get(f, *v);
   int cases = 0;
   ok = ok && ghResultIO::GetCount(f, cases, 2 * sizeof(int));
@@ -60,12 +64,13 @@ bool ghComBeam::ReadOwn(CFile& f) {
 }
 
 void ghComColumn::WriteOwn(CFile& f) const {
-  for (int v : {m_nColKind, m_nNodeTop, m_nNodeBottom}) Put(f, v);
+  for (int v : {m_nColKind, m_nBK, m_nCorner, m_nNodeTop, m_nNodeBottom}) Put(f, v);
   Put(f, m_fLength);
+  Put(f, m_fBetaE);
 }
 
 bool ghComColumn::ReadOwn(CFile& f) {
   bool ok = true;
-  for (int* v : {&m_nColKind, &m_nNodeTop, &m_nNodeBottom}) ok = ok && Get(f, *v);
-  return ok && Get(f, m_fLength);
+  for (int* v : {&m_nColKind, &m_nBK, &m_nCorner, &m_nNodeTop, &m_nNodeBottom}) ok = ok && Get(f, *v);
+  return ok && Get(f, m_fLength) && Get(f, m_fBetaE);
 }

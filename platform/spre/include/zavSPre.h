@@ -63,6 +63,11 @@ class FP {
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
   // 1 when the column has the attribute (3: portal-frame column).
   virtual int IsColumnAttr(int column, int attribute) = 0;
+  // 1 when the element is excluded from the design (the readers skip it).
+  virtual int IsElemExcluded(int element) = 0;
+  // A property of an element (beam or column) by its database column name ("KZDJ", "ConGrade",
+  // "PMMatType", "Tran", "BK", "HN", "BetaE", "ZZXJM" ...); 0 when the element has none.
+  virtual int GetElemProp(int element, const char* name, double& value) = 0;
   // Model part of an element (a negated number: a beam), of a planar member; below 1: none.
   virtual int GetElemPartNo(int element) = 0;
   virtual int GetPlanarPartNo(int planar) = 0;

@@ -27,6 +27,8 @@ struct StoreyTower {
 struct Member {
   int storey = 0, tower = 0, noInStorey = 0, modelNo = 0, first = 0, second = 0;
   std::vector<int> attributes;
+  int excluded = 0;
+  std::map<std::string, double> props;  // properties by their database column names
 };
 struct Node {
   std::array<double, 3> xyz{};
@@ -115,6 +117,24 @@ class Data : public FP {
   int IsColumnAttr(int column, int attribute) override {
     const auto& a = M(columns, column).attributes;
     return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int IsElemExcluded(int element) override {
+    const Member* m = Elem(element);
+    return m && m->excluded ? 1 : 0;
+  }
+  int GetElemProp(int element, const char* name, double& value) override {
+    const Member* m = Elem(element);
+    const auto it = m && name ? m->props.find(name) : std::map<std::string, double>::const_iterator{};
+    if (!m || !name || it == m->props.end()) return 0;
+    value = it->second;
+    return 1;
+  }
+  const Member* Elem(int element) const {
+    for (const auto* map : {&columns, &beams}) {
+      const auto it = map->find(element);
+      if (it != map->end()) return &it->second;
+    }
+    return nullptr;
   }
   int GetElemPartNo(int element) override {
     const auto it = elemParts.find(element);
@@ -210,6 +230,10 @@ Member ReadMember(const Json::Value& m) {
   r.first = ends.size() > 0 ? ends[0] : 0;
   r.second = ends.size() > 1 ? ends[1] : 0;
   r.attributes = Ints(m["attributes"]);
+  r.excluded = m.get("excluded", 0).asInt();
+  const Json::Value& props = m["props"];
+  if (props.isObject())
+    for (const auto& name : props.getMemberNames()) r.props[name] = props[name].asDouble();
   return r;
 }
 

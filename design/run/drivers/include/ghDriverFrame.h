@@ -62,5 +62,17 @@ void DeleteAll(CArray<T*, T*>& a) {
   a.RemoveAll();
 }
 
+class ghComFrameMember;
+
+// A property of a pre-processing element by its column name; `fallback` when it has none.
+double ElemProp(FP& fp, int element, const char* name, double fallback = 0);
+// Materials and grades of a member from the element's properties (PMMatType, ConGrade,
+// SteelKind, ConGradeIn, KZDJ, KZDJGZ, MainBar, HoopBar) and its performance targets.
+void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m);
+// The two performance targets (normal and inclined section) of an element: from its grades
+// ZZZJM, ZZXJM, DZZJM, DZXJM by the performance method (1601) and earthquake level (1603) when
+// performance design (1607) is on, then the sub-model of the run.
+void PerformanceTargets(FP& fp, int element, int& normal, int& inclined);
+
 // Logs a step's own line (10 blanks and the text).
 void LogStep(const wchar_t* text);

@@ -67,7 +67,13 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
   // Support code of an end: 3 at a column top, else 1 (braces and walls come with their drivers).
   const std::unordered_set<int> tops = ColumnTops(fp, floor);
   const auto support = [&](int node) { return tops.count(node) ? 3 : 1; };
-  for (int element : list) {
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const int element = list[k];
+    if (fp.IsElemExcluded(element)) continue;
+    // The model beam's index (PMNo, from 1; the position in the storey when the data has none)
+    // names the detailing segment; a beam without one is left out of the storey.
+    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
+    if (pm <= 0 || pm > in.pFloor->NumBeamSeg()) continue;
     auto* b = new ghComBeam;
     b->m_nFloor = floor;
     b->m_nTower = fp.GetBeamTower(element);
@@ -84,8 +90,8 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
       b->m_nCantilever = 1;
       b->m_nBeamType = 4;
     }
-    const int seg = static_cast<int>(m_arrBeam.GetSize());
-    b->m_nPrecast = seg < in.pFloor->NumBeamSeg() ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(seg)] : 0;
+    b->m_nPrecast = in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)];
+    ReadMaterialsAndGrades(fp, element, *b);
     b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
     b->ReadForces(in.pForces, in.cases);
     m_arrBeam.Add(b);

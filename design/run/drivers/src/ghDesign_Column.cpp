@@ -35,7 +35,13 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(floor, columns);
   const std::vector<int> list(columns, columns + n);
-  for (int element : list) {
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const int element = list[k];
+    if (fp.IsElemExcluded(element)) continue;
+    // The model column's index (PMNo, from 1; the position in the storey when the data has none)
+    // names the detailing segment; a column without one is left out.
+    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
+    if (pm <= 0 || pm > in.pFloor->NumColSeg()) continue;
     auto* c = new ghComColumn;
     c->m_nFloor = floor;
     c->m_nTower = fp.GetColumnTower(element);
@@ -47,10 +53,21 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     fp.GetNodeCoord(c->m_nNodeTop, xt, yt, zt);
     fp.GetNodeCoord(c->m_nNodeBottom, xb, yb, zb);
     c->m_fLength = static_cast<float>(std::sqrt((xt - xb) * (xt - xb) + (yt - yb) * (yt - yb) + (zt - zb) * (zt - zb)));
-    // Member kind: 8 for a portal-frame column (attribute 3), 4 for an ordinary column.
-    c->m_nColKind = fp.IsColumnAttr(element, 3) ? 8 : 4;
-    const int seg = static_cast<int>(m_arrColumn.GetSize());
-    c->m_nPrecast = seg < in.pFloor->NumColSeg() ? in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(seg)] : 0;
+    ReadMaterialsAndGrades(fp, element, *c);
+    // Section type 10 for a steel-reinforced section (shape codes 102, 104) comes with the
+    // section; the model's column definitions are not read yet.
+    auto flag = [&](const char* name) { return ElemProp(fp, element, name) == 1.0; };
+    c->m_nCorner = flag("Corner") ? 3 : 1;
+    // Member kind: 4, 10 for ZCZZ; t = 5 transfer, 8 portal, 11 portal frame column; 9 for a
+    // constructional column, else with BK 7 (transfer) or 6, else t.
+    int kind = flag("ZCZZ") ? 10 : 4;
+    const int t = flag("Tran") ? 5 : flag("Portal") || fp.IsColumnAttr(element, 3) ? 8 : flag("PortalKFZ") ? 11 : kind;
+    c->m_nBK = flag("BK") ? 1 : 0;
+    const bool constructional = flag("GZZ");  // the model's constructional-column flag
+    kind = constructional ? 9 : c->m_nBK ? (t == 5 ? 7 : 6) : t;
+    c->m_nColKind = kind;
+    c->m_fBetaE = flag("HN") ? 1.0f : static_cast<float>(std::fabs(ElemProp(fp, element, "BetaE", 1.0)));
+    c->m_nPrecast = in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(pm - 1)];
     c->ReadForces(in.pForces, in.cases);
     m_arrColumn.Add(c);
   }

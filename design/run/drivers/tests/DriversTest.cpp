@@ -6,6 +6,7 @@
 
 #include <DrwData.h>
 #include <mfc/ui/messages.h>
+#include <zav_spara/zavspara.h>
 #include <zavSPre.h>
 
 #include "DesignTestSupport.h"
@@ -198,4 +199,96 @@ TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
   ghComColumn cut;
   EXPECT_EQ(cut.Read(f), 0);
   EXPECT_TRUE(cut.m_NL.empty());
+}
+
+namespace {
+
+// One column (element 1, nodes 2 over 1) and one beam (element 2) with the given properties.
+std::string OneMember(const std::string& columnProps, const std::string& beamProps, int excluded = 0) {
+  return R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 0, "y": 0, "z": 3},
+              {"number": 3, "x": 6, "y": 0, "z": 3}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1], "props": {)" + columnProps + R"(}}],
+    "beams": [{"number": 2, "storey": 1, "tower": 1, "nodes": [2, 3], "excluded": )" + std::to_string(excluded) +
+         R"(, "props": {)" + beamProps + "}}]}";
+}
+
+}  // namespace
+
+TEST_F(DriversTest, ColumnKindsGradesAndBetaEFromThePreprocessingProperties) {
+  struct Case {
+    const char* props;
+    int kind, corner;
+    float betaE;
+  };
+  int n = 0;
+  for (const Case& c : {Case{R"("Tran": 1, "BK": 1)", 7, 1, 1.0f}, Case{R"("BK": 1)", 6, 1, 1.0f},
+                        Case{R"("GZZ": 1, "Tran": 1)", 9, 1, 1.0f}, Case{R"("Portal": 1)", 8, 1, 1.0f},
+                        Case{R"("ZCZZ": 1, "Corner": 1)", 10, 3, 1.0f}, Case{R"("PortalKFZ": 1)", 11, 1, 1.0f},
+                        Case{R"("HN": 1, "BetaE": -0.8)", 4, 1, 1.0f}, Case{R"("BetaE": -0.8)", 4, 1, 0.8f}}) {
+    const std::string folder = dir_ + "/k" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", OneMember(c.props, ""));
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    ghDesign_Column columns;
+    columns.Read(1, in_);
+    ASSERT_EQ(columns.m_arrColumn.GetSize(), 1) << c.props;
+    EXPECT_EQ(columns.m_arrColumn[0]->m_nColKind, c.kind) << c.props;
+    EXPECT_EQ(columns.m_arrColumn[0]->m_nCorner, c.corner) << c.props;
+    EXPECT_FLOAT_EQ(columns.m_arrColumn[0]->m_fBetaE, c.betaE) << c.props;
+  }
+}
+
+TEST_F(DriversTest, MaterialsGradesAndPerformanceTargets) {
+  struct Case {
+    const char* props;
+    int p1607, p1601, p1603, matSteel;
+    int comKind, sectType, steelKind, t1, t2;
+  };
+  int n = 0;
+  for (const Case& c : {
+           Case{R"("PMMatType": 5, "SteelKind": 2.6, "KZDJ": 70103)", 0, 0, 160301, 0, 5, 2, 3, 70501, 70501},
+           Case{R"("PMMatType": 101)", 0, 0, 160301, 0, 6, 1, 0, 70501, 70501},
+           Case{R"("PMMatType": 1001)", 0, 0, 160301, 1, 1001, 2, 0, 70501, 70501},
+           Case{R"("DZXJM": 5, "DZZJM": 3)", 1, 160104, 160302, 0, 0, 1, 0, 70504, 70501},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160104, 160301, 0, 0, 1, 0, 70502, 70503},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160101, 160301, 0, 0, 1, 0, 70502, 70503},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 0, 160101, 160301, 0, 0, 1, 0, 70501, 70501}}) {
+    const std::string folder = dir_ + "/m" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", OneMember("", c.props));
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    zavSetSPara(1607, c.p1607);
+    zavSetSPara(1601, c.p1601);
+    zavSetSPara(1603, c.p1603);
+    DesignRun().m_nCustomMatSteel = c.matSteel;
+    ghDesign_Beam beams;
+    beams.Read(1, in_);
+    ASSERT_EQ(beams.m_arrBeam.GetSize(), 1) << c.props;
+    const ghComBeam& b = *beams.m_arrBeam[0];
+    EXPECT_EQ(b.m_nComKind, c.comKind) << c.props;
+    EXPECT_EQ(b.m_nSectType, c.sectType) << c.props;
+    EXPECT_EQ(b.m_nSteelKind, c.steelKind) << c.props;
+    EXPECT_EQ(b.m_nTarget1, c.t1) << c.props;
+    EXPECT_EQ(b.m_nTarget2, c.t2) << c.props;
+  }
+  DesignRun().m_nCustomMatSteel = 0;
+  zavSParaReload();
+}
+
+TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut) {
+  dsntest::WriteFile(dir_ + "/x/spre.json", OneMember("", "", 1));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/x"));
+  in_.pFP = GetFP();
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);  // excluded
+  dsntest::WriteFile(dir_ + "/y/spre.json", OneMember(R"("PMNo": 3)", R"("PMNo": 2)"));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/y"));
+  in_.pFP = GetFP();
+  ghDesign_Column columns;
+  columns.Read(1, in_);
+  beams.Read(1, in_);
+  EXPECT_EQ(columns.m_arrColumn.GetSize(), 0);  // segment 3 of 2
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 1);      // segment 2 of 3
 }
