@@ -173,6 +173,7 @@ TEST_F(RunCommandsTest, DispatcherQuestionsByState) {
     NewProject(c.state);
     zavplat::Transcript::Instance().Clear();
     if (c.answer) Answer(c.answer);
+    DesignRun().m_nRunKind = 4;  // design only: the run entry asks nothing about the analysis
     dsndesign();
     if (c.box)
       EXPECT_TRUE(dsntest::Has(L"msgbox", c.box)) << c.state;
