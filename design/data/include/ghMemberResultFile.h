@@ -73,6 +73,11 @@ int SaveFloorDesignResults(ghResultFileSet& files, ghMemberResultIndex& index, i
 // Reads the whole index; 0 without a file, for an incomplete or empty file, for a damaged one
 // (logged) or a version above 20220224 (message box).
 int ReadMemberResultIndex(CFile* file, ghMemberResultIndex& index);
+// Rewrites the member result file of a registry number floor by floor through the temporary
+// file 201, so that it holds one block per floor (stale blocks of floors saved again go); the
+// file keeps its version and layout and the index points into it afterwards. A file whose index
+// cannot be read (incomplete, damaged, too new) stays as it is. Answers 0, as its callers expect.
+int RewriteMemberResultFile(ghResultFileSet& files, ghMemberResultIndex& index, int number);
 // Reads one floor's index blocks into the per-floor lists; 0 without a file or for a floor
 // outside the table.
 int ReadFloorResultIndex(CFile* file, int floor, ghMemberResultIndex& index);

@@ -19,6 +19,8 @@ class ghResultFileSet {
 
   ghResultFileSet() = default;
   ~ghResultFileSet();
+  // Closes every file and frees the base folder (destruction with the project data).
+  void DestroyResultFileSet();
   ghResultFileSet(const ghResultFileSet&) = delete;
   ghResultFileSet& operator=(const ghResultFileSet&) = delete;
 

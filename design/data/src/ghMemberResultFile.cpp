@@ -1,6 +1,11 @@
 #include "ghMemberResultFile.h"
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
+#include <string>
+
+#include <win32/files.h>
 
 #include <mfc/ui/messages.h>
 #include <zavshost.h>
@@ -225,4 +230,82 @@ int ReadFloorResultIndex(CFile* file, int floor, ghMemberResultIndex& index) {
     return 0;
   }
   return 1;
+}
+
+namespace {
+
+// A member record copied as it stands: its bytes between its offset and the next record's.
+class RawRecord : public ghResultRecord {
+ public:
+  RawRecord(const ghSaveComData& entry, std::string bytes) : m_Entry(entry), m_Bytes(std::move(bytes)) {}
+  int ResultFloor() const override { return m_Entry.m_nFloor; }
+  int ResultNumber() const override { return m_Entry.m_nNo; }
+  void Write(CFile& file) const override { file.Write(m_Bytes.data(), static_cast<UINT>(m_Bytes.size())); }
+
+ private:
+  ghSaveComData m_Entry;
+  std::string m_Bytes;
+};
+
+// The floor's records by block, read from `file` with the floor's index (its lists and offsets).
+bool CopyFloorRecords(CFile& file, const ghMemberResultIndex& index, std::vector<std::unique_ptr<RawRecord>>& owned,
+                      ghFloorRecords& records) {
+  // Records lie back to back from the first one to the first index block of the floor.
+  std::vector<std::int64_t> starts;
+  for (const auto& [block, list] : index.m_FloorLists)
+    for (const auto& entry : list) starts.push_back(entry.m_nOffset);
+  std::int64_t end = 0;
+  for (const auto& [block, offset] : index.m_KindOffset)
+    if (offset > 0 && (end == 0 || offset < end)) end = offset;
+  std::sort(starts.begin(), starts.end());
+  for (int block : ghMemberResultIndex::RecordOrder()) {
+    const auto it = index.m_FloorLists.find(block);
+    if (it == index.m_FloorLists.end()) continue;
+    for (const auto& entry : it->second) {
+      const auto next = std::upper_bound(starts.begin(), starts.end(), entry.m_nOffset);
+      const std::int64_t stop = next == starts.end() ? end : *next;
+      if (stop <= entry.m_nOffset || static_cast<ULONGLONG>(stop) > file.GetLength()) return false;
+      std::string bytes(static_cast<std::size_t>(stop - entry.m_nOffset), '\0');
+      file.Seek(entry.m_nOffset, CFile::begin);
+      if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;
+      owned.push_back(std::make_unique<RawRecord>(entry, std::move(bytes)));
+      records[block].push_back(owned.back().get());
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int RewriteMemberResultFile(ghResultFileSet& files, ghMemberResultIndex& index, int number) {
+  CFile* file = files.GetResultFile(number);
+  if (!file) file = files.OpenResultFile(number, 0, CFile::modeReadWrite);
+  if (!file || !ReadMemberResultIndex(file, index)) return 0;
+  const CString path = file->GetFilePath();
+  CFile* temp = files.GetResultFile(201);
+  if (!temp) temp = files.OpenResultFile(201, 0, CFile::modeCreate | CFile::modeReadWrite);
+  if (!temp) return 0;
+  const CString tempPath = temp->GetFilePath();
+  ghMemberResultIndex out;
+  out.m_nVersion = index.m_nVersion;
+  out.m_FloorTable.assign(index.m_FloorTable.size(), 0);
+  bool ok = true;
+  for (int floor = static_cast<int>(index.m_FloorTable.size()); ok && floor >= 1; --floor) {
+    if (index.m_FloorTable[static_cast<std::size_t>(floor - 1)] <= 0) continue;
+    std::vector<std::unique_ptr<RawRecord>> owned;
+    ghFloorRecords records;
+    ok = ReadFloorResultIndex(file, floor, index) && CopyFloorRecords(*file, index, owned, records) &&
+         WriteFloorDesignResults(temp, floor, 2, records, out);
+  }
+  files.CloseResultFile(number);
+  files.CloseResultFile(201);
+  if (ok) {
+    DeleteFileW(path.GetString());
+    CopyFileW(tempPath.GetString(), path.GetString(), FALSE);
+  } else {
+    dsnReport(dsnLog::kWarn, L"member result file could not be rewritten: kept as it was");
+  }
+  DeleteFileW(tempPath.GetString());
+  ReadMemberResultIndex(files.OpenResultFile(number, 0, CFile::modeReadWrite), index);
+  return 0;
 }

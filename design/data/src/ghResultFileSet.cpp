@@ -36,7 +36,12 @@ void CghFile::Write(const void* buffer, UINT) {
   if (!bytes.empty()) CFile::Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
-ghResultFileSet::~ghResultFileSet() { CloseAllResultFiles(); }
+ghResultFileSet::~ghResultFileSet() { DestroyResultFileSet(); }
+
+void ghResultFileSet::DestroyResultFileSet() {
+  CloseAllResultFiles();
+  m_strBaseFolder = CString();
+}
 
 int ghResultFileSet::SlotOf(int number) {
   for (int i = 0; i < kSlots; ++i)

@@ -174,3 +174,49 @@ TEST_F(ResultFileSetTest, MemberFileVersionsAndDamage) {
   EXPECT_TRUE(read.m_MemberIndex.empty());
   EXPECT_EQ(ReadMemberResultIndex(nullptr, read), 0);
 }
+
+TEST_F(ResultFileSetTest, RewriteDropsStaleBlocksAndKeepsAnUnreadableFile) {
+  std::filesystem::create_directories(dir_ + "/base");
+  ghResultFileSet files;
+  files.m_strBaseFolder = Base();
+  ghMemberResultIndex index;
+  index.StartRun(2);
+  FakeMember a(2, 21), b(2, 22), c(1, 11);
+  ghFloorRecords top{{1, {&a}}, {3, {&b}}}, bottom{{1, {&c}}};
+  // Cut off after floor 2: incomplete, the rewrite leaves it alone.
+  ASSERT_EQ(SaveFloorDesignResults(files, index, 2, 1, top), 1);
+  const std::string path = dir_ + "/base/中间数据/dsncompj.data";
+  files.CloseResultFile(101);
+  const std::string cut = dsntest::ReadFile(path);
+  EXPECT_EQ(RewriteMemberResultFile(files, index, 101), 0);
+  files.CloseResultFile(101);
+  EXPECT_EQ(dsntest::ReadFile(path), cut);
+  // Complete, then floor 2 saved again: one stale block, gone after the rewrite.
+  files.OpenResultFile(101, 0, 0x1002);
+  index.StartRun(2);
+  ASSERT_EQ(SaveFloorDesignResults(files, index, 2, 1, top), 1);
+  ASSERT_EQ(SaveFloorDesignResults(files, index, 1, 1, bottom), 1);
+  files.CloseResultFile(101);
+  const std::size_t once = dsntest::ReadFile(path).size();
+  CFile* file = files.OpenResultFile(101, 0, 2);
+  ASSERT_EQ(ReadMemberResultIndex(file, index), 1);
+  ASSERT_EQ(WriteFloorDesignResults(file, 2, 2, top, index), 1);
+  files.CloseResultFile(101);
+  const std::size_t twice = dsntest::ReadFile(path).size();
+  ASSERT_GT(twice, once);
+  EXPECT_EQ(RewriteMemberResultFile(files, index, 101), 0);
+  file = files.GetResultFile(101);
+  ASSERT_NE(file, nullptr);  // reopened, its index read
+  EXPECT_LT(file->GetLength(), twice);
+  for (const auto& [key, floor, payload] : {std::tuple{ghMemberResultIndex::Key(21, 2), 2, 210},
+                                           std::tuple{ghMemberResultIndex::Key(11, 1), 1, 110}}) {
+    const ghSaveComData& entry = index.m_MemberIndex[1].at(key);
+    EXPECT_EQ(entry.m_nFloor, floor);
+    file->Seek(entry.m_nOffset, CFile::begin);
+    int value = 0;
+    ghResultIO::Get(*file, value);
+    EXPECT_EQ(value, payload);
+  }
+  EXPECT_EQ(index.m_MemberIndex[3].at(ghMemberResultIndex::Key(22, 2)).m_nKind, 3);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/base/中间数据/$dsncompjtmp.data"));
+}

@@ -5,6 +5,7 @@
 
 #include "ghComBeam.h"
 #include "ghDriverFrame.h"
+#include "ghMemberResultFile.h"
 
 // A main-beam chain: its number, its beams (not owned) and their directions.
 class ghComMainBeam {
@@ -35,6 +36,11 @@ class ghDesign_Beam {
   void FormDesignData();
   // The parallel design loop and the follow-up step; the count of beams not designed.
   int Design(const ghMemberDesignFn<ghComBeam>& design = {});
+  // The follow-up of the design loop: ordinary bars of prestressed beams (parameter 125 not 0).
+  void ReadPresBeamBars();
+  // Rebuilds the beams from the member result file at the positions of the index; 0 (and no
+  // beams) when a record cannot be read. The chains come with the chain step.
+  int ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams);
 
   CArray<ghComBeam*, ghComBeam*> m_arrBeam;
   CArray<ghComMainBeam*, ghComMainBeam*> m_arrMainBeam;

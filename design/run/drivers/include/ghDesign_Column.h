@@ -6,6 +6,7 @@
 
 #include "ghComColumnFields.h"
 #include "ghDriverFrame.h"
+#include "ghMemberResultFile.h"
 
 class ghDesign_Beam;
 
@@ -38,6 +39,9 @@ class ghDesign_Column {
   void FormColumnMainIndex();
   void FormDesignData();
   int Design(const ghMemberDesignFn<ghComColumn>& design = {});
+  // Rebuilds the columns from the member result file at the positions of the index; 0 (and no
+  // columns) when a record cannot be read.
+  int ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& columns);
 
   CArray<ghComColumn*, ghComColumn*> m_arrColumn;
   CArray<ghComMainColumn*, ghComMainColumn*> m_arrMainColumn;

@@ -7,6 +7,9 @@
 #include <zavSPre.h>
 #include <zavfea.h>
 
+#include "dsnReport.h"
+#include "ghMethod.h"
+
 ghDesign_Beam::ghDesign_Beam() {
   m_mapBeamToMain.InitHashTable(17);
   m_mapNodeBeams.InitHashTable(17);
@@ -133,6 +136,31 @@ void ghDesign_Beam::FormDesignData() {
 int ghDesign_Beam::Design(const ghMemberDesignFn<ghComBeam>& design) {
   LogStep(L"梁设计");
   const int notDesigned = RunDesignLoop(m_arrBeam, L"梁", true, design);
-  LogStep(L"读取预应力梁普通钢筋");
+  ReadPresBeamBars();
   return notDesigned;
+}
+
+void ghDesign_Beam::ReadPresBeamBars() {
+  if (ghMethod::IntPara(125) == 0) return;
+  LogStep(L"读取预应力梁普通钢筋");
+  // The ordinary bars of prestressed beams come from the prestress database of the detailing
+  // project, which is not part of this system.
+  dsnNotAvailable(L"prestress database (PstDb): ordinary bars of prestressed beams");
+}
+
+int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams) {
+  Clear();
+  if (!file) return 0;
+  for (const ghSaveComData& entry : beams) {
+    file->Seek(entry.m_nOffset, CFile::begin);
+    auto* b = new ghComBeam;
+    if (!b->Read(*file)) {
+      delete b;
+      Clear();
+      return 0;
+    }
+    m_arrBeam.Add(b);
+  }
+  IndexBeamsByNode();
+  return 1;
 }

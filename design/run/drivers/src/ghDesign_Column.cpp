@@ -124,3 +124,19 @@ int ghDesign_Column::Design(const ghMemberDesignFn<ghComColumn>& design) {
   LogStep(L"柱设计");
   return RunDesignLoop(m_arrColumn, L"柱", true, design);
 }
+
+int ghDesign_Column::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& columns) {
+  Release();
+  if (!file) return 0;
+  for (const ghSaveComData& entry : columns) {
+    file->Seek(entry.m_nOffset, CFile::begin);
+    auto* c = new ghComColumn;
+    if (!c->Read(*file)) {
+      delete c;
+      Release();
+      return 0;
+    }
+    m_arrColumn.Add(c);
+  }
+  return 1;
+}

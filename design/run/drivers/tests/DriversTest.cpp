@@ -14,6 +14,7 @@
 #include "ghDesign_Column.h"
 #include "ghFeaData.h"
 #include "ghMethod.h"
+#include "ghResultFileSet.h"
 
 namespace {
 
@@ -176,8 +177,11 @@ TEST_F(DriversTest, DesignLoopLinesInOrderWithOneThreadAndTheDebugStopOnce) {
 TEST_F(DriversTest, EmptyStoreyWritesOnlyTheStepLinesAndTheFollowUp) {
   ghDesign_Beam beams;
   EXPECT_EQ(beams.Design(), 0);
-  EXPECT_EQ(LogLines("梁设计").size(), 1u);
-  EXPECT_EQ(LogLines("读取预应力梁普通钢筋").size(), 1u);
+  zavSetSPara(125, 1);  // prestress data used: the follow-up has its line
+  EXPECT_EQ(beams.Design(), 0);
+  zavSParaReload();
+  EXPECT_EQ(LogLines("梁设计").size(), 2u);
+  EXPECT_EQ(LogLines("读取预应力梁普通钢筋").size(), 1u);  // silent with parameter 125 at 0
 }
 
 TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
@@ -291,4 +295,32 @@ TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut
   beams.Read(1, in_);
   EXPECT_EQ(columns.m_arrColumn.GetSize(), 0);  // segment 3 of 2
   ASSERT_EQ(beams.m_arrBeam.GetSize(), 1);      // segment 2 of 3
+}
+
+TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
+  ghDesign_Beam beams;
+  ghDesign_Column columns;
+  beams.Read(1, in_);
+  columns.Read(1, in_);
+  ghResultFileSet files;
+  files.m_strBaseFolder = CString(zavplat::WideFromUtf8(dir_).c_str());
+  ghMemberResultIndex index;
+  index.StartRun(1);
+  ghFloorRecords records;
+  for (INT_PTR i = 0; i < beams.m_arrBeam.GetSize(); ++i) records[1].push_back(beams.m_arrBeam[i]);
+  for (INT_PTR i = 0; i < columns.m_arrColumn.GetSize(); ++i) records[3].push_back(columns.m_arrColumn[i]);
+  ASSERT_EQ(SaveFloorDesignResults(files, index, 1, 1, records), 1);
+  CFile* file = files.GetResultFile(101);
+  ASSERT_EQ(ReadMemberResultIndex(file, index), 1);
+  ASSERT_EQ(ReadFloorResultIndex(file, 1, index), 1);
+  ghDesign_Beam backBeams;
+  ghDesign_Column backColumns;
+  ASSERT_EQ(backBeams.ReadFromResultFile(file, index.m_FloorLists[1]), 1);
+  ASSERT_EQ(backColumns.ReadFromResultFile(file, index.m_FloorLists[3]), 1);
+  ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
+  EXPECT_EQ(backBeams.m_arrBeam[1]->m_nCantilever, 1);
+  EXPECT_EQ(backBeams.m_arrBeam[0]->m_NL.at(1)[53], 4);
+  ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
+  ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
+  EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
 }
