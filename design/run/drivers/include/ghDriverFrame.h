@@ -9,6 +9,7 @@
 #include <omp.h>
 
 #include <mfc/collections.h>
+#include <mfc/file.h>
 
 #include "dsnLog.h"
 
@@ -73,6 +74,22 @@ void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m);
 // ZZZJM, ZZXJM, DZZJM, DZXJM by the performance method (1601) and earthquake level (1603) when
 // performance design (1607) is on, then the sub-model of the run.
 void PerformanceTargets(FP& fp, int element, int& normal, int& inclined);
+
+// Appends the members recorded at the index's positions of the member result file, each reading
+// itself; false at the first record that cannot be read (the caller then clears its storey).
+template <class M, class Entries>
+bool ReadMembersFromFile(CFile& file, const Entries& entries, CArray<M*, M*>& members) {
+  for (const auto& entry : entries) {
+    file.Seek(entry.m_nOffset, CFile::begin);
+    auto* m = new M;
+    if (!m->Read(file)) {
+      delete m;
+      return false;
+    }
+    members.Add(m);
+  }
+  return true;
+}
 
 // Logs a step's own line (10 blanks and the text).
 void LogStep(const wchar_t* text);

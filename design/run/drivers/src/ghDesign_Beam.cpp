@@ -150,16 +150,9 @@ void ghDesign_Beam::ReadPresBeamBars() {
 
 int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams) {
   Clear();
-  if (!file) return 0;
-  for (const ghSaveComData& entry : beams) {
-    file->Seek(entry.m_nOffset, CFile::begin);
-    auto* b = new ghComBeam;
-    if (!b->Read(*file)) {
-      delete b;
-      Clear();
-      return 0;
-    }
-    m_arrBeam.Add(b);
+  if (!file || !ReadMembersFromFile(*file, beams, m_arrBeam)) {
+    Clear();
+    return 0;
   }
   IndexBeamsByNode();
   return 1;

@@ -127,16 +127,9 @@ int ghDesign_Column::Design(const ghMemberDesignFn<ghComColumn>& design) {
 
 int ghDesign_Column::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& columns) {
   Release();
-  if (!file) return 0;
-  for (const ghSaveComData& entry : columns) {
-    file->Seek(entry.m_nOffset, CFile::begin);
-    auto* c = new ghComColumn;
-    if (!c->Read(*file)) {
-      delete c;
-      Release();
-      return 0;
-    }
-    m_arrColumn.Add(c);
+  if (!file || !ReadMembersFromFile(*file, columns, m_arrColumn)) {
+    Release();
+    return 0;
   }
   return 1;
 }
