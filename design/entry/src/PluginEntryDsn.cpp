@@ -5,6 +5,7 @@
 #include <win32/modules.h>
 #include <zav_spara/zavspara.h>
 #include <DrwData.h>
+#include <zavSModRel.h>
 #include <zavSPre.h>
 #include <zavfea.h>
 #include <zavshost.h>
@@ -104,6 +105,7 @@ void EnsureDesignStarted() {
   zavplat::RegisterFeaModule();
   zavplat::SPreSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   zavplat::DrwSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
+  zavplat::ModRelSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   CZAVDESIGNApp::Instance().InitInstance();
 }
 

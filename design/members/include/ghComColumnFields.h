@@ -14,8 +14,9 @@ class ghComColumn : public ghComFrameMember {
   int m_nNodeTop = 0;   // model joints of the upper and lower ends
   int m_nNodeBottom = 0;
   float m_fLength = 0;  // m
-  // Joints: the beams meeting the column's top joint (whole-building numbers).
+  // Joints: the beams meeting the column's top and bottom joints (whole-building numbers).
   std::vector<int> m_TopBeams;
+  std::vector<int> m_BottomBeams;
 
   int SectionCount() const override { return kSections; }
 

@@ -63,6 +63,8 @@ class FP {
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
   // 1 when the column has the attribute (3: portal-frame column).
   virtual int IsColumnAttr(int column, int attribute) = 0;
+  // The standard storey of a natural storey (the file's "standard"; the storey itself without).
+  virtual int GetStoreyStandard(int storey) = 0;
   // 1 when the element is excluded from the design (the readers skip it).
   virtual int IsElemExcluded(int element) = 0;
   // A property of an element (beam or column) by its database column name ("KZDJ", "ConGrade",

@@ -51,6 +51,7 @@ class Data : public FP {
   std::wstring fewWall, underground;
   int singleFrames = 0;
   int storeyCount = 0;
+  std::map<int, int> standard;  // natural storey -> standard storey
 
   int GetStoreyCount() override { return storeyCount; }
   int GetTowerStructSystem(int tower) override {
@@ -117,6 +118,10 @@ class Data : public FP {
   int IsColumnAttr(int column, int attribute) override {
     const auto& a = M(columns, column).attributes;
     return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int GetStoreyStandard(int storey) override {
+    const auto it = standard.find(storey);
+    return it == standard.end() ? storey : it->second;
   }
   int IsElemExcluded(int element) override {
     const Member* m = Elem(element);
@@ -252,6 +257,7 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
     for (const auto& s : root["storeys"]) {
       const int storey = s["number"].asInt();
       d->storeyCount = std::max(d->storeyCount, storey);
+      d->standard[storey] = s.get("standard", storey).asInt();
       for (const auto& t : s["towers"]) {
         const int tower = t["tower"].asInt();
         d->storeyTowers[storey].push_back(tower);

@@ -1,8 +1,11 @@
 #include "ghDesign_Column.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <DrwData.h>
+#include <zavSModRel.h>
 #include <zavSPre.h>
 #include <zavfea.h>
 
@@ -74,6 +77,24 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
   return 1;
 }
 
+namespace {
+
+// Adds a number to a list once.
+void AddOnce(std::vector<int>& list, int k) {
+  if (std::find(list.begin(), list.end(), k) == list.end()) list.push_back(k);
+}
+
+// A beam of the storey by its number: position number - 1 first, then a search.
+const ghComBeam* BeamByNo(const ghDesign_Beam& beams, int k) {
+  const auto& a = beams.m_arrBeam;
+  if (k >= 1 && k <= a.GetSize() && a[k - 1] && a[k - 1]->m_nNo == k) return a[k - 1];
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a[i] && a[i]->m_nNo == k) return a[i];
+  return nullptr;
+}
+
+}  // namespace
+
 void ghDesign_Column::FormJoints(const ghDesign_Beam& beams, const ghFloorInputs& in) {
   LogStep(L"生成梁柱节点数据");
   ClearJoints();
@@ -81,25 +102,94 @@ void ghDesign_Column::FormJoints(const ghDesign_Beam& beams, const ghFloorInputs
     LogStep(L"no main columns: joints not formed");
     return;
   }
+  if (!in.pFP) return;
+  FP& fp = *in.pFP;
+  const int floor = m_arrMainColumn[0] && !m_arrMainColumn[0]->m_arrColumn.IsEmpty() && m_arrMainColumn[0]->m_arrColumn[0]
+                        ? m_arrMainColumn[0]->m_arrColumn[0]->m_nFloor
+                        : 0;
+  const int standard = fp.GetStoreyStandard(floor);
+  // The joint of an analysis node on the standard storey (0: none).
+  auto jointOf = [&](int node) {
+    const int model = node > 0 ? fp.GetNodeModelNo(node) : 0;
+    return model > 0 ? std::abs(StructModelRelationExport::JColumn(standard, model)) : 0;
+  };
+  auto elevation = [&](int node) {
+    double x = 0, y = 0, z = 0;
+    fp.GetNodeCoord(node, x, y, z);
+    return static_cast<float>(z);
+  };
+  // 1: the joint of each main column's top.
   for (INT_PTR i = 0; i < m_arrMainColumn.GetSize(); ++i) {
     ghComMainColumn* main = m_arrMainColumn[i];
-    if (!main || main->m_arrColumn.IsEmpty() || !main->m_arrColumn[0]) continue;
-    ghComColumn* top = main->m_arrColumn[0];
-    m_mapJointToMain[top->m_nNodeTop] = main->m_nNo;
-    top->m_TopBeams.clear();
-    double x = 0, y = 0, zc = 0;
-    if (in.pFP) in.pFP->GetNodeCoord(top->m_nNodeTop, x, y, zc);
-    if (const auto* list = beams.GetBeamsAtNode(top->m_nNodeTop)) {
-      for (INT_PTR k = 0; k < list->GetSize(); ++k) {
-        const ghComBeam* b = (*list)[k];
-        if (!b) continue;
-        // A beam end more than 10 mm above or below the column top is not at the joint.
-        double bx = 0, by = 0, bz = zc;
-        const int end = b->m_nNodeI == top->m_nNodeTop ? b->m_nNodeI : b->m_nNodeJ;
-        if (in.pFP) in.pFP->GetNodeCoord(end, bx, by, bz);
-        if (std::fabs(bz - zc) * 1000.0 > 10.0) continue;
-        top->m_TopBeams.push_back(b->m_nWholeNo);
+    if (!main || main->m_arrColumn.IsEmpty() || !main->m_arrColumn[main->m_arrColumn.GetSize() - 1]) continue;
+    const int j = jointOf(main->m_arrColumn[main->m_arrColumn.GetSize() - 1]->m_nNodeTop);
+    if (j > 0) m_mapJointToMain[j] = main->m_nNo;
+  }
+  // 2: the beams by joint and by node.
+  std::map<int, std::vector<int>> byJoint, byNode;
+  for (INT_PTR i = 0; i < beams.m_arrBeam.GetSize(); ++i) {
+    const ghComBeam* b = beams.m_arrBeam[i];
+    if (!b) continue;
+    for (int node : {b->m_nNodeI, b->m_nNodeJ}) {
+      const int j = jointOf(node);
+      if (j > 0) AddOnce(byJoint[j], b->m_nNo);
+      if (node > 0) AddOnce(byNode[node], b->m_nNo);
+    }
+  }
+  // 3: each joint's beams go to the first lower segment whose top they meet (same node, or an end
+  // at this joint within 10 mm of its elevation), else to the top segment.
+  for (auto& [j, list] : byJoint) {
+    const auto found = m_mapJointToMain.find(j);
+    if (found == m_mapJointToMain.end()) continue;
+    ghComMainColumn* main = nullptr;
+    const int no = found->second;
+    if (no >= 1 && no <= m_arrMainColumn.GetSize() && m_arrMainColumn[no - 1] && m_arrMainColumn[no - 1]->m_nNo == no)
+      main = m_arrMainColumn[no - 1];
+    for (INT_PTR i = 0; !main && i < m_arrMainColumn.GetSize(); ++i)
+      if (m_arrMainColumn[i] && m_arrMainColumn[i]->m_nNo == no) main = m_arrMainColumn[i];
+    if (!main) continue;
+    const INT_PTR segments = main->m_arrColumn.GetSize();
+    for (INT_PTR s = 0; s + 1 < segments; ++s) {
+      ghComColumn* seg = main->m_arrColumn[s];
+      if (!seg) continue;
+      seg->m_TopBeams.clear();
+      for (int& k : list) {
+        const ghComBeam* g = k > 0 ? BeamByNo(beams, k) : nullptr;
+        if (!g) continue;
+        bool joins = seg->m_nNodeTop == g->m_nNodeI || seg->m_nNodeTop == g->m_nNodeJ;
+        if (!joins) {
+          const int end = jointOf(g->m_nNodeI) == j ? g->m_nNodeI : jointOf(g->m_nNodeJ) == j ? g->m_nNodeJ : 0;
+          joins = end > 0 && std::fabs(1000.0f * elevation(seg->m_nNodeTop) - 1000.0f * elevation(end)) < 10.0f;
+        }
+        if (joins) {
+          seg->m_TopBeams.push_back(g->m_nWholeNo);
+          k = 0;
+        }
       }
+    }
+    if (ghComColumn* top = main->m_arrColumn[segments - 1]) {
+      top->m_TopBeams.clear();
+      for (int k : list)
+        if (const ghComBeam* g = k > 0 ? BeamByNo(beams, k) : nullptr) top->m_TopBeams.push_back(g->m_nWholeNo);
+    }
+  }
+  // 4-5: segments without beams at their top take the beams at the top node; bottom joints.
+  // (The copies along transfer beams come with the transfer-beam links.)
+  auto beamsAt = [&](int node, std::vector<int>& out) {
+    out.clear();
+    const auto it = byNode.find(node);
+    if (it == byNode.end()) return;
+    for (int k : it->second)
+      if (const ghComBeam* g = BeamByNo(beams, k)) out.push_back(g->m_nWholeNo);
+  };
+  for (INT_PTR i = 0; i < m_arrMainColumn.GetSize(); ++i) {
+    ghComMainColumn* main = m_arrMainColumn[i];
+    if (!main) continue;
+    for (INT_PTR s = 0; s < main->m_arrColumn.GetSize(); ++s) {
+      ghComColumn* seg = main->m_arrColumn[s];
+      if (!seg) continue;
+      if (seg->m_TopBeams.empty()) beamsAt(seg->m_nNodeTop, seg->m_TopBeams);
+      beamsAt(seg->m_nNodeBottom, seg->m_BottomBeams);
     }
   }
 }

@@ -133,7 +133,7 @@ TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
   main->m_arrColumn.Add(columns.m_arrColumn[1]);
   columns.m_arrMainColumn.Add(main);
   columns.FormJoints(beams, in_);
-  EXPECT_EQ(columns.m_mapJointToMain.at(12), 1);
+  EXPECT_TRUE(columns.m_mapJointToMain.empty());  // no joint relations: the beams at the top node
   EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, (std::vector<int>{5, 6, 7}));
   columns.FormColumnMainIndex();
   EXPECT_EQ(columns.m_mapColumnToMain.at(2), 1);
@@ -323,4 +323,40 @@ TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
   ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
   ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
   EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
+}
+
+TEST_F(DriversTest, JointsTakeBeamsWithinTenMillimetresOfALowerSegment) {
+  // A main column of two segments in the storey: the lower one up to node 21 (1.5 m), the top
+  // one up to node 11 (3 m); beam 5 meets joint 7 at 5 mm above node 21, beam 6 at 15 mm.
+  const char spre[] = R"({"storeys": [{"number": 1, "standard": 1, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 21, "x": 0, "y": 0, "z": 1.5},
+              {"number": 11, "x": 0, "y": 0, "z": 3, "modelNo": 911},
+              {"number": 22, "x": 0.1, "y": 0, "z": 1.505, "modelNo": 922},
+              {"number": 23, "x": 0.1, "y": 0, "z": 1.515, "modelNo": 923},
+              {"number": 13, "x": 6, "y": 0, "z": 1.5}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [21, 1]},
+                {"number": 2, "storey": 1, "tower": 1, "nodes": [11, 21]}],
+    "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [22, 13]},
+              {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [23, 13]}]})";
+  dsntest::WriteFile(dir_ + "/j/spre.json", spre);
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/j"));
+  dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/modrel.json",
+                     R"({"joints": [{"standard": 1, "node": 911, "joint": 7}, {"standard": 1, "node": 922, "joint": -7},
+                                    {"standard": 1, "node": 923, "joint": 7}]})");
+  in_.pFP = GetFP();
+  ghDesign_Beam beams;
+  ghDesign_Column columns;
+  beams.Read(1, in_);
+  columns.Read(1, in_);
+  ASSERT_EQ(columns.m_arrColumn.GetSize(), 2);
+  auto* main = new ghComMainColumn;
+  main->m_nNo = 1;
+  main->m_arrColumn.Add(columns.m_arrColumn[0]);  // chain order: the top segment last
+  main->m_arrColumn.Add(columns.m_arrColumn[1]);
+  columns.m_arrMainColumn.Add(main);
+  columns.FormJoints(beams, in_);
+  EXPECT_EQ(columns.m_mapJointToMain.at(7), 1);
+  EXPECT_EQ(columns.m_arrColumn[0]->m_TopBeams, std::vector<int>{5});  // 5 mm: at the lower segment
+  EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, std::vector<int>{6});  // 15 mm: the top segment
+  EXPECT_TRUE(columns.m_arrColumn[0]->m_BottomBeams.empty());
 }
