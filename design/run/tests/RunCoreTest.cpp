@@ -8,6 +8,7 @@
 #include "RunFixture.h"
 #include "ghFeaData.h"
 #include "ghMemberResultFile.h"
+#include "ghMethod.h"
 
 using runtest::RunTest;
 
@@ -238,4 +239,30 @@ TEST_F(RunCoreTest, OptimisedDesignRestoresTheRunObject) {
   EXPECT_EQ(run.m_pCurProData, &run.m_ProData);
   EXPECT_EQ(run.m_nCurFloor, 7);
   EXPECT_EQ(run.m_pFeaData, main);
+  // With results there the optimised model is designed, and the run object is restored again.
+  dsntest::WriteFile(project_ + "dsnOpt/fea.results.json", runtest::Results());
+  dsntest::WriteFile(project_ + "dsnOpt/fea.dat", "*STATIC_LDCASE\r\n1 N=DEAD T=DEAD\r\n*END\r\n");
+  run.m_nOptRunning = 1;
+  ghProData* during = nullptr;
+  run.Steps().OverrideAll([&](const std::wstring& name, int floor) {
+    calls_.push_back({name, floor});
+    during = run.m_pCurProData;
+  });
+  run.RunOptimisedDesign();
+  run.m_nOptRunning = 0;
+  EXPECT_FALSE(calls_.empty());
+  EXPECT_EQ(during, run.m_pOptProData);
+  EXPECT_EQ(run.m_pCurProData, &run.m_ProData);
+  EXPECT_EQ(run.m_nCurFloor, 7);
+  EXPECT_EQ(run.m_pFeaData, main);
+}
+
+TEST_F(RunCoreTest, MissingCustomVersionFileGivesZeros) {
+  ghDesignRun& run = DesignRun();
+  run.m_nHostMode1 = run.m_nQKMT = run.m_nCustomMatSteel = run.m_nHostMode4 = run.m_nCalcType = 5;
+  const CString file = ghMethod::JoinPath(ghMethod::Instance().GetDllPath(), L"customversion.ini");
+  ASSERT_FALSE(std::filesystem::exists(zavplat::Utf8FromWide(file.GetString())));
+  run.ReadCustomVersion();
+  EXPECT_EQ(std::vector<int>({run.m_nHostMode1, run.m_nQKMT, run.m_nCustomMatSteel, run.m_nHostMode4, run.m_nCalcType}),
+            std::vector<int>(5, 0));
 }
