@@ -18,6 +18,9 @@ WALLS = [((0.0, 6.0), (0.0, 12.0)), ((18.0, 0.0), (18.0, 6.0))]  # shear walls r
 CANTILEVER = ((18.0, 12.0), (20.0, 12.0))
 ON_WALL = ((0.0, 9.0), (6.0, 9.0))   # from the middle of wall 1 to the middle of the beam on x = 6
 WALL_SHARE = 0.6                     # storey shear taken by the walls (stiffness share)
+# Member properties of the pre-processing data: concrete C30, seismic grade 3 (frame with walls,
+# 7 degrees, under 24 m) for the members and their detailing measures.
+PROPS = {"PMMatType": 1, "ConGrade": 30, "KZDJ": 70103, "KZDJGZ": 70103}
 ALPHA, WK = 0.08, 0.45 * 1.3         # seismic influence coefficient; wind pressure kN/m2
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -87,14 +90,15 @@ for s in range(1, storey_count + 1):
     for y in YS:
         for x in XS:
             columns.append({"number": len(columns) + 1, "storey": s, "tower": 1, "modelNo": 1000 + len(columns) + 1,
-                            "nodes": [node_at[(x, y, s)], node_at[(x, y, s - 1)]]})
+                            "nodes": [node_at[(x, y, s)], node_at[(x, y, s - 1)]],
+                            "props": dict(PROPS, Corner=1 if x in (XS[0], XS[-1]) and y in (YS[0], YS[-1]) else 0)})
 first_beam = len(columns) + 1
 beam_info = {}
 for s in range(1, storey_count + 1):
     for k, (kind, a, b) in enumerate(segments):
         number = first_beam + len(beams)
         beams.append({"number": number, "storey": s, "tower": 1, "noInStorey": k + 1, "modelNo": 2000 + len(beams) + 1,
-                      "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]]})
+                      "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]], "props": dict(PROPS)})
         beam_info[number] = (kind, a, b, s)
     for w, (a, b) in enumerate(WALLS):
         walls.append({"number": len(walls) + 1, "storey": s, "tower": 1,
