@@ -101,8 +101,10 @@ for s in range(1, storey_count + 1):
                       "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]], "props": dict(PROPS)})
         beam_info[number] = (kind, a, b, s)
     for w, (a, b) in enumerate(WALLS):
+        # The wall's nodes: its two ends and any node on it between them (the middle of wall 1).
+        on = [k for k in node_at if k[2] == s and k[0] == a[0] == b[0] and min(a[1], b[1]) < k[1] < max(a[1], b[1])]
         walls.append({"number": len(walls) + 1, "storey": s, "tower": 1,
-                      "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]]})
+                      "nodes": [node_at[(a[0], a[1], s)]] + [node_at[k] for k in on] + [node_at[(b[0], b[1], s)]]})
 
 storeys = []
 for s in range(1, storey_count + 1):

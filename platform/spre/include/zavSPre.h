@@ -63,6 +63,8 @@ class FP {
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
   // 1 when the column has the attribute (3: portal-frame column).
   virtual int IsColumnAttr(int column, int attribute) = 0;
+  // The nodes of the walls of a storey (the file's "walls": storey and nodes); their count.
+  virtual int GetStoreyWallNodes(int storey, int*& nodes) = 0;
   // The standard storey of a natural storey (the file's "standard"; the storey itself without).
   virtual int GetStoreyStandard(int storey) = 0;
   // 1 when the element is excluded from the design (the readers skip it).

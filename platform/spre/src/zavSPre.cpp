@@ -52,6 +52,7 @@ class Data : public FP {
   int singleFrames = 0;
   int storeyCount = 0;
   std::map<int, int> standard;  // natural storey -> standard storey
+  std::map<int, std::vector<int>> wallNodes;  // storey -> nodes of its walls
 
   int GetStoreyCount() override { return storeyCount; }
   int GetTowerStructSystem(int tower) override {
@@ -118,6 +119,10 @@ class Data : public FP {
   int IsColumnAttr(int column, int attribute) override {
     const auto& a = M(columns, column).attributes;
     return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int GetStoreyWallNodes(int storey, int*& out) override {
+    const auto it = wallNodes.find(storey);
+    return Out(out, it == wallNodes.end() ? std::vector<int>{} : it->second);
   }
   int GetStoreyStandard(int storey) override {
     const auto it = standard.find(storey);
@@ -283,6 +288,8 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
         d->segments[t["tower"].asInt()].first.push_back(seg[0].asInt()),
             d->segments[t["tower"].asInt()].second.push_back(seg[1].asInt());
     }
+    for (const auto& w : root["walls"])
+      for (const auto& n : w["nodes"]) d->wallNodes[w["storey"].asInt()].push_back(n.asInt());
     for (const auto& n : root["nodes"]) {
       Node& node = d->nodes[n["number"].asInt()];
       node.xyz = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};

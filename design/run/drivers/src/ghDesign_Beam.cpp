@@ -1,7 +1,7 @@
 #include "ghDesign_Beam.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 #include <DrwData.h>
 #include <zavSPre.h>
@@ -44,17 +44,22 @@ double Distance(FP& fp, int a, int b) {
   return std::sqrt((xa - xb) * (xa - xb) + (ya - yb) * (ya - yb) + (za - zb) * (za - zb));
 }
 
-// The joints where a column of the storey ends at its top (the beam end support code 3 there).
-std::unordered_set<int> ColumnTops(FP& fp, int storey) {
-  std::unordered_set<int> tops;
+// Support codes of the storey's nodes: the upper node of a column 3 (5 for a transfer column,
+// 4 for a boundary column), a node of a wall 9. Braces (6-8) come with the brace driver.
+std::unordered_map<int, int> SupportNodes(FP& fp, int storey) {
+  std::unordered_map<int, int> codes;
+  int* nodes = nullptr;
+  const int walls = fp.GetStoreyWallNodes(storey, nodes);
+  for (int i = 0; i < walls; ++i) codes[nodes[i]] = 9;
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(storey, columns);
-  for (int i = 0; i < n; ++i) {
+  const std::vector<int> list(columns, columns + n);
+  for (int c : list) {
     int upper = 0, lower = 0;
-    fp.GetColumnNodes(columns[i], upper, lower);
-    tops.insert(upper);
+    fp.GetColumnNodes(c, upper, lower);
+    codes[upper] = ElemProp(fp, c, "BK") == 1.0 ? 4 : ElemProp(fp, c, "Tran") == 1.0 ? 5 : 3;
   }
-  return tops;
+  return codes;
 }
 
 }  // namespace
@@ -67,9 +72,13 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
   int* beams = nullptr;
   const int n = fp.GetStoreyBeams(floor, beams);
   const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
-  // Support code of an end: 3 at a column top, else 1 (braces and walls come with their drivers).
-  const std::unordered_set<int> tops = ColumnTops(fp, floor);
-  const auto support = [&](int node) { return tops.count(node) ? 3 : 1; };
+  // Support code of an end: a column's code at its upper node, else a wall's, else 1 (free).
+  const std::unordered_map<int, int> codes = SupportNodes(fp, floor);
+  const auto support = [&](int node) {
+    const auto it = codes.find(node);
+    return it == codes.end() ? 1 : it->second;
+  };
+  const bool precast = ghMethod::IntPara(1901) == 1;
   for (std::size_t k = 0; k < list.size(); ++k) {
     const int element = list[k];
     if (fp.IsElemExcluded(element)) continue;
@@ -93,7 +102,7 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
       b->m_nCantilever = 1;
       b->m_nBeamType = 4;
     }
-    b->m_nPrecast = in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)];
+    b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     ReadMaterialsAndGrades(fp, element, *b);
     b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
     b->ReadForces(in.pForces, in.cases);

@@ -10,6 +10,7 @@
 #include <zavfea.h>
 
 #include "ghDesign_Beam.h"
+#include "ghMethod.h"
 
 ghDesign_Column::ghDesign_Column() = default;
 
@@ -70,7 +71,7 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     kind = constructional ? 9 : c->m_nBK ? (t == 5 ? 7 : 6) : t;
     c->m_nColKind = kind;
     c->m_fBetaE = flag("HN") ? 1.0f : static_cast<float>(std::fabs(ElemProp(fp, element, "BetaE", 1.0)));
-    c->m_nPrecast = in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(pm - 1)];
+    c->m_nPrecast = ghMethod::IntPara(1901) == 1 ? in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     c->ReadForces(in.pForces, in.cases);
     m_arrColumn.Add(c);
   }

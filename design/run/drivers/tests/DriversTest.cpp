@@ -116,6 +116,10 @@ TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
 TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
   ghDesign_Column columns;
   ASSERT_EQ(columns.Read(1, in_), 1);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nPrecast, 0);  // the precast switch (1901) is off
+  zavSetSPara(1901, 1);
+  ASSERT_EQ(columns.Read(1, in_), 1);
+  zavSParaReload();
   ASSERT_EQ(columns.m_arrColumn.GetSize(), 2);
   EXPECT_EQ(columns.m_arrColumn[0]->m_nColKind, 4);
   EXPECT_EQ(columns.m_arrColumn[1]->m_nColKind, 8);  // portal-frame column
@@ -359,4 +363,35 @@ TEST_F(DriversTest, JointsTakeBeamsWithinTenMillimetresOfALowerSegment) {
   EXPECT_EQ(columns.m_arrColumn[0]->m_TopBeams, std::vector<int>{5});  // 5 mm: at the lower segment
   EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, std::vector<int>{6});  // 15 mm: the top segment
   EXPECT_TRUE(columns.m_arrColumn[0]->m_BottomBeams.empty());
+}
+
+TEST_F(DriversTest, EndSupportCodesFromColumnsAndWalls) {
+  // Beam 5 from the top of column 1 to node 12, beam 6 from node 12 to node 13 on a wall; the
+  // column at node 12 is the case's column.
+  struct Case {
+    const char* columnProps;
+    int supJ5;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"", 3}, Case{R"("Tran": 1)", 5}, Case{R"("BK": 1, "Tran": 1)", 4}}) {
+    const std::string folder = dir_ + "/s" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", std::string(R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
+      "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
+                {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
+                {"number": 13, "x": 9, "y": 0, "z": 3}, {"number": 14, "x": 12, "y": 0, "z": 3}],
+      "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [11, 1]},
+                  {"number": 2, "storey": 1, "tower": 1, "nodes": [12, 2], "props": {)") + c.columnProps + R"(}}],
+      "walls": [{"number": 1, "storey": 1, "nodes": [13, 14]}],
+      "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [11, 12]},
+                {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [12, 13]}]})");
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    ghDesign_Beam beams;
+    beams.Read(1, in_);
+    ASSERT_EQ(beams.m_arrBeam.GetSize(), 2);
+    EXPECT_EQ(beams.m_arrBeam[0]->m_nEndSupI, 3) << c.columnProps;
+    EXPECT_EQ(beams.m_arrBeam[0]->m_nEndSupJ, c.supJ5) << c.columnProps;
+    EXPECT_EQ(beams.m_arrBeam[1]->m_nEndSupJ, 9) << c.columnProps;  // a wall node
+    EXPECT_EQ(beams.m_arrBeam[1]->m_nCantilever, 0);
+  }
 }
