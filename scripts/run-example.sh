@@ -9,5 +9,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zavs-example.XXXXXX")
 cd "$work"
 status=0
 "$build/bin/zavs" "$here/examples/example.zs" || status=$?
+# The design example: the four-storey building designed from its outside results.
+sh "$here/examples/tower4/run-design.sh" "$build/bin/zavs" "$work/tower4" || status=$?
 echo "example folder: $work"
 exit $status

@@ -85,3 +85,7 @@ json.dump(results, open(os.path.join(out, "fea.results.json"), "w"), indent=1)
 lines = ["*NODE", "*STATIC_LDCASE", "1 N=DEAD T=DEAD", "2 N=LIVE T=LIVE", "3 N=WX1 T=WIND", "4 N=WX2 T=WIND",
          "5 N=WY1 T=WIND", "6 N=WY2 T=WIND", "*END"]
 open(os.path.join(out, "fea.dat"), "wb").write("\r\n".join(lines + [""]).encode("gbk"))
+
+# ---- detailing data: one detailing storey per natural storey, every segment cast in place ----
+drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4} for storey in (1, 2)]}
+json.dump(drw, open(os.path.join(out, "drwdata.json"), "w"), indent=1)

@@ -25,12 +25,13 @@ if [ "$1" = "--lang" ] && [ "$2" = "1" ]; then
 fi
 "$ZAVS" --quiet --appdata "$WORK/config" "$WORK/model.zs"
 cp "$HERE"/analysis/* "$PROJECT/"
-# The parameters of the example (intensity 7 degrees 0.10 g, site class II) over the saved defaults.
+# The parameters of the example (intensity 7 degrees 0.10 g, site class II, not a portal frame)
+# over the saved defaults.
 python3 - "$PROJECT/frame2.spara.json" <<'PY'
 import json, sys
 path = sys.argv[1]
 data = json.load(open(path, encoding="utf-8"))
-values = {302: 30202, 303: 30302}
+values = {302: 30202, 303: 30302, 746: 0}
 for item in data["parameters"]:
     if item["number"] in values:
         item["value"] = values[item["number"]]

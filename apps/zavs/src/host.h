@@ -99,6 +99,8 @@ class Host {
 
   // Transcript position where the next expectation starts looking.
   std::size_t expectFrom = 0;
+  // expect file: per file, the number of the line the last expectation matched (from 1).
+  std::map<std::wstring, std::size_t> fileLineFrom;
   // Transcript positions of "error" entries that an expectation matched (they do not fail the run).
   std::set<std::size_t> consumedErrors;
 

@@ -1,5 +1,7 @@
 // The built-in script verbs.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "testkit/command_runner.h"
 #include "testkit/scripted_input.h"
 #include "testkit/transcript.h"
+#include "testkit/utf8.h"
 
 namespace zavs {
 namespace {
@@ -205,10 +208,46 @@ void MsgVerb(Host& host, const ScriptLine& line) {
                                      : L"no loaded library offers PlugInMessageProc");
 }
 
+// expect file PATH TEXT: the next line of the file (after the one the previous expectation of the
+// same file matched) that contains TEXT; the file is UTF-8, with or without a byte-order mark.
+void ExpectFile(Host& host, const std::wstring& path, const std::wstring& text) {
+  std::ifstream in(std::filesystem::path(zavplat::Utf8FromWide(path)), std::ios::binary);
+  if (!in) {
+    host.Unmet(L"no file " + path);
+    return;
+  }
+  std::size_t& from = host.fileLineFrom[path];
+  std::string raw;
+  std::size_t number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (number == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (number <= from) continue;
+    if (zavplat::WideFromUtf8(raw).find(text) != std::wstring::npos) {
+      from = number;
+      return;
+    }
+  }
+  host.Unmet(L"no line containing \"" + text + L"\" in " + path + L" after line " + std::to_wstring(from));
+}
+
 void ExpectVerb(Host& host, const ScriptLine& line) {
   const auto& a = Args(line);
   if (a.size() < 2) Host::Usage(L"expect needs what to look for");
   const std::wstring what = a[1].text;
+  if (what == L"file") {
+    NeedCount(line, 3, 3);
+    ExpectFile(host, a[2].text, a[3].text);
+    return;
+  }
+  if (what == L"exists") {
+    NeedCount(line, 2, 2);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(zavplat::Utf8FromWide(a[2].text)), ec))
+      host.Unmet(L"no file " + a[2].text);
+    return;
+  }
   std::wstring category, text, shown;
   bool part = false;
   if (what == L"prompt" || what == L"msgbox") {
@@ -286,7 +325,8 @@ void RegisterCoreVerbs(VerbRegistry& verbs) {
   verbs.Add({L"msg", L"msg N [ARG [ARG [ARG]]]  (ARG: \"text\", integer, null, kind=K [mode=M])",
              MsgVerb});
   verbs.Add({L"expect",
-             L"expect prompt TEXT | msgbox TEXT | transcript CATEGORY TEXT | output TEXT",
+             L"expect prompt TEXT | msgbox TEXT | transcript CATEGORY TEXT | output TEXT | "
+             L"file PATH TEXT | exists PATH",
              ExpectVerb});
   verbs.Add({L"strict", L"strict on|off", StrictVerb});
   verbs.Add({L"echo", L"echo TEXT", EchoVerb});

@@ -9,7 +9,9 @@
 #include "ghLDCase.h"
 #include "ghLoadCombination.h"
 #include "ghNL.h"
+#include "ghMemberResultFile.h"
 #include "ghParaSPre.h"
+#include "ghResultFileSet.h"
 
 // The folder and the open result files of a model.
 struct ghResultFiles {
@@ -32,6 +34,9 @@ class ghProData {
   ghNLCheck m_NLCheck;          // force-equilibrium check data by load case and storey-tower key
   // Name of a model-check code (over-limit code modulo 1000: codes reach 123).
   static CString GetPMCheckErrName(int code);
+  // The numbered result files and the index of the member result file.
+  ghResultFileSet m_ResultFileSet;
+  ghMemberResultIndex m_ResultIndex;
 
   static std::array<int, 340> MakeOldCasePos() {
     std::array<int, 340> a;

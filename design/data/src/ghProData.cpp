@@ -10,6 +10,8 @@ void ghProData::Clear() {
   m_LDCase.Clear();
   m_LDCaseSG.Clear();
   m_NLCheck.Clear();
+  m_ResultFileSet.CloseAllResultFiles();
+  m_ResultIndex.Clear();
 }
 
 CString ghProData::GetPMCheckErrName(int code) {

@@ -4,6 +4,7 @@
 // Constructed at library load, destroyed at unload.
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 
 #include <windows.h>
@@ -17,6 +18,8 @@
 
 class ghFeaData;
 class FeaResultReaderInterface;
+class ghRunSteps;
+class ghFloorDrivers;
 
 // A sub-model kind: its switch, its current number and the project design data of each number.
 struct ghSubModelSel {
@@ -119,9 +122,32 @@ class ghDesignRun {
   // Parses the storey text of the custom design choices ("1-3, 5 7-7").
   static std::set<int> ParseFloorText(const CString& text);
 
-  // The run core (design of one model) is not built yet: both log it and leave the state alone.
+  // ---- the run core (design/run) ----
+  // Designs the model or sub-model that the current project data and the selection describe.
   void Run();
+  // Designs the section-optimised model.
   void RunOptimisedDesign();
+  // Whole-building statistics and floor-by-floor member design of the selected model.
+  void DesignBuilding();
+  void FormCombinedAxialRatios();
+  // The question of a run over a failed analysis ("计算有误，是否继续" with the sub-model).
+  CString FormRunQuestion() const;
+  // Which model the pre-processing data shows: kind (0 whole model, 1 calculation project,
+  // 2 few-wall frame, 3 tower or frame, 4 performance sub-model, 5 linear model) and two codes.
+  struct ModelSelection {
+    int kind = 0;
+    int a = 0;
+    int b = 0;
+  };
+  ModelSelection SelectedModel() const;
+  // The step table of the run (every step of the sequence by name) and the drivers of the storey.
+  ghRunSteps& Steps();
+  ghFloorDrivers& Drivers();
+  // Weak storeys that the test by the storey shear-capacity ratio marked (the second design pass
+  // runs when there is one).
+  int m_nWeakStoreys = 0;
+  // What reported "not available" in the last Run (empty: the whole model was designed).
+  std::map<std::wstring, int> m_LastNotAvailable;
 
   // Names under which the run commands know these operations.
   void BindResultSets() { CreateResultReaders(); }
@@ -138,6 +164,8 @@ class ghDesignRun {
   bool m_bDynamicThreads = false;
 
  private:
+  std::shared_ptr<ghRunSteps> m_pSteps;
+  std::shared_ptr<ghFloorDrivers> m_pDrivers;
   static void DeleteProDataMap(std::map<int, ghProData*>& map);
 };
 

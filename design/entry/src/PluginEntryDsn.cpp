@@ -4,6 +4,8 @@
 
 #include <win32/modules.h>
 #include <zav_spara/zavspara.h>
+#include <DrwData.h>
+#include <zavSModRel.h>
 #include <zavSPre.h>
 #include <zavfea.h>
 #include <zavshost.h>
@@ -102,6 +104,8 @@ void EnsureDesignStarted() {
   // The results library is an outside library found by name: its stand-in registers here.
   zavplat::RegisterFeaModule();
   zavplat::SPreSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
+  zavplat::DrwSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
+  zavplat::ModRelSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   CZAVDESIGNApp::Instance().InitInstance();
 }
 

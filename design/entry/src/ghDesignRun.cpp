@@ -56,10 +56,10 @@ void ghDesignRun::ReadCustomVersion() {
     GetPrivateProfileStringA(section, key, "0", buffer, sizeof buffer, path.c_str());
     return std::atoi(buffer);
   };
-  m_nHostMode1 = read("LDCASE", "MODE");
+  m_nHostMode1 = read("MODE1", "MODE1");
   m_nQKMT = read("QKMT", "QKMT");
-  m_nCustomMatSteel = read("CUSTOMMAT", "STEEL");
-  m_nHostMode4 = read("PARA", "MODE");
+  m_nCustomMatSteel = read("CUSTOMMATSTEEL", "CUSTOMMATSTEEL");
+  m_nHostMode4 = read("MODE4", "MODE4");
   m_nCalcType = read("CALCTYPE", "CALCTYPE");
 }
 
@@ -215,14 +215,4 @@ std::set<int> ghDesignRun::ParseFloorText(const CString& text) {
     }
   }
   return floors;
-}
-
-void ghDesignRun::Run() {
-  QProcessUI_AddLogStr(L"design run core: not available");
-  dsnReport(dsnLog::kWarn, L"design run core: not available");
-}
-
-void ghDesignRun::RunOptimisedDesign() {
-  QProcessUI_AddLogStr(L"design run core: not available");
-  dsnReport(dsnLog::kWarn, L"design run core: not available");
 }

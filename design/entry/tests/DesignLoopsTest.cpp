@@ -45,8 +45,8 @@ TEST_F(DesignLoopsTest, TwoTowersAreDesignedInTurnInTheirFolders) {
   RunSubModelDesignLoop(static_cast<int>(SubKind::Tower), ghMethod::ProjectFolder());
   const std::vector<std::wstring> lines = ProcessLogLines();
   const std::vector<std::wstring> expected = {
-      L"分塔设计：", L"", L"    ----分塔设计，共2塔，当前塔号：1----", L"", L"design run core: not available",
-      L"", L"    ----分塔设计，共2塔，当前塔号：2----", L"", L"design run core: not available",
+      L"分塔设计：", L"", L"    ----分塔设计，共2塔，当前塔号：1----", L"",
+      L"", L"    ----分塔设计，共2塔，当前塔号：2----", L"",
       L"", L"    ----整体模型----", L""};
   EXPECT_EQ(lines, expected);
   ghDesignRun& run = DesignRun();
@@ -65,7 +65,7 @@ TEST_F(DesignLoopsTest, TowersAreSkippedForPortalFramesAndTheFewWallModelHasItsL
   RunSubModelDesignLoop(static_cast<int>(SubKind::Tower), ghMethod::ProjectFolder());
   EXPECT_TRUE(ProcessLogLines().empty());
   RunSubModelDesignLoop(static_cast<int>(SubKind::FewWall), ghMethod::ProjectFolder());
-  const std::vector<std::wstring> expected = {L"", L"    ----按框架设计----", L"", L"design run core: not available",
+  const std::vector<std::wstring> expected = {L"", L"    ----按框架设计----", L"",
                                               L"", L"    ----基本模型----", L""};
   EXPECT_EQ(ProcessLogLines(), expected);
   EXPECT_EQ(DesignRun().m_nSQKJRunning, 0);

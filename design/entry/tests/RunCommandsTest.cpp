@@ -82,12 +82,17 @@ TEST_F(RunCommandsTest, EachCommandRunsItsFrame) {
     EXPECT_EQ(dsntest::CountOf(L"linelog", row.lineLog ? row.lineLog : L""), row.lineLog ? 1 : 0);
     EXPECT_EQ(DesignRun().m_nRunKind, row.runKind);
     EXPECT_EQ(zavplat::host::StubCalls(L"zavspre_gendata"), row.genData);
-    EXPECT_EQ(dsntest::CountOf(L"msgbox", L"Load zavfea.dll failed!"), row.runKind == 0 ? 0 : row.analysis ? 8 : 4);
+    // The analysis binds the result sets and fails; the design binds them again when none could
+    // be bound.
+    EXPECT_EQ(dsntest::CountOf(L"msgbox", L"Load zavfea.dll failed!"), row.runKind == 0 ? 0 : 8);
     EXPECT_EQ(StubsAfterDesign(), row.runKind == 0 ? std::vector<std::wstring>{} : row.followUps);
     EXPECT_EQ(dsntest::Has(L"cmdline", L"切换菜单前"), row.printed);
     EXPECT_EQ(std::wstring(QGetCurrentRibbonLabel().GetString()), row.runKind ? L"IDDSN_DSP" : L"IDSPRE_ROOT");
     EXPECT_EQ(dsntest::Has(L"winproc", L"exception filter set"), row.handlers);
-    EXPECT_EQ(dsntest::Has(L"log", L"design run core: not available"), row.runKind != 0);
+    // After a failed analysis the run entry asks (no answer: No) and designs nothing; a design-only
+    // run selects the whole model in the pre-processing data.
+    EXPECT_EQ(dsntest::Has(L"msgbox", L" 计算有误，是否继续?"), row.runKind != 0 && row.runKind != 4);
+    EXPECT_EQ(dsntest::Has(L"spre", L"select model 0 0 0"), row.runKind == 4);
     ReleaseModelProject(ModelProjectHolder::Global());
     zavplat::host::ResetHost();
     zavplat::host::AddDefaultStubs();
@@ -168,12 +173,13 @@ TEST_F(RunCommandsTest, DispatcherQuestionsByState) {
     NewProject(c.state);
     zavplat::Transcript::Instance().Clear();
     if (c.answer) Answer(c.answer);
+    DesignRun().m_nRunKind = 4;  // design only: the run entry asks nothing about the analysis
     dsndesign();
     if (c.box)
       EXPECT_TRUE(dsntest::Has(L"msgbox", c.box)) << c.state;
     else
       EXPECT_EQ(zavplat::Transcript::Instance().Count(L"msgbox"), 0u);
-    EXPECT_EQ(dsntest::Has(L"log", L"design run core: not available"), c.designs) << c.state;
+    EXPECT_EQ(dsntest::Has(L"spre", L"select model 0 0 0"), c.designs) << c.state;
     EXPECT_TRUE(dsntest::Has(L"stub", L"zavcftwsswall_dsnCFTWSSWall_Calculate"));
     DesignRun().CloseRunLog();
   }

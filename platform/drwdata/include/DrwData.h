@@ -1,6 +1,10 @@
 // The detailing data library, as far as the design library calls it: the application
 // configuration folder and the detailing project of the current model.
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <afxstr.h>
 
 class vivIduvazaVazi {
@@ -10,8 +14,39 @@ class vivIduvazaVazi {
   static CString GetAppConfigPath();
 };
 
-// The detailing project of the current model. No detailing data is built here: the project is
-// empty (no floors), and its operations are recorded in the transcript ("drwdata").
+// A detailing storey: its state, and its beam and column segments by pre-processing member index
+// (PMNo - 1), each with its precast mark.
+class drwModelFloor {
+ public:
+  int m_nIndex = 0;  // from 0
+  int m_nState = 1;  // 0 or less, or 4: must be rebuilt
+  std::vector<int> m_BeamPrecast;    // one entry per beam segment
+  std::vector<int> m_ColumnPrecast;  // one entry per column segment
+  int GetState() const { return m_nState; }
+  // Rebuilds the storey's segments (recorded; the state becomes 1).
+  void Rebuild();
+  // Refreshes the storey with a set of flags (recorded).
+  void Refresh(unsigned flags);
+  int NumBeamSeg() const { return static_cast<int>(m_BeamPrecast.size()); }
+  int NumColSeg() const { return static_cast<int>(m_ColumnPrecast.size()); }
+};
+
+// Calculated lengths of portal-frame columns.
+class drwMGColCalcLen {
+ public:
+  // Regenerates the frame data of the calculation (recorded).
+  static void RegenAllFrameData();
+};
+
+// Continuous beams of the detailing data.
+class drwCntBeam {
+ public:
+  static void SetDefaultGenMethod(int method);
+};
+
+// The detailing project of the current model, read from "drwdata.json" of the project folder
+// (README); without the file the project has no floors. Its operations are recorded in the
+// transcript ("drwdata").
 class drwProjectInfo {
  public:
   static void ClearData();
@@ -19,12 +54,19 @@ class drwProjectInfo {
   static int LoadProjectInfo(const wchar_t* path);
   static void SetUsePrecastModule(int on);
   static int NumFloor();
+  // 1 after LoadProjectInfo until ClearData.
+  static int IsProjectLoaded();
   // 0: the column and brace detailing was loaded or regenerated; here 1 (nothing to load).
   static int LoadOrRegenRcCntColBrace();
   static void InitRcBeamFlrs(int flag);
-  // The detailing floor at an index; null here (no floors).
-  static void* FloorAt(int index);
+  // The detailing floor at an index (from 0); null when the project has no such floor.
+  static drwModelFloor* FloorAt(int index);
   static void SetCodeFamily(int family);
   static int UsePrecastModule();
   static int CodeFamily();
 };
+
+namespace zavplat {
+// Where the project folder comes from (the library that reads the data installs it).
+void DrwSetFolderSource(std::function<std::wstring()> source);
+}  // namespace zavplat

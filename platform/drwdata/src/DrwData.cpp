@@ -1,38 +1,118 @@
 #include "DrwData.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <json/json.h>
+
 #include <zavshost.h>
 #include <testkit/transcript.h>
+#include <testkit/utf8.h>
+#include <win32/files.h>
 
 namespace {
 struct DrwState {
   int precast = 0;
   int codeFamily = 0;
+  int loaded = 0;
+  std::vector<std::unique_ptr<drwModelFloor>> floors;
 };
 DrwState& S() {
   static DrwState s;
   return s;
 }
+std::function<std::wstring()>& FolderSource() {
+  static std::function<std::wstring()> source;
+  return source;
+}
 void Note(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"drwdata", text); }
+
+std::vector<int> Marks(const Json::Value& v) {
+  std::vector<int> out;
+  for (const auto& x : v) out.push_back(x.asInt());
+  return out;
+}
+
+// Reads "drwdata.json" of the project folder: {"floors": [{"state": 1, "beams": [precast marks],
+// "columns": [precast marks]}]}. A missing file gives no floors; a broken one is logged.
+void LoadFloors() {
+  S().floors.clear();
+  const std::wstring folder = FolderSource() ? FolderSource()() : std::wstring();
+  if (folder.empty()) return;
+  std::string path = zavplat::ToHostPath(folder);
+  if (path.back() != '/') path += '/';
+  path += "drwdata.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string t = text.str();
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  Json::Value root;
+  std::string errors;
+  if (!reader->parse(t.data(), t.data() + t.size(), &root, &errors) || !root.isObject()) {
+    Note(zavplat::WideFromUtf8("cannot read " + path));
+    return;
+  }
+  int index = 0;
+  for (const auto& f : root["floors"]) {
+    auto floor = std::make_unique<drwModelFloor>();
+    floor->m_nIndex = index++;
+    floor->m_nState = f.get("state", 1).asInt();
+    floor->m_BeamPrecast = Marks(f["beams"]);
+    floor->m_ColumnPrecast = Marks(f["columns"]);
+    S().floors.push_back(std::move(floor));
+  }
+}
 }  // namespace
+
+void drwModelFloor::Rebuild() {
+  m_nState = 1;
+  Note(L"Rebuild floor " + std::to_wstring(m_nIndex));
+}
+void drwModelFloor::Refresh(unsigned flags) {
+  Note(L"Refresh floor " + std::to_wstring(m_nIndex) + L" " + std::to_wstring(flags));
+}
+void drwMGColCalcLen::RegenAllFrameData() { Note(L"RegenAllFrameData"); }
+void drwCntBeam::SetDefaultGenMethod(int method) { Note(L"SetDefaultGenMethod " + std::to_wstring(method)); }
+
+namespace zavplat {
+void DrwSetFolderSource(std::function<std::wstring()> source) {
+  FolderSource() = std::move(source);
+  S().floors.clear();
+}
+}  // namespace zavplat
 
 CString vivIduvazaVazi::GetAppConfigPath() { return QGetAppDataPath(); }
 
 void drwProjectInfo::ClearData() {
-  S() = DrwState{};
+  S().precast = 0;
+  S().codeFamily = 0;
+  S().floors.clear();
+  S().loaded = 0;
   Note(L"ClearData");
 }
 int drwProjectInfo::LoadProjectInfo(const wchar_t* path) {
   Note(std::wstring(L"LoadProjectInfo ") + (path ? path : L"(current)"));
+  LoadFloors();
+  S().loaded = 1;
   return 1;
 }
 void drwProjectInfo::SetUsePrecastModule(int on) {
   S().precast = on;
   Note(L"SetUsePrecastModule " + std::to_wstring(on));
 }
-int drwProjectInfo::NumFloor() { return 0; }
+int drwProjectInfo::IsProjectLoaded() { return S().loaded; }
+int drwProjectInfo::NumFloor() { return static_cast<int>(S().floors.size()); }
 int drwProjectInfo::LoadOrRegenRcCntColBrace() { return 1; }
 void drwProjectInfo::InitRcBeamFlrs(int flag) { Note(L"InitRcBeamFlrs " + std::to_wstring(flag)); }
-void* drwProjectInfo::FloorAt(int) { return nullptr; }
+drwModelFloor* drwProjectInfo::FloorAt(int index) {
+  return index >= 0 && index < NumFloor() ? S().floors[static_cast<std::size_t>(index)].get() : nullptr;
+}
 void drwProjectInfo::SetCodeFamily(int family) {
   S().codeFamily = family;
   Note(L"SetCodeFamily " + std::to_wstring(family));

@@ -24,6 +24,38 @@ class FeaResultReaderInterface {
   virtual double GetMaxSeismicAngle() = 0;
   // How many sections the member's stored record has (0 when none).
   virtual int GetMemberSectionCount(int member, int loadCase) = 0;
+
+  // ---- tables of the whole-building steps: false / 0 when the results hold no such table ----
+  // Mode count (0 without modal results).
+  virtual int GetModeCount() { return 0; }
+  // The seismic directions of the analysis (degrees) into `angles`; their count.
+  virtual int GetSeismicAngles(double* /*angles*/, int /*capacity*/) { return 0; }
+  // Six storey forces of a mode.
+  virtual bool GetModalStoreyForce(int /*mode*/, int /*storey*/, int /*tower*/, double* /*values6*/) { return false; }
+  // Storey stiffness of a storey-tower (six values: the three kinds in x and y).
+  virtual bool GetStoreyStiffness(int /*storey*/, int /*tower*/, double* /*values6*/) { return false; }
+  // Modal component of a node's displacements (m, rad).
+  virtual bool GetNodeModalDisp(int /*node*/, int /*mode*/, double* /*disp6*/) { return false; }
+  // Storey lateral forces of a case.
+  virtual bool GetStoreyLateralForce(int /*loadCase*/, int /*storey*/, int /*tower*/, double* /*values6*/) { return false; }
+  // Vertical seismic force of a storey-tower (kN).
+  virtual bool GetVerticalSeismicForce(int /*storey*/, int /*tower*/, double& /*value*/) { return false; }
+  // Random-simulation storey shear of a direction (0 x, 1 y).
+  virtual bool GetRandomShear(int /*storey*/, int /*tower*/, int /*direction*/, double& /*value*/) { return false; }
+  // The reference point of the results (m).
+  virtual bool GetReferencePoint(double* /*xyz*/) { return false; }
+  // Properties of an isolator (up to `capacity`); `known` 1 when the solver gave them.
+  virtual int GetIsolator(int /*number*/, double* /*props*/, int /*capacity*/, int& known) {
+    known = 0;
+    return 0;
+  }
+  // Number of result blocks.
+  virtual int GetBlockCount() { return 0; }
+  // Hands a case's storey forces to the solver and solves it statically; no solver here: recorded,
+  // answers -1.
+  virtual int SolveStoreyForces(int /*loadCase*/, const double* /*forces*/, int /*count*/) { return -1; }
+  // Drops the tables the reader holds.
+  virtual void Release() {}
 };
 
 class FeaResultsInterface {

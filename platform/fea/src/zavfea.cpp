@@ -35,7 +35,30 @@ struct ResultData {
   std::map<std::tuple<int, int, int>, std::vector<double>> storeys;  // (case, storey, tower) -> 6
   std::vector<double> periods;
   double maxSeismicAngle = 0.0;
+  // Tables of the whole-building steps: table name -> key fields -> values.
+  std::map<std::string, std::map<std::vector<int>, std::vector<double>>> keyed;
+  std::vector<double> seismicAngles, referencePoint;
+  int blocks = 0;
 };
+
+// The keyed tables of the result file: name, key fields, value field.
+struct KeyedTable {
+  const char* name;
+  std::vector<const char*> keys;
+  const char* values;
+};
+const std::vector<KeyedTable>& KeyedTables() {
+  static const std::vector<KeyedTable> tables = {
+      {"modalStoreyForces", {"mode", "storey", "tower"}, "values"},
+      {"storeyStiffness", {"storey", "tower"}, "values"},
+      {"modalDisp", {"node", "mode"}, "disp"},
+      {"lateralForces", {"case", "storey", "tower"}, "values"},
+      {"verticalSeismic", {"storey", "tower"}, "value"},
+      {"randomShears", {"storey", "tower", "direction"}, "value"},
+      {"isolators", {"number", "known"}, "props"},
+  };
+  return tables;
+}
 
 std::vector<double> Numbers(const Json::Value& v) {
   std::vector<double> out;
@@ -73,6 +96,19 @@ bool Parse(const std::string& path, const std::string& text, ResultData& data) {
       data.storeys[{s["case"].asInt(), s["storey"].asInt(), s["tower"].asInt()}] = Numbers(s["values"]);
     data.periods = Numbers(root["periods"]);
     data.maxSeismicAngle = root.get("maxSeismicAngle", 0.0).asDouble();
+    for (const KeyedTable& t : KeyedTables()) {
+      if (!root.isMember(t.name)) continue;
+      auto& table = data.keyed[t.name];
+      for (const auto& row : root[t.name]) {
+        std::vector<int> key;
+        for (const char* k : t.keys) key.push_back(row.get(k, 0).asInt());
+        const Json::Value& v = row[t.values];
+        table[key] = v.isArray() ? Numbers(v) : std::vector<double>{v.asDouble()};
+      }
+    }
+    data.seismicAngles = Numbers(root["seismicAngles"]);
+    data.referencePoint = Numbers(root["referencePoint"]);
+    data.blocks = root.get("blocks", 0).asInt();
   } catch (const std::exception& e) {
     Note("cannot read " + path + ": " + e.what());
     data = ResultData{};
@@ -113,8 +149,62 @@ class Reader : public FeaResultReaderInterface {
     const auto it = data_.members.find({member, loadCase});
     return it == data_.members.end() ? 0 : static_cast<int>(it->second.size() / 6);
   }
+  int GetModeCount() override { return static_cast<int>(data_.periods.size()); }
+  int GetSeismicAngles(double* angles, int capacity) override {
+    const int n = static_cast<int>(data_.seismicAngles.size());
+    for (int i = 0; angles && i < n && i < capacity; ++i) angles[i] = data_.seismicAngles[i];
+    return n;
+  }
+  bool GetModalStoreyForce(int mode, int storey, int tower, double* v) override {
+    return Fill("modalStoreyForces", {mode, storey, tower}, v, 6);
+  }
+  bool GetStoreyStiffness(int storey, int tower, double* v) override { return Fill("storeyStiffness", {storey, tower}, v, 6); }
+  bool GetNodeModalDisp(int node, int mode, double* v) override { return Fill("modalDisp", {node, mode}, v, 6); }
+  bool GetStoreyLateralForce(int loadCase, int storey, int tower, double* v) override {
+    return Fill("lateralForces", {loadCase, storey, tower}, v, 6);
+  }
+  bool GetVerticalSeismicForce(int storey, int tower, double& value) override {
+    return Fill("verticalSeismic", {storey, tower}, &value, 1);
+  }
+  bool GetRandomShear(int storey, int tower, int direction, double& value) override {
+    return Fill("randomShears", {storey, tower, direction}, &value, 1);
+  }
+  bool GetReferencePoint(double* xyz) override {
+    if (data_.referencePoint.size() < 3 || !xyz) return false;
+    for (int i = 0; i < 3; ++i) xyz[i] = data_.referencePoint[static_cast<std::size_t>(i)];
+    return true;
+  }
+  int GetIsolator(int number, double* props, int capacity, int& known) override {
+    known = 0;
+    const auto t = data_.keyed.find("isolators");
+    if (t == data_.keyed.end()) return 0;
+    for (const auto& [key, values] : t->second) {
+      if (key[0] != number) continue;
+      known = key[1];
+      const int n = static_cast<int>(values.size());
+      for (int i = 0; props && i < n && i < capacity; ++i) props[i] = values[static_cast<std::size_t>(i)];
+      return n;
+    }
+    return 0;
+  }
+  int GetBlockCount() override { return data_.blocks; }
+  int SolveStoreyForces(int loadCase, const double*, int count) override {
+    Note("storey forces of case " + std::to_string(loadCase) + " (" + std::to_string(count) +
+         " values) handed over: no solver here");
+    return -1;
+  }
 
  private:
+  // Copies `n` values of a keyed table's row (missing values 0); false without the row.
+  bool Fill(const char* table, const std::vector<int>& key, double* out, int n) const {
+    const auto t = data_.keyed.find(table);
+    if (t == data_.keyed.end() || !out) return false;
+    const auto row = t->second.find(key);
+    if (row == t->second.end()) return false;
+    for (int i = 0; i < n; ++i) out[i] = i < static_cast<int>(row->second.size()) ? row->second[static_cast<std::size_t>(i)] : 0.0;
+    return true;
+  }
+
   const ResultData& data_;
 };
 

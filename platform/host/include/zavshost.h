@@ -132,6 +132,9 @@ int QRunUICommand(const CString& command, const CString& args, int flag);
 // ---- script mode and script parameters ----
 bool IsRunScript();
 void SetRunScript(bool on);
+// The user state of the running script (a module sets 1 while it works, 0 when done).
+void SetScriptUserState(int state);
+int GetScriptUserState();
 // The next parameter of the running script command ("-name value"); false when none is left.
 bool GetScriptParam(CString& param);
 // Splits "-name value" at the first blank: name "-name", value "value". False without a name.

@@ -228,6 +228,13 @@ void SetRunScript(bool on) {
   Record(L"script", on ? L"on" : L"off");
 }
 
+void SetScriptUserState(int state) {
+  S().scriptUserState = state;
+  Record(L"script", L"user state " + std::to_wstring(state));
+}
+
+int GetScriptUserState() { return S().scriptUserState; }
+
 bool GetScriptParam(CString& param) {
   auto& q = S().scriptParams;
   if (q.empty()) return false;

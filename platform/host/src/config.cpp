@@ -60,6 +60,7 @@ void ResetState() {
   s.combos[L"id_floors"] = std::make_unique<QCuiComboBoxEdit>(L"ID_Floors");
   s.lastBox = MessageBoxRecord{};
   s.runScript = false;
+  s.scriptUserState = 0;
   s.scriptParams.clear();
   s.cleaners.clear();
   s.sections.clear();

@@ -43,6 +43,7 @@ struct State {
   std::map<std::wstring, std::unique_ptr<QCuiComboBoxEdit>> combos;  // keys lower case
   MessageBoxRecord lastBox;
   bool runScript = false;
+  int scriptUserState = 0;
   std::deque<std::wstring> scriptParams;
   std::vector<Cleaner> cleaners;
   std::vector<std::unique_ptr<MonitorSection>> sections;

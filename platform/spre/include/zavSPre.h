@@ -63,6 +63,15 @@ class FP {
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
   // 1 when the column has the attribute (3: portal-frame column).
   virtual int IsColumnAttr(int column, int attribute) = 0;
+  // The nodes of the walls of a storey (the file's "walls": storey and nodes); their count.
+  virtual int GetStoreyWallNodes(int storey, int*& nodes) = 0;
+  // The standard storey of a natural storey (the file's "standard"; the storey itself without).
+  virtual int GetStoreyStandard(int storey) = 0;
+  // 1 when the element is excluded from the design (the readers skip it).
+  virtual int IsElemExcluded(int element) = 0;
+  // A property of an element (beam or column) by its database column name ("KZDJ", "ConGrade",
+  // "PMMatType", "Tran", "BK", "HN", "BetaE", "ZZXJM" ...); 0 when the element has none.
+  virtual int GetElemProp(int element, const char* name, double& value) = 0;
   // Model part of an element (a negated number: a beam), of a planar member; below 1: none.
   virtual int GetElemPartNo(int element) = 0;
   virtual int GetPlanarPartNo(int planar) = 0;
@@ -76,6 +85,13 @@ class FP {
 // The pre-processing data of the open project; null when the project folder has no "spre.json"
 // or it cannot be read (a log line names the file). Read again when the file changed.
 FP* GetFP();
+
+// Makes the pre-processing data show a model: kind 0 the whole model, 1 the separate calculation
+// project, 2 the few-wall frame model, 3 tower or frame a, 4 the performance sub-model (a, b),
+// 5 the linear model. The file holds one model: every selection answers from it (recorded).
+void FPSelectModel(int kind, int a, int b);
+// The last selection (kind, a, b).
+void FPGetSelectedModel(int& kind, int& a, int& b);
 
 // Tower record of a storey-tower.
 struct STow {

@@ -27,6 +27,8 @@ struct StoreyTower {
 struct Member {
   int storey = 0, tower = 0, noInStorey = 0, modelNo = 0, first = 0, second = 0;
   std::vector<int> attributes;
+  int excluded = 0;
+  std::map<std::string, double> props;  // properties by their database column names
 };
 struct Node {
   std::array<double, 3> xyz{};
@@ -49,6 +51,8 @@ class Data : public FP {
   std::wstring fewWall, underground;
   int singleFrames = 0;
   int storeyCount = 0;
+  std::map<int, int> standard;  // natural storey -> standard storey
+  std::map<int, std::vector<int>> wallNodes;  // storey -> nodes of its walls
 
   int GetStoreyCount() override { return storeyCount; }
   int GetTowerStructSystem(int tower) override {
@@ -115,6 +119,32 @@ class Data : public FP {
   int IsColumnAttr(int column, int attribute) override {
     const auto& a = M(columns, column).attributes;
     return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int GetStoreyWallNodes(int storey, int*& out) override {
+    const auto it = wallNodes.find(storey);
+    return Out(out, it == wallNodes.end() ? std::vector<int>{} : it->second);
+  }
+  int GetStoreyStandard(int storey) override {
+    const auto it = standard.find(storey);
+    return it == standard.end() ? storey : it->second;
+  }
+  int IsElemExcluded(int element) override {
+    const Member* m = Elem(element);
+    return m && m->excluded ? 1 : 0;
+  }
+  int GetElemProp(int element, const char* name, double& value) override {
+    const Member* m = Elem(element);
+    const auto it = m && name ? m->props.find(name) : std::map<std::string, double>::const_iterator{};
+    if (!m || !name || it == m->props.end()) return 0;
+    value = it->second;
+    return 1;
+  }
+  const Member* Elem(int element) const {
+    for (const auto* map : {&columns, &beams}) {
+      const auto it = map->find(element);
+      if (it != map->end()) return &it->second;
+    }
+    return nullptr;
   }
   int GetElemPartNo(int element) override {
     const auto it = elemParts.find(element);
@@ -210,6 +240,10 @@ Member ReadMember(const Json::Value& m) {
   r.first = ends.size() > 0 ? ends[0] : 0;
   r.second = ends.size() > 1 ? ends[1] : 0;
   r.attributes = Ints(m["attributes"]);
+  r.excluded = m.get("excluded", 0).asInt();
+  const Json::Value& props = m["props"];
+  if (props.isObject())
+    for (const auto& name : props.getMemberNames()) r.props[name] = props[name].asDouble();
   return r;
 }
 
@@ -228,6 +262,7 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
     for (const auto& s : root["storeys"]) {
       const int storey = s["number"].asInt();
       d->storeyCount = std::max(d->storeyCount, storey);
+      d->standard[storey] = s.get("standard", storey).asInt();
       for (const auto& t : s["towers"]) {
         const int tower = t["tower"].asInt();
         d->storeyTowers[storey].push_back(tower);
@@ -253,6 +288,8 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
         d->segments[t["tower"].asInt()].first.push_back(seg[0].asInt()),
             d->segments[t["tower"].asInt()].second.push_back(seg[1].asInt());
     }
+    for (const auto& w : root["walls"])
+      for (const auto& n : w["nodes"]) d->wallNodes[w["storey"].asInt()].push_back(n.asInt());
     for (const auto& n : root["nodes"]) {
       Node& node = d->nodes[n["number"].asInt()];
       node.xyz = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};
@@ -367,3 +404,21 @@ void SPreSetFolder(const std::wstring& folder) {
   C().data.reset();
 }
 }  // namespace zavplat
+
+namespace {
+int g_selection[3] = {0, 0, 0};
+}  // namespace
+
+void FPSelectModel(int kind, int a, int b) {
+  g_selection[0] = kind;
+  g_selection[1] = a;
+  g_selection[2] = b;
+  zavplat::Transcript::Instance().Record(
+      L"spre", L"select model " + std::to_wstring(kind) + L" " + std::to_wstring(a) + L" " + std::to_wstring(b));
+}
+
+void FPGetSelectedModel(int& kind, int& a, int& b) {
+  kind = g_selection[0];
+  a = g_selection[1];
+  b = g_selection[2];
+}

@@ -1,0 +1,24 @@
+// The designed frame beam: the fields the beam floor driver fills. Its design steps come with
+// the beam member design; until then a beam read by the driver stays not designed.
+#pragma once
+#include "ghComFrameMember.h"
+
+class ghComBeam : public ghComFrameMember {
+ public:
+  static constexpr int kSections = 9;
+
+  int m_nBeamType = 3;  // 3 frame beam, 4 non-frame beam / cantilever span, 5 coupling beam ...
+  int m_nEndSupI = 1;   // 1 no vertical member, 3 column, 6-8 braces, 9 wall
+  int m_nEndSupJ = 1;
+  int m_nNodeI = 0;     // model joints of the two ends (pre-processing node numbers)
+  int m_nNodeJ = 0;
+  float m_fLb = 0;      // length, m
+  int m_nCantilever = 0;
+  int m_nRedistBeam = 0;
+
+  int SectionCount() const override { return kSections; }
+
+ protected:
+  void WriteOwn(CFile& file) const override;
+  bool ReadOwn(CFile& file) override;
+};

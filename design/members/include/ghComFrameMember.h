@@ -1,0 +1,54 @@
+// What the floor drivers fill in a designed beam or column before its design: identity, ends,
+// kind codes and the standard (per load case) internal forces at the member's sections. The
+// record is written to and read back from the member result file by the member itself.
+#pragma once
+#include <map>
+#include <vector>
+
+#include "ghMemberResultFile.h"
+
+class FeaResultReaderInterface;
+
+class ghComFrameMember : public ghResultRecord {
+ public:
+  static constexpr int kComponents = 6;  // N, Vx, Vy, T, Mx, My at a section
+
+  // ---- identity ----
+  int m_nFloor = 0;    // natural storey, from 1
+  int m_nTower = 0;
+  int m_nNo = 0;       // member number in the storey
+  int m_nWholeNo = 0;  // whole-building number (the pre-processing element number)
+  int m_nId = 0;       // model object number
+  // ---- kind, materials, grades (pre-processing properties) ----
+  int m_nComKind = 1;   // material code (6 for g = 101, else PMMatType)
+  int m_nSectType = 1;  // section type: 1 concrete, 2 steel, 3, 10 steel-reinforced, 101 ...
+  int m_nConGrade = 0;
+  int m_nSteelKind = 0;
+  int m_nKZDJ = 0;      // seismic grade (70101-70106)
+  int m_nKZDJGZ = 0;    // seismic grade of the detailing measures
+  int m_nMainBar = 0;
+  int m_nHoopBar = 0;
+  int m_nTarget1 = 70501;  // performance targets: normal section, inclined section
+  int m_nTarget2 = 70501;
+  int m_nPrecast = 0;
+  // 0 until the member's own design ran; the drivers leave it 0 while member design is not built.
+  int m_nDesigned = 0;
+  // ---- standard forces: load-case number -> sections x components ----
+  std::map<int, std::vector<double>> m_NL;
+
+  int ResultFloor() const override { return m_nFloor; }
+  int ResultNumber() const override { return m_nWholeNo; }
+  void Write(CFile& file) const override;
+  // 0 on a short read (the member is then left cleared).
+  int Read(CFile& file);
+  // Takes the forces of the cases at the member's sections from a result table (by the member's
+  // whole-building number); a case the table does not hold is left out.
+  void ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases);
+  // Sections per load case of the force table.
+  virtual int SectionCount() const = 0;
+
+ protected:
+  // The kind's own fields after the common ones.
+  virtual void WriteOwn(CFile& file) const = 0;
+  virtual bool ReadOwn(CFile& file) = 0;
+};

@@ -1,0 +1,76 @@
+#include "ghComBeam.h"
+#include "ghComColumnFields.h"
+#include "ghResultIO.h"
+
+#include <zavfea.h>
+
+using ghResultIO::Get;
+using ghResultIO::Put;
+
+void ghComFrameMember::Write(CFile& f) const {
+  for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
+                m_nKZDJ, m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nTarget1, m_nTarget2, m_nPrecast, m_nDesigned})
+    Put(f, v);
+  Put(f, static_cast<int>(m_NL.size()));
+  for (const auto& [ldCase, values] : m_NL) {
+    Put(f, ldCase);
+    Put(f, static_cast<int>(values.size()));
+    for (double v : values) Put(f, v);
+  }
+  WriteOwn(f);
+}
+
+int ghComFrameMember::Read(CFile& f) {
+  m_NL.clear();
+  bool ok = true;
+  for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
+                 &m_nSteelKind, &m_nKZDJ, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nTarget1, &m_nTarget2, &m_nPrecast,
+                 &m_nDesigned})
+    ok = ok && Get(f, *v);
+  int cases = 0;
+  ok = ok && ghResultIO::GetCount(f, cases, 2 * sizeof(int));
+  for (int i = 0; ok && i < cases; ++i) {
+    int ldCase = 0, n = 0;
+    ok = Get(f, ldCase) && ghResultIO::GetCount(f, n, sizeof(double));
+    std::vector<double> values(static_cast<std::size_t>(ok ? n : 0));
+    for (double& v : values) ok = ok && Get(f, v);
+    if (ok) m_NL[ldCase] = std::move(values);
+  }
+  ok = ok && ReadOwn(f);
+  if (!ok) m_NL.clear();
+  return ok ? 1 : 0;
+}
+
+void ghComFrameMember::ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases) {
+  m_NL.clear();
+  if (!table) return;
+  const int sections = SectionCount();
+  for (int c : cases) {
+    std::vector<double> forces(static_cast<std::size_t>(sections * kComponents));
+    if (table->GetLineMemberForce(m_nWholeNo, c, sections, forces.data())) m_NL[c] = std::move(forces);
+  }
+}
+
+void ghComBeam::WriteOwn(CFile& f) const {
+  for (int v : {m_nBeamType, m_nEndSupI, m_nEndSupJ, m_nNodeI, m_nNodeJ, m_nCantilever, m_nRedistBeam}) Put(f, v);
+  Put(f, m_fLb);
+}
+
+bool ghComBeam::ReadOwn(CFile& f) {
+  bool ok = true;
+  for (int* v : {&m_nBeamType, &m_nEndSupI, &m_nEndSupJ, &m_nNodeI, &m_nNodeJ, &m_nCantilever, &m_nRedistBeam})
+    ok = ok && Get(f, *v);
+  return ok && Get(f, m_fLb);
+}
+
+void ghComColumn::WriteOwn(CFile& f) const {
+  for (int v : {m_nColKind, m_nBK, m_nCorner, m_nNodeTop, m_nNodeBottom}) Put(f, v);
+  Put(f, m_fLength);
+  Put(f, m_fBetaE);
+}
+
+bool ghComColumn::ReadOwn(CFile& f) {
+  bool ok = true;
+  for (int* v : {&m_nColKind, &m_nBK, &m_nCorner, &m_nNodeTop, &m_nNodeBottom}) ok = ok && Get(f, *v);
+  return ok && Get(f, m_fLength) && Get(f, m_fBetaE);
+}

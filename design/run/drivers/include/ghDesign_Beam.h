@@ -1,0 +1,52 @@
+// The beam floor driver: the designed beams of the storey being designed, their chains and the
+// beams at each joint.
+#pragma once
+#include <mfc/collections.h>
+
+#include "ghComBeam.h"
+#include "ghDriverFrame.h"
+#include "ghMemberResultFile.h"
+
+// A main-beam chain: its number, its beams (not owned) and their directions.
+class ghComMainBeam {
+ public:
+  virtual ~ghComMainBeam() = default;
+  int m_nNo = 0;
+  CArray<ghComBeam*, ghComBeam*> m_arrBeam;
+  CArray<int, int> m_arrDir;
+};
+
+class ghDesign_Beam {
+ public:
+  using BeamList = CArray<ghComBeam*, ghComBeam*>;
+
+  ghDesign_Beam();
+  ~ghDesign_Beam();
+  ghDesign_Beam(const ghDesign_Beam&) = delete;
+  ghDesign_Beam& operator=(const ghDesign_Beam&) = delete;
+
+  void Clear();
+  // Builds the storey's beams (identity, ends and their support codes, forces of the cases at 9
+  // sections); 1 when read. A storey without detailing data keeps no beams.
+  int Read(int floor, const ghFloorInputs& in);
+  // Beams by the model joint of their ends.
+  void IndexBeamsByNode();
+  // The beams at a joint; null for a joint without beams.
+  const BeamList* GetBeamsAtNode(int node) const;
+  void FormDesignData();
+  // The parallel design loop and the follow-up step; the count of beams not designed.
+  int Design(const ghMemberDesignFn<ghComBeam>& design = {});
+  // The follow-up of the design loop: ordinary bars of prestressed beams (parameter 125 not 0).
+  void ReadPresBeamBars();
+  // Rebuilds the beams from the member result file at the positions of the index; 0 (and no
+  // beams) when a record cannot be read. The chains come with the chain step.
+  int ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams);
+
+  CArray<ghComBeam*, ghComBeam*> m_arrBeam;
+  CArray<ghComMainBeam*, ghComMainBeam*> m_arrMainBeam;
+  CMap<int, int, int, int> m_mapBeamToMain{10};
+  CMap<int, int, BeamList*, BeamList*> m_mapNodeBeams{10};
+
+ private:
+  void DeleteNodeLists();
+};

@@ -1,0 +1,168 @@
+#include "ghDesign_Beam.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include <DrwData.h>
+#include <zavSPre.h>
+#include <zavfea.h>
+
+#include "dsnReport.h"
+#include "ghMethod.h"
+
+ghDesign_Beam::ghDesign_Beam() {
+  m_mapBeamToMain.InitHashTable(17);
+  m_mapNodeBeams.InitHashTable(17);
+}
+
+ghDesign_Beam::~ghDesign_Beam() { Clear(); }
+
+void ghDesign_Beam::Clear() {
+  DeleteAll(m_arrBeam);
+  DeleteAll(m_arrMainBeam);
+  m_mapBeamToMain.RemoveAll();
+  DeleteNodeLists();
+}
+
+void ghDesign_Beam::DeleteNodeLists() {
+  POSITION pos = m_mapNodeBeams.GetStartPosition();
+  while (pos) {
+    int node = 0;
+    BeamList* list = nullptr;
+    m_mapNodeBeams.GetNextAssoc(pos, node, list);
+    delete list;
+  }
+  m_mapNodeBeams.RemoveAll();
+}
+
+namespace {
+
+double Distance(FP& fp, int a, int b) {
+  double xa = 0, ya = 0, za = 0, xb = 0, yb = 0, zb = 0;
+  fp.GetNodeCoord(a, xa, ya, za);
+  fp.GetNodeCoord(b, xb, yb, zb);
+  return std::sqrt((xa - xb) * (xa - xb) + (ya - yb) * (ya - yb) + (za - zb) * (za - zb));
+}
+
+// Support codes of the storey's nodes: the upper node of a column 3 (5 for a transfer column,
+// 4 for a boundary column), a node of a wall 9. Braces (6-8) come with the brace driver.
+std::unordered_map<int, int> SupportNodes(FP& fp, int storey) {
+  std::unordered_map<int, int> codes;
+  int* nodes = nullptr;
+  const int walls = fp.GetStoreyWallNodes(storey, nodes);
+  for (int i = 0; i < walls; ++i) codes[nodes[i]] = 9;
+  int* columns = nullptr;
+  const int n = fp.GetStoreyColumns(storey, columns);
+  const std::vector<int> list(columns, columns + n);
+  for (int c : list) {
+    int upper = 0, lower = 0;
+    fp.GetColumnNodes(c, upper, lower);
+    codes[upper] = ElemProp(fp, c, "BK") == 1.0 ? 4 : ElemProp(fp, c, "Tran") == 1.0 ? 5 : 3;
+  }
+  return codes;
+}
+
+}  // namespace
+
+int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
+  LogStep(L"读取梁数据");
+  Clear();
+  if (!in.pFP || !in.pFloor) return 0;
+  FP& fp = *in.pFP;
+  int* beams = nullptr;
+  const int n = fp.GetStoreyBeams(floor, beams);
+  const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
+  // Support code of an end: a column's code at its upper node, else a wall's, else 1 (free).
+  const std::unordered_map<int, int> codes = SupportNodes(fp, floor);
+  const auto support = [&](int node) {
+    const auto it = codes.find(node);
+    return it == codes.end() ? 1 : it->second;
+  };
+  const bool precast = ghMethod::IntPara(1901) == 1;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const int element = list[k];
+    if (fp.IsElemExcluded(element)) continue;
+    // The model beam's index (PMNo, from 1; the position in the storey when the data has none)
+    // names the detailing segment; a beam without one is left out of the storey.
+    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
+    if (pm <= 0 || pm > in.pFloor->NumBeamSeg()) continue;
+    auto* b = new ghComBeam;
+    b->m_nFloor = floor;
+    b->m_nTower = fp.GetBeamTower(element);
+    b->m_nNo = fp.GetBeamNoInStorey(element);
+    if (b->m_nNo <= 0) b->m_nNo = static_cast<int>(m_arrBeam.GetSize()) + 1;
+    b->m_nWholeNo = element;
+    b->m_nId = fp.GetBeamModelNo(element);
+    fp.GetBeamNodes(element, b->m_nNodeI, b->m_nNodeJ);
+    b->m_fLb = static_cast<float>(Distance(fp, b->m_nNodeI, b->m_nNodeJ));
+    b->m_nEndSupI = support(b->m_nNodeI);
+    b->m_nEndSupJ = support(b->m_nNodeJ);
+    // A span with a free end is a cantilever (non-frame beam).
+    if ((b->m_nEndSupI == 1) != (b->m_nEndSupJ == 1)) {
+      b->m_nCantilever = 1;
+      b->m_nBeamType = 4;
+    }
+    b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
+    ReadMaterialsAndGrades(fp, element, *b);
+    b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
+    b->ReadForces(in.pForces, in.cases);
+    m_arrBeam.Add(b);
+  }
+  IndexBeamsByNode();
+  return 1;
+}
+
+void ghDesign_Beam::IndexBeamsByNode() {
+  DeleteNodeLists();
+  // The map starts with 17 buckets; a storey of many beams gets a table of its size (about two
+  // joints per beam), so that a look-up stays short.
+  const INT_PTR joints = 2 * m_arrBeam.GetSize();
+  m_mapNodeBeams.InitHashTable(static_cast<UINT>(joints > 17 ? joints | 1 : 17));
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
+    ghComBeam* b = m_arrBeam[i];
+    if (!b) continue;
+    for (int node : {b->m_nNodeI, b->m_nNodeJ}) {
+      BeamList* list = nullptr;
+      if (!m_mapNodeBeams.Lookup(node, list)) {
+        list = new BeamList;
+        m_mapNodeBeams[node] = list;
+      }
+      list->Add(b);
+    }
+  }
+}
+
+const ghDesign_Beam::BeamList* ghDesign_Beam::GetBeamsAtNode(int node) const {
+  BeamList* list = nullptr;
+  return m_mapNodeBeams.Lookup(node, list) ? list : nullptr;
+}
+
+void ghDesign_Beam::FormDesignData() {
+  LogStep(L"生成梁设计数据");
+  // The beam's design data (its section-check object) comes with the beam member design.
+}
+
+int ghDesign_Beam::Design(const ghMemberDesignFn<ghComBeam>& design) {
+  LogStep(L"梁设计");
+  const int notDesigned = RunDesignLoop(m_arrBeam, L"梁", true, design);
+  ReadPresBeamBars();
+  return notDesigned;
+}
+
+void ghDesign_Beam::ReadPresBeamBars() {
+  if (ghMethod::IntPara(125) == 0) return;
+  LogStep(L"读取预应力梁普通钢筋");
+  // The ordinary bars of prestressed beams come from the prestress database of the detailing
+  // project, which is not part of this system.
+  dsnNotAvailable(L"prestress database (PstDb): ordinary bars of prestressed beams");
+}
+
+int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams) {
+  Clear();
+  if (!file || !ReadMembersFromFile(*file, beams, m_arrBeam)) {
+    Clear();
+    return 0;
+  }
+  IndexBeamsByNode();
+  return 1;
+}

@@ -1,0 +1,8 @@
+#include "ghFloorDrivers.h"
+
+ghFloorRecords ghFloorDrivers::Records() const {
+  ghFloorRecords records;
+  for (INT_PTR i = 0; i < m_Beam.m_arrBeam.GetSize(); ++i) records[1].push_back(m_Beam.m_arrBeam[i]);
+  for (INT_PTR i = 0; i < m_Column.m_arrColumn.GetSize(); ++i) records[3].push_back(m_Column.m_arrColumn[i]);
+  return records;
+}

@@ -1,0 +1,397 @@
+// The beam and column floor drivers on small storeys: reading, the node index, clearing, the
+// design loop with its per-member lines and debug stop.
+#include <omp.h>
+
+#include <sstream>
+
+#include <DrwData.h>
+#include <mfc/ui/messages.h>
+#include <zav_spara/zavspara.h>
+#include <zavSPre.h>
+
+#include "DesignTestSupport.h"
+#include "ghDesign_Beam.h"
+#include "ghDesign_Column.h"
+#include "ghFeaData.h"
+#include "ghMethod.h"
+#include "ghResultFileSet.h"
+
+namespace {
+
+// Storey 1: columns 1 (top node 11) and 2 (top node 12, portal attribute); beams 5 (11-12),
+// 6 (12-13, free end 13: a cantilever) and 7 (11-12 again); storey 2 has no members.
+const char kSPre[] = R"({
+  "storeys": [{"number": 1, "towers": [{"tower": 1, "height": 3.0}]}, {"number": 2, "towers": [{"tower": 1}]}],
+  "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
+            {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
+            {"number": 13, "x": 8, "y": 0, "z": 3}],
+  "columns": [{"number": 1, "storey": 1, "tower": 1, "modelNo": 101, "nodes": [11, 1]},
+              {"number": 2, "storey": 1, "tower": 1, "modelNo": 102, "nodes": [12, 2], "attributes": [3]}],
+  "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "modelNo": 201, "nodes": [11, 12]},
+            {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "modelNo": 202, "nodes": [12, 13]},
+            {"number": 7, "storey": 1, "tower": 1, "noInStorey": 3, "modelNo": 203, "nodes": [11, 12]}]})";
+
+const char kResults[] = R"({"cases": [{"number": 1, "keyword": "DEAD", "name": "DEAD"}], "tables": {"0": [0]},
+  "members": [{"member": 5, "case": 1, "sections": [[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],
+     [0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[9,8,7,6,5,4]]},
+              {"member": 2, "case": 1, "sections": [[-50,0,0,0,0,0],[-60,0,0,0,0,0]]}]})";
+
+class DriversTest : public dsntest::DesignTest {
+ protected:
+  void SetUp() override {
+    DesignTest::SetUp();
+    NewProject(3000);
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+    dsntest::WriteFile(dir_ + "/spre.json", kSPre);
+    dsntest::WriteFile(dir_ + "/fea.results.json", kResults);
+    ASSERT_EQ(set_.Load(L"zavdesign", 0), 1);
+    ASSERT_EQ(set_.OpenFiles(L"fea.dat", CString(zavplat::WideFromUtf8(dir_).c_str())), 1);
+    set_.SelectResults(0, 0);
+    floor_.m_ColumnPrecast = {0, 1};
+    floor_.m_BeamPrecast = {0, 0, 0};
+    in_.pFP = GetFP();
+    in_.pForces = set_.Reader(0);
+    in_.cases = {1};
+    in_.pFloor = &floor_;
+    DesignRun().OpenRunLog();
+  }
+  void TearDown() override {
+    DebugMemberNo() = 0;
+    omp_set_num_threads(1);
+    zavplat::SPreSetFolder(L"");
+    DesignTest::TearDown();
+  }
+  std::vector<std::string> LogLines(const char* containing) {
+    DesignRun().CloseRunLog();
+    CString folder;
+    ghMethod::Instance().GetCurProPath(2, folder);
+    const CString path = ghMethod::JoinPath(folder, L"dsnlog.log");
+    std::istringstream text(dsntest::ReadFile(zavplat::Utf8FromWide(path.GetString())));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(text, line);)
+      if (line.find(containing) != std::string::npos) out.push_back(line.substr(line.find(']') + 2));
+    return out;
+  }
+  ghFeaData set_;
+  drwModelFloor floor_;
+  ghFloorInputs in_;
+};
+
+// A beam that counts its deletions.
+int g_deleted = 0;
+struct CountedBeam : ghComBeam {
+  ~CountedBeam() override { ++g_deleted; }
+};
+
+}  // namespace
+
+TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
+  ghDesign_Beam beams;
+  ASSERT_EQ(beams.Read(1, in_), 1);
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 3);
+  struct Row { int whole, supI, supJ, cantilever, type; };
+  for (const Row& r : {Row{5, 3, 3, 0, 3}, Row{6, 3, 1, 1, 4}, Row{7, 3, 3, 0, 3}}) {
+    const ghComBeam* b = beams.m_arrBeam[r.whole - 5];
+    EXPECT_EQ(b->m_nWholeNo, r.whole);
+    EXPECT_EQ(b->m_nEndSupI, r.supI) << r.whole;
+    EXPECT_EQ(b->m_nEndSupJ, r.supJ) << r.whole;
+    EXPECT_EQ(b->m_nCantilever, r.cantilever) << r.whole;
+    EXPECT_EQ(b->m_nBeamType, r.type) << r.whole;
+  }
+  EXPECT_FLOAT_EQ(beams.m_arrBeam[0]->m_fLb, 6.0f);
+  const auto& nl = beams.m_arrBeam[0]->m_NL.at(1);
+  ASSERT_EQ(nl.size(), 54u);  // 9 sections of six components
+  EXPECT_EQ(nl[0], 1);
+  EXPECT_EQ(nl[53], 4);
+  EXPECT_TRUE(beams.m_arrBeam[1]->m_NL.empty());  // no forces for that member: no case
+  const auto* at12 = beams.GetBeamsAtNode(12);
+  ASSERT_NE(at12, nullptr);
+  EXPECT_EQ(at12->GetSize(), 3);
+  EXPECT_EQ(beams.GetBeamsAtNode(99), nullptr);
+  ASSERT_EQ(beams.Read(2, in_), 1);  // a storey without members
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, in_.pForces, in_.cases, nullptr}), 0);  // no detailing storey
+}
+
+TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
+  ghDesign_Column columns;
+  ASSERT_EQ(columns.Read(1, in_), 1);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nPrecast, 0);  // the precast switch (1901) is off
+  zavSetSPara(1901, 1);
+  ASSERT_EQ(columns.Read(1, in_), 1);
+  zavSParaReload();
+  ASSERT_EQ(columns.m_arrColumn.GetSize(), 2);
+  EXPECT_EQ(columns.m_arrColumn[0]->m_nColKind, 4);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nColKind, 8);  // portal-frame column
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nPrecast, 1);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_nNodeTop, 12);
+  EXPECT_FLOAT_EQ(columns.m_arrColumn[1]->m_fLength, 3.0f);
+  EXPECT_EQ(columns.m_arrColumn[1]->m_NL.at(1)[6], -60);
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  columns.FormJoints(beams, in_);  // no main columns yet
+  EXPECT_TRUE(columns.m_mapJointToMain.empty());
+  // With a main column over column 2 its top joint lists the three beams once each.
+  auto* main = new ghComMainColumn;
+  main->m_nNo = 1;
+  main->m_arrColumn.Add(columns.m_arrColumn[1]);
+  columns.m_arrMainColumn.Add(main);
+  columns.FormJoints(beams, in_);
+  EXPECT_TRUE(columns.m_mapJointToMain.empty());  // no joint relations: the beams at the top node
+  EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, (std::vector<int>{5, 6, 7}));
+  columns.FormColumnMainIndex();
+  EXPECT_EQ(columns.m_mapColumnToMain.at(2), 1);
+  EXPECT_EQ(LogLines("no main columns").size(), 1u);
+}
+
+TEST_F(DriversTest, ClearDeletesEveryMemberOnce) {
+  ghDesign_Beam beams;
+  g_deleted = 0;
+  for (int i = 0; i < 3; ++i) beams.m_arrBeam.Add(new CountedBeam);
+  beams.m_arrBeam.Add(nullptr);
+  beams.m_arrMainBeam.Add(new ghComMainBeam);
+  beams.IndexBeamsByNode();
+  beams.Clear();
+  EXPECT_EQ(g_deleted, 3);
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(beams.m_arrMainBeam.GetSize(), 0);
+  EXPECT_EQ(beams.m_mapNodeBeams.GetCount(), 0);
+}
+
+TEST_F(DriversTest, DesignLoopLinesInOrderWithOneThreadAndTheDebugStopOnce) {
+  omp_set_num_threads(1);
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  DebugMemberNo() = 6;
+  Answer(IDOK);
+  std::vector<int> designed;
+  const int notDesigned = beams.Design([&](ghComBeam& b) {
+    designed.push_back(b.m_nWholeNo);
+    return b.m_nWholeNo == 7 ? 0 : 1;
+  });
+  EXPECT_EQ(notDesigned, 1);
+  EXPECT_EQ(designed, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(dsntest::CountOf(L"msgbox", L"定位到该构件"), 1);
+  EXPECT_EQ(LogLines("正在进行梁设计"),
+            (std::vector<std::string>{"            正在进行梁设计：层 1 编号 1 全楼编号 5 线程号 0",
+                                      "            正在进行梁设计：层 1 编号 2 全楼编号 6 线程号 0",
+                                      "            正在进行梁设计：层 1 编号 3 全楼编号 7 线程号 0"}));
+}
+
+TEST_F(DriversTest, EmptyStoreyWritesOnlyTheStepLinesAndTheFollowUp) {
+  ghDesign_Beam beams;
+  EXPECT_EQ(beams.Design(), 0);
+  zavSetSPara(125, 1);  // prestress data used: the follow-up has its line
+  EXPECT_EQ(beams.Design(), 0);
+  zavSParaReload();
+  EXPECT_EQ(LogLines("梁设计").size(), 2u);
+  EXPECT_EQ(LogLines("读取预应力梁普通钢筋").size(), 1u);  // silent with parameter 125 at 0
+}
+
+TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
+  ghDesign_Column columns;
+  columns.Read(1, in_);
+  const std::string path = dir_ + "/m.data";
+  {
+    CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeCreate | CFile::modeReadWrite);
+    columns.m_arrColumn[1]->Write(f);
+  }
+  CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeReadWrite);
+  ghComColumn back;
+  ASSERT_EQ(back.Read(f), 1);
+  EXPECT_EQ(back.m_nWholeNo, 2);
+  EXPECT_EQ(back.m_nColKind, 8);
+  EXPECT_EQ(back.m_NL.at(1)[0], -50);
+  f.SetLength(f.GetLength() - 2);  // cut: the read fails and leaves no forces
+  f.Seek(0, CFile::begin);
+  ghComColumn cut;
+  EXPECT_EQ(cut.Read(f), 0);
+  EXPECT_TRUE(cut.m_NL.empty());
+}
+
+namespace {
+
+// One column (element 1, nodes 2 over 1) and one beam (element 2) with the given properties.
+std::string OneMember(const std::string& columnProps, const std::string& beamProps, int excluded = 0) {
+  return R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 0, "y": 0, "z": 3},
+              {"number": 3, "x": 6, "y": 0, "z": 3}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1], "props": {)" + columnProps + R"(}}],
+    "beams": [{"number": 2, "storey": 1, "tower": 1, "nodes": [2, 3], "excluded": )" + std::to_string(excluded) +
+         R"(, "props": {)" + beamProps + "}}]}";
+}
+
+}  // namespace
+
+TEST_F(DriversTest, ColumnKindsGradesAndBetaEFromThePreprocessingProperties) {
+  struct Case {
+    const char* props;
+    int kind, corner;
+    float betaE;
+  };
+  int n = 0;
+  for (const Case& c : {Case{R"("Tran": 1, "BK": 1)", 7, 1, 1.0f}, Case{R"("BK": 1)", 6, 1, 1.0f},
+                        Case{R"("GZZ": 1, "Tran": 1)", 9, 1, 1.0f}, Case{R"("Portal": 1)", 8, 1, 1.0f},
+                        Case{R"("ZCZZ": 1, "Corner": 1)", 10, 3, 1.0f}, Case{R"("PortalKFZ": 1)", 11, 1, 1.0f},
+                        Case{R"("HN": 1, "BetaE": -0.8)", 4, 1, 1.0f}, Case{R"("BetaE": -0.8)", 4, 1, 0.8f}}) {
+    const std::string folder = dir_ + "/k" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", OneMember(c.props, ""));
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    ghDesign_Column columns;
+    columns.Read(1, in_);
+    ASSERT_EQ(columns.m_arrColumn.GetSize(), 1) << c.props;
+    EXPECT_EQ(columns.m_arrColumn[0]->m_nColKind, c.kind) << c.props;
+    EXPECT_EQ(columns.m_arrColumn[0]->m_nCorner, c.corner) << c.props;
+    EXPECT_FLOAT_EQ(columns.m_arrColumn[0]->m_fBetaE, c.betaE) << c.props;
+  }
+}
+
+TEST_F(DriversTest, MaterialsGradesAndPerformanceTargets) {
+  struct Case {
+    const char* props;
+    int p1607, p1601, p1603, matSteel;
+    int comKind, sectType, steelKind, t1, t2;
+  };
+  int n = 0;
+  for (const Case& c : {
+           Case{R"("PMMatType": 5, "SteelKind": 2.6, "KZDJ": 70103)", 0, 0, 160301, 0, 5, 2, 3, 70501, 70501},
+           Case{R"("PMMatType": 101)", 0, 0, 160301, 0, 6, 1, 0, 70501, 70501},
+           Case{R"("PMMatType": 1001)", 0, 0, 160301, 1, 1001, 2, 0, 70501, 70501},
+           Case{R"("DZXJM": 5, "DZZJM": 3)", 1, 160104, 160302, 0, 0, 1, 0, 70504, 70501},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160104, 160301, 0, 0, 1, 0, 70502, 70503},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160101, 160301, 0, 0, 1, 0, 70502, 70503},
+           Case{R"("ZZXJM": 2, "ZZZJM": 1)", 0, 160101, 160301, 0, 0, 1, 0, 70501, 70501}}) {
+    const std::string folder = dir_ + "/m" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", OneMember("", c.props));
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    zavSetSPara(1607, c.p1607);
+    zavSetSPara(1601, c.p1601);
+    zavSetSPara(1603, c.p1603);
+    DesignRun().m_nCustomMatSteel = c.matSteel;
+    ghDesign_Beam beams;
+    beams.Read(1, in_);
+    ASSERT_EQ(beams.m_arrBeam.GetSize(), 1) << c.props;
+    const ghComBeam& b = *beams.m_arrBeam[0];
+    EXPECT_EQ(b.m_nComKind, c.comKind) << c.props;
+    EXPECT_EQ(b.m_nSectType, c.sectType) << c.props;
+    EXPECT_EQ(b.m_nSteelKind, c.steelKind) << c.props;
+    EXPECT_EQ(b.m_nTarget1, c.t1) << c.props;
+    EXPECT_EQ(b.m_nTarget2, c.t2) << c.props;
+  }
+  DesignRun().m_nCustomMatSteel = 0;
+  zavSParaReload();
+}
+
+TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut) {
+  dsntest::WriteFile(dir_ + "/x/spre.json", OneMember("", "", 1));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/x"));
+  in_.pFP = GetFP();
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);  // excluded
+  dsntest::WriteFile(dir_ + "/y/spre.json", OneMember(R"("PMNo": 3)", R"("PMNo": 2)"));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/y"));
+  in_.pFP = GetFP();
+  ghDesign_Column columns;
+  columns.Read(1, in_);
+  beams.Read(1, in_);
+  EXPECT_EQ(columns.m_arrColumn.GetSize(), 0);  // segment 3 of 2
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 1);      // segment 2 of 3
+}
+
+TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
+  ghDesign_Beam beams;
+  ghDesign_Column columns;
+  beams.Read(1, in_);
+  columns.Read(1, in_);
+  ghResultFileSet files;
+  files.m_strBaseFolder = CString(zavplat::WideFromUtf8(dir_).c_str());
+  ghMemberResultIndex index;
+  index.StartRun(1);
+  ghFloorRecords records;
+  for (INT_PTR i = 0; i < beams.m_arrBeam.GetSize(); ++i) records[1].push_back(beams.m_arrBeam[i]);
+  for (INT_PTR i = 0; i < columns.m_arrColumn.GetSize(); ++i) records[3].push_back(columns.m_arrColumn[i]);
+  ASSERT_EQ(SaveFloorDesignResults(files, index, 1, 1, records), 1);
+  CFile* file = files.GetResultFile(101);
+  ASSERT_EQ(ReadMemberResultIndex(file, index), 1);
+  ASSERT_EQ(ReadFloorResultIndex(file, 1, index), 1);
+  ghDesign_Beam backBeams;
+  ghDesign_Column backColumns;
+  ASSERT_EQ(backBeams.ReadFromResultFile(file, index.m_FloorLists[1]), 1);
+  ASSERT_EQ(backColumns.ReadFromResultFile(file, index.m_FloorLists[3]), 1);
+  ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
+  EXPECT_EQ(backBeams.m_arrBeam[1]->m_nCantilever, 1);
+  EXPECT_EQ(backBeams.m_arrBeam[0]->m_NL.at(1)[53], 4);
+  ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
+  ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
+  EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
+}
+
+TEST_F(DriversTest, JointsTakeBeamsWithinTenMillimetresOfALowerSegment) {
+  // A main column of two segments in the storey: the lower one up to node 21 (1.5 m), the top
+  // one up to node 11 (3 m); beam 5 meets joint 7 at 5 mm above node 21, beam 6 at 15 mm.
+  const char spre[] = R"({"storeys": [{"number": 1, "standard": 1, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 21, "x": 0, "y": 0, "z": 1.5},
+              {"number": 11, "x": 0, "y": 0, "z": 3, "modelNo": 911},
+              {"number": 22, "x": 0.1, "y": 0, "z": 1.505, "modelNo": 922},
+              {"number": 23, "x": 0.1, "y": 0, "z": 1.515, "modelNo": 923},
+              {"number": 13, "x": 6, "y": 0, "z": 1.5}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [21, 1]},
+                {"number": 2, "storey": 1, "tower": 1, "nodes": [11, 21]}],
+    "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [22, 13]},
+              {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [23, 13]}]})";
+  dsntest::WriteFile(dir_ + "/j/spre.json", spre);
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/j"));
+  dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/modrel.json",
+                     R"({"joints": [{"standard": 1, "node": 911, "joint": 7}, {"standard": 1, "node": 922, "joint": -7},
+                                    {"standard": 1, "node": 923, "joint": 7}]})");
+  in_.pFP = GetFP();
+  ghDesign_Beam beams;
+  ghDesign_Column columns;
+  beams.Read(1, in_);
+  columns.Read(1, in_);
+  ASSERT_EQ(columns.m_arrColumn.GetSize(), 2);
+  auto* main = new ghComMainColumn;
+  main->m_nNo = 1;
+  main->m_arrColumn.Add(columns.m_arrColumn[0]);  // chain order: the top segment last
+  main->m_arrColumn.Add(columns.m_arrColumn[1]);
+  columns.m_arrMainColumn.Add(main);
+  columns.FormJoints(beams, in_);
+  EXPECT_EQ(columns.m_mapJointToMain.at(7), 1);
+  EXPECT_EQ(columns.m_arrColumn[0]->m_TopBeams, std::vector<int>{5});  // 5 mm: at the lower segment
+  EXPECT_EQ(columns.m_arrColumn[1]->m_TopBeams, std::vector<int>{6});  // 15 mm: the top segment
+  EXPECT_TRUE(columns.m_arrColumn[0]->m_BottomBeams.empty());
+}
+
+TEST_F(DriversTest, EndSupportCodesFromColumnsAndWalls) {
+  // Beam 5 from the top of column 1 to node 12, beam 6 from node 12 to node 13 on a wall; the
+  // column at node 12 is the case's column.
+  struct Case {
+    const char* columnProps;
+    int supJ5;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"", 3}, Case{R"("Tran": 1)", 5}, Case{R"("BK": 1, "Tran": 1)", 4}}) {
+    const std::string folder = dir_ + "/s" + std::to_string(++n);
+    dsntest::WriteFile(folder + "/spre.json", std::string(R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
+      "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
+                {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
+                {"number": 13, "x": 9, "y": 0, "z": 3}, {"number": 14, "x": 12, "y": 0, "z": 3}],
+      "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [11, 1]},
+                  {"number": 2, "storey": 1, "tower": 1, "nodes": [12, 2], "props": {)") + c.columnProps + R"(}}],
+      "walls": [{"number": 1, "storey": 1, "nodes": [13, 14]}],
+      "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [11, 12]},
+                {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [12, 13]}]})");
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+    in_.pFP = GetFP();
+    ghDesign_Beam beams;
+    beams.Read(1, in_);
+    ASSERT_EQ(beams.m_arrBeam.GetSize(), 2);
+    EXPECT_EQ(beams.m_arrBeam[0]->m_nEndSupI, 3) << c.columnProps;
+    EXPECT_EQ(beams.m_arrBeam[0]->m_nEndSupJ, c.supJ5) << c.columnProps;
+    EXPECT_EQ(beams.m_arrBeam[1]->m_nEndSupJ, 9) << c.columnProps;  // a wall node
+    EXPECT_EQ(beams.m_arrBeam[1]->m_nCantilever, 0);
+  }
+}
