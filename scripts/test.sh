@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZAV_BUILD_DIR:-$here/build}
 "$here/scripts/setup.sh"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --timeout 300 -j "$(nproc)"

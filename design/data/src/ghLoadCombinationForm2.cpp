@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dsnReport.h"
-#include "ghComBase.h"
+#include "ghComColumnFields.h"
 #include "ghLDCaseEnv.h"
 #include "ghLoadCombination.h"
 #include "ghParaSPre.h"

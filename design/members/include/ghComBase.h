@@ -103,9 +103,3 @@ class ghComBase : public ghComObject {
   std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case  // material kind (2 and 6 steel kinds); the member's material record comes later
 };
 
-// The design column of the combination forming (member kind 3); its design comes with the
-// column design.
-class ghComColumn : public ghComBase {
- public:
-  int GetComKindCode() const override { return 3; }
-};

@@ -17,6 +17,7 @@ class ghComBeam : public ghComFrameMember {
   int m_nRedistBeam = 0;
 
   int SectionCount() const override { return kSections; }
+  int GetComKindCode() const override { return 1; }
 
  protected:
   void WriteOwn(CFile& file) const override;

@@ -19,6 +19,7 @@ class ghComColumn : public ghComFrameMember {
   std::vector<int> m_BottomBeams;
 
   int SectionCount() const override { return kSections; }
+  int GetComKindCode() const override { return 3; }
 
  protected:
   void WriteOwn(CFile& file) const override;

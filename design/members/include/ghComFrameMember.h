@@ -5,17 +5,17 @@
 #include <map>
 #include <vector>
 
+#include "ghComBase.h"
 #include "ghMemberResultFile.h"
 
 class FeaResultReaderInterface;
 
-class ghComFrameMember : public ghResultRecord {
+class ghComFrameMember : public ghComBase, public ghResultRecord {
  public:
   static constexpr int kComponents = 6;  // N, Vx, Vy, T, Mx, My at a section
 
   // ---- identity ----
   int m_nFloor = 0;    // natural storey, from 1
-  int m_nTower = 0;
   int m_nNo = 0;       // member number in the storey
   int m_nWholeNo = 0;  // whole-building number (the pre-processing element number)
   int m_nId = 0;       // model object number

@@ -5,7 +5,7 @@
 #include <zav_spara/zavspara.h>
 
 #include "DesignTestSupport.h"
-#include "ghComBase.h"
+#include "ghComColumnFields.h"
 #include "ghLDCaseEnv.h"
 #include "ghMethod.h"
 
