@@ -23,7 +23,9 @@
 #include "defservices/DefinitionReuse.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
+#include "project/ProjectCommands.h"
 #include "wall/ZAVWall.h"
 #include "wall/ZAVWallDef.h"
 
@@ -39,7 +41,7 @@ class ThreeStoreyFile : public ::testing::Test {
     base = CString((dir / "three").wstring().c_str());
   }
   void TearDown() override {
-    zavsvc::DeleteProjectContainer();
+    CloseCurrentProject();
     zavsvc::SetProjectFileName(CString());
     g_pGlobalOtherInfo = nullptr;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
@@ -100,7 +102,7 @@ Census Count() {
 }  // namespace
 
 TEST_F(ThreeStoreyFile, CountsPerKindAndStoreySurviveSaveAndReopen) {
-  zavsvc::CreateNewProject(base, 0);
+  CreateNewProject(base, 0);
   ASSERT_NE(g_pModelProject, nullptr);
   CZAVBzcInfo* first = CModelProject::GetCurrentBzc();
   ASSERT_NE(first, nullptr);
@@ -130,8 +132,8 @@ TEST_F(ThreeStoreyFile, CountsPerKindAndStoreySurviveSaveAndReopen) {
   EXPECT_EQ(before.members.at({second->GetID(), 21}), 2);
   const int secondId = second->GetID();
 
-  ASSERT_EQ(zavsvc::SaveProject(0), 1);
-  ASSERT_EQ(zavsvc::OpenProjectByPath(base, 0), 1);
+  ASSERT_EQ(WriteProjectFile(base), 1);
+  ASSERT_EQ(OpenModelFile(base + L".zav", 0), 1);
   const Census after = Count();
   EXPECT_EQ(after.members, before.members);
   EXPECT_EQ(after.zrcs, before.zrcs);
