@@ -6,6 +6,7 @@
 #include "ModelProject.h"
 #include "ModelTestSupport.h"
 #include "StoreyAssembly.h"
+#include "StoreySwitch.h"
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
 
@@ -169,6 +170,24 @@ TEST_F(StoreyRowsTest, SortingNumbersStoreysInRowOrder) {
   EXPECT_EQ(storeys[0], b);
   EXPECT_EQ(storeys[1], a);
   EXPECT_EQ(b->GetSortNo(), 1);
+}
+
+TEST_F(StoreyRowsTest, RangeTextJoinsRunsOfNaturalStoreyPositions) {
+  CZAVBzcInfo* a = NewStorey(3000);
+  CZAVBzcInfo* b = NewStorey(3000);
+  EXPECT_EQ(GetZrcRangeText(b), CString()) << "not assembled";
+  // Positions 1-8: a a a b a b a a.
+  const CZAVBzcInfo* order[] = {a, a, a, b, a, b, a, a};
+  int level = 0;
+  for (const CZAVBzcInfo* s : order) {
+    rows.rows.push_back(CStoreyRows::MakeRow(s, 3000, level, L""));
+    level += 3000;
+  }
+  rows.WriteAssembly();
+  EXPECT_EQ(GetZrcRangeText(a), CString(L"(第1-3、5、7-8自然层)"));
+  EXPECT_EQ(GetZrcRangeText(b), CString(L"(第4、6自然层)"));
+  EXPECT_EQ(FloorComboItemText(b, 2, false), CString(L"第2标准层 (第4、6自然层)"));
+  EXPECT_EQ(FloorComboItemText(b, 2, true), CString(L"TypeFlr 2 (第4、6自然层)"));
 }
 
 }  // namespace
