@@ -121,6 +121,10 @@ class CModelProject {
   static zavND::CZavProj* GetDataProj();
   static zavND::CZavProj* GetValidDataProj();
   void GlobalToDataModel(zavND::CZavProj* proj);
+  // The whole model into a data-model project (null: the container's own), emptied first;
+  // stamped with the data-source code and state flag 8.
+  void ConvertToDataModel(zavND::CZavProj* target);
+  static constexpr int kDataSourceCode = 20190520;
 
  private:
   m4vDbGroup* zrcGroup_ = nullptr;   // -5

@@ -5,6 +5,7 @@
 
 #include "ModelProject.h"
 #include "ModelTestSupport.h"
+#include "StoreyTestSupport.h"
 #include "StoreyAssembly.h"
 #include "StoreySwitch.h"
 #include "ZAVBzcInfo.h"
@@ -24,13 +25,7 @@ class StoreyRowsTest : public ::testing::Test {
     delete project;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
   }
-  CZAVBzcInfo* NewStorey(int height) {
-    CZAVBzcInfo* b = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    b->OpenforWrite();
-    b->SetHeight(height);
-    b->Close();
-    return b;
-  }
+  static CZAVBzcInfo* NewStorey(int height) { return zavtest::NewStoreyOfHeight(height); }
   static tagStruLayer Row(int height, int level) {
     tagStruLayer r;
     r.height = height;

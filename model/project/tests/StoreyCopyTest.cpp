@@ -5,6 +5,7 @@
 
 #include "ModelProject.h"
 #include "ModelTestSupport.h"
+#include "StoreyTestSupport.h"
 #include "StoreyCopy.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
@@ -23,10 +24,7 @@ class StoreyCopyTest : public ::testing::Test {
   void SetUp() override {
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
     project = zavtest::NewBoundProject();
-    source = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    source->OpenforWrite();
-    source->SetHeight(3300);
-    source->Close();
+    source = zavtest::NewStoreyOfHeight(3300);
     int id = 0;
     colDef = GetBlockIdIndex(FindOrAddColumnDef(1, 500, 500, 0, 0, 0, 0, 0, 6, 0, id, 1, L""));
     wallDef = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1));
