@@ -148,6 +148,10 @@ void OnLayerComboChanged(void*, void*) {
   }
   CZAVBzcInfo* storey = id == -1 ? g_pModelProject->GetSpaceBzc()
                                  : CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(static_cast<int>(id)));
+  if (!storey && id == -1) {
+    EntityEditScope edit;
+    storey = AddSpaceBzc();
+  }
   if (!storey) return;
   g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
   zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
