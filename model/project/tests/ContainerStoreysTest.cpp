@@ -16,18 +16,8 @@
 
 namespace {
 
-class ContainerStoreys : public ::testing::Test {
+class ContainerStoreys : public zavtest::StoreyProjectTest {
  protected:
-  void SetUp() override {
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    project = zavtest::NewBoundProject();
-  }
-  void TearDown() override {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-  }
   // Rows of storeys a, b stacked in this order, written into the model.
   void Assemble(std::initializer_list<CZAVBzcInfo*> order) {
     CStoreyRows rows;
@@ -38,7 +28,6 @@ class ContainerStoreys : public ::testing::Test {
     }
     rows.WriteAssembly();
   }
-  CModelProject* project = nullptr;
 };
 
 TEST_F(ContainerStoreys, SpatialStoreyNeedsAStandardStoreyToCopyFrom) {

@@ -13,18 +13,8 @@
 
 namespace {
 
-class StoreyRowsTest : public ::testing::Test {
+class StoreyRowsTest : public zavtest::StoreyProjectTest {
  protected:
-  void SetUp() override {
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    project = zavtest::NewBoundProject();
-  }
-  void TearDown() override {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-  }
   static CZAVBzcInfo* NewStorey(int height) { return zavtest::NewStoreyOfHeight(height); }
   static tagStruLayer Row(int height, int level) {
     tagStruLayer r;
@@ -43,7 +33,6 @@ class StoreyRowsTest : public ::testing::Test {
       if (auto* z = project->GetById<CZAVZrcInfo>(uid); z && !z->isErased()) out.push_back(z);
     return out;
   }
-  CModelProject* project = nullptr;
   CStoreyRows rows;
 };
 

@@ -19,21 +19,14 @@
 
 namespace {
 
-class StoreyCopyTest : public ::testing::Test {
+class StoreyCopyTest : public zavtest::StoreyProjectTest {
  protected:
   void SetUp() override {
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    project = zavtest::NewBoundProject();
+    StoreyProjectTest::SetUp();
     source = zavtest::NewStoreyOfHeight(3300);
     int id = 0;
     colDef = GetBlockIdIndex(FindOrAddColumnDef(1, 500, 500, 0, 0, 0, 0, 0, 6, 0, id, 1, L""));
     wallDef = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1));
-  }
-  void TearDown() override {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
   }
   static int Count(CZAVBzcInfo* b, int kind) {
     int n = 0;
@@ -50,7 +43,6 @@ class StoreyCopyTest : public ::testing::Test {
     for (CZAVNode* node : n) AddColumn(source, 0, colDef, node, 0, 0, 0, 0.0, 1);
     AddWall(source, 0, wallDef, g[0], 0, 0, 0, 0, 1);
   }
-  CModelProject* project = nullptr;
   CZAVBzcInfo* source = nullptr;
   CZAVNode* n[4] = {};
   CZAVGrid* g[4] = {};
