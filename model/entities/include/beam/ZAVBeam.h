@@ -12,6 +12,7 @@
 class CZAVGrid;
 class CZAVBzcInfo;
 class CZAVColumnDef;
+class CZAVBeamDef;
 class CZAVBeamYDef;
 namespace zavND {
 class CZavData_Beam;
@@ -55,6 +56,9 @@ class CZAVBeam : public CZAVEntity {
   // Body of the precast part, in the precast part's block.
   virtual void BuildPrecastMesh();
   virtual void BuildSectionLibraryMesh();
+  // Haunch solids of a straight beam between the body's ends (z as the body left them).
+  void BuildHaunchSolids(double x1, double y1, double z1, double x2, double y2, double z2, int B, int H,
+                         const m4vUniqueID& layer);
   // A section extruded along an arc in straight pieces (GlobalVariable::s_intCountofArcSegMent
   // per turn), z rising linearly from z1 to z2.
   void AppendArcSegments(int count, const double* xs, const double* ys, double cx, double cy, double z1,
@@ -81,6 +85,8 @@ class CZAVBeam : public CZAVEntity {
   int GetSectionWidth() const;
   int GetSectionHeight() const;
   CZAVColumnDef* GetDef() const;
+  // The beam definition at the definition index in the given database (null: the current project).
+  CZAVBeamDef* GetBeamDef(m4vDataBase* db) const;
 
   // Length in mm; 0 when the grid or a node is missing.
   int GetLength(double& length) const;
@@ -233,6 +239,8 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // The truss member-property colour; false when the build ends without the base redraw.
+  bool ApplyTrussColour();
   // A "CHG_SECT" vector: 1 when the definition was found or made and set.
   int ApplySectionChange(const std::vector<double>& v);
   // Hands the beam to the model repair's removal queue (nothing without one).
@@ -242,6 +250,11 @@ class CZAVBeam : public CZAVEntity {
   int defId_ = 0;
   ZavIndexList loads_;
 };
+
+// Outline changes of library sections drawn on beams: mirrored about the x axis; turned by
+// 270 degrees.
+void FlipOutlineAboutX(std::vector<std::vector<struct SSCS_Coord>>& loops);
+void RotateOutlineThreeQuarters(std::vector<std::vector<struct SSCS_Coord>>& loops);
 
 // The definition material value of any block through its virtual operation; 0 for others.
 int GetDefMaterial(const m4vDbBlock* block);
@@ -253,8 +266,16 @@ int GetDefMaterial(const m4vDbBlock* block);
 struct BeamSupportReaders {
   bool (*column)(const CZAVEntity* column, double& angle, int& sizeX, int& sizeY) = nullptr;
   double (*walls)(const CZAVEntity* node, int beamHeight) = nullptr;
+  // Thickness of a wall's definition; 0 without one.
+  int (*wallThickness)(const CZAVEntity* wall) = nullptr;
+  // The four plan corners of a column's footprint, in order; false when not a column.
+  bool (*columnCorners)(const CZAVEntity* column, m4vPoint2d out[4]) = nullptr;
 };
 void SetBeamSupportReaders(const BeamSupportReaders& r);
+// The wall's definition thickness through the reader; 0 without a reader or definition.
+int WallThickness(const CZAVEntity* wall);
+// The column's footprint corners through the reader; false without one.
+bool ColumnCorners(const CZAVEntity* column, m4vPoint2d out[4]);
 
 // Support width of a column for a grid direction: the size along local x when the angle
 // between them, rounded to whole degrees and brought into [0, 180), is at most 44 or at least

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ModelProject.h"
+#include "base/BlockLookups.h"
 #include "base/EntityProperties.h"
 #include "beam/ZAVBeam.h"
 #include "beam/ZAVBeamYDef.h"
@@ -54,9 +55,7 @@ bool SameWithin(const std::vector<int>& a, const std::vector<int>& b, double tol
 
 CZAVBeamYDef* CZAVBeam::GetHaunchDef(int pos) const {
   if (!ValidPosition(pos) || rec_.BeamYidNew[pos] == kNone) return nullptr;
-  const int idx = static_cast<int>(rec_.BeamYidNew[pos]);
-  if (database()) return CZAVBeamYDef::Cast(GetEntityByIndexInOwnerDb(this, idx));
-  return g_pModelProject ? CZAVBeamYDef::Cast(g_pModelProject->GetByIndex<CZAVEntity>(idx)) : nullptr;
+  return GetBeamYDefByIndex(this, static_cast<int>(rec_.BeamYidNew[pos]));
 }
 
 int CZAVBeam::GetHaunchId(int pos) const {

@@ -12,6 +12,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
+#include "beam/BeamSupport.h"
 #include "beam/PlacementCompare.h"
 #include "definitions/DefinitionFrame.h"
 #include "definitions/ZAVColumnDef.h"
@@ -60,8 +61,10 @@ bool GridPlanLength(const CZAVGrid* g, double& len, double& dirDeg) {
   return true;
 }
 
-// Support width at one end node: its first column, else its walls; 0 when nothing is known.
-double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
+// Support width at one end node: its first column, else its walls (the walls' own reader when
+// set), else the member crossing on another grid line; 0 when nothing is known.
+double SupportWidthAt(const CZAVBeam* beam, const CZAVGrid* grid, const CZAVNode* node, double gridDeg,
+                      int beamHeight) {
   std::vector<CZAVEntity*> cols;
   node->GetConnectedEntities(11, cols);
   for (CZAVEntity* c : cols) {
@@ -74,8 +77,8 @@ double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
     }
     return ColumnSupportWidth(angle, gridDeg, sx, sy);
   }
-  if (!g_supports.walls) return 0.0;
-  return g_supports.walls(node, beamHeight);
+  if (g_supports.walls) return g_supports.walls(node, beamHeight);
+  return BeamSupportWidth(beam, grid, gridDeg, beamHeight).WidthAt(node);
 }
 
 }  // namespace
@@ -83,6 +86,10 @@ double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
 void CZAVBeam::SetRemovalQueue(RemovalQueue q) { g_removalQueue = q; }
 void CZAVBeam::QueueRepair() { QueueForRemoval(this); }
 void SetBeamSupportReaders(const BeamSupportReaders& r) { g_supports = r; }
+bool ColumnCorners(const CZAVEntity* column, m4vPoint2d out[4]) {
+  return column && g_supports.columnCorners && g_supports.columnCorners(column, out);
+}
+int WallThickness(const CZAVEntity* wall) { return wall && g_supports.wallThickness ? g_supports.wallThickness(wall) : 0; }
 
 int ColumnSupportWidth(double columnAngle, double gridAngle, int sizeX, int sizeY) {
   const double diff = columnAngle - gridAngle;
@@ -219,6 +226,13 @@ CZAVColumnDef* CZAVBeam::GetDef() const {
   return CZAVColumnDef::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(defIndex_)));
 }
 
+CZAVBeamDef* CZAVBeam::GetBeamDef(m4vDataBase* db) const {
+  const int idx = static_cast<int>(defIndex_);
+  if (idx == -1) return nullptr;
+  if (db) return CZAVBeamDef::Cast(db->GetBlocktable()->GetBlock(idx));
+  return g_pModelProject ? CZAVBeamDef::Cast(g_pModelProject->GetByIndex<CZAVEntity>(idx)) : nullptr;
+}
+
 int CZAVBeam::GetSectionWidth() const {
   const CZAVColumnDef* d = GetDef();
   return d ? CZAVColumnDef::GetSectionSizeX(d) : 0;
@@ -317,7 +331,7 @@ double CZAVBeam::GetClearSpan() const {
   const CZAVNode* n1 = g->GetNode1();
   const CZAVNode* n2 = g->GetNode2();
   const int h = GetSectionHeight();
-  return len - 0.5 * (SupportWidthAt(n1, dir, h) + SupportWidthAt(n2, dir, h));
+  return len - 0.5 * (SupportWidthAt(this, g, n1, dir, h) + SupportWidthAt(this, g, n2, dir, h));
 }
 
 double CZAVBeam::GetGridLength() const {
