@@ -11,6 +11,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVInsert.h"
 #include "base/EntityProperties.h"
+#include "DataConverter.h"
 
 namespace {
 
@@ -309,6 +310,15 @@ int CZAVBzcInfo::CheckBeforeChange(int repair) {
 
 // --- natural storey ---
 
+int CZAVZrcInfo::EnsureID() {
+  if (GetID() == 0) {
+    const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
+    SetID(NormaliseNewId(0));
+    if (opened) Close();
+  }
+  return GetID();
+}
+
 void CZAVZrcInfo::SetData(int bzcId, int height, int level, int llReduce, int newId, const CString& zrcName) {
   rec_.BzcID = bzcId;
   SetValues(height, level, llReduce, zrcName);
@@ -337,8 +347,19 @@ void CZAVZrcInfo::GetValues(int& height, int& level, int& llReduce, CString& zrc
 
 namespace {
 
+// The references of a natural storey: from its own reference list when the assembly filled
+// it (one look-up each), else through the members of its standard storey.
 std::vector<m4vDbInsert*> ReferencesOf(const CZAVZrcInfo* z) {
   std::vector<m4vDbInsert*> refs;
+  m4vDbObjectTable* table = g_pModelProject ? g_pModelProject->GetEntityTable() : nullptr;
+  if (table && !z->GetSubIDs().empty()) {
+    const int me = GetBlockIdIndex(z);
+    for (unsigned idx : z->GetSubIDs()) {
+      auto* ins = CZAVInsert::Cast(table->GetEntity(static_cast<int>(idx)));
+      if (ins && !ins->isErased() && ins->GetZrcIndex() == me) refs.push_back(ins);
+    }
+    return refs;
+  }
   CZAVBzcInfo* bzc = BzcOfZrc(z);
   if (!bzc || !bzc->GetLayerGJ()) return refs;
   int ids[CZAVBzcInfo::kGroupIds];
@@ -398,3 +419,9 @@ zavND::CZavData_Zrc* CZAVZrcInfo::ToDataModel(zavND::CZavData_Zrc* data) const {
   CopyPropertiesToData(this, data);
   return data;
 }
+
+namespace {
+const bool kStoreyConverters =
+    (RegisterDataModelConverter(-4, true, &ConvertEntityToData<CZAVBzcInfo, zavND::CZavData_Bzc>),
+     RegisterDataModelConverter(-5, true, &ConvertEntityToData<CZAVZrcInfo, zavND::CZavData_Zrc>), true);
+}  // namespace
