@@ -21,7 +21,9 @@
 #include "core/EntityFactory.h"
 #include "defservices/DefinitionReuse.h"
 #include "definitions/ZAVColumnDef.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
+#include "project/ProjectCommands.h"
 #include "slab/ZAVSlab.h"
 
 namespace {

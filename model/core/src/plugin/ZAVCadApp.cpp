@@ -1,5 +1,8 @@
 #include "plugin/ZAVCadApp.h"
 
+#include <arrange/Prototype.h>
+#include <grid/GridTolerances.h>
+
 #include <windows.h>
 #include <cadfw.h>
 
@@ -47,6 +50,9 @@ int CZAVCadApp::ExitInstance() {
   started_ = false;
   steps_.freeReadBuffers();
   steps_.clearAnnotations(1);
+  // No lowered snap or merge distance, prototype or reference grid line outlives the session.
+  ResetGridTolerances();
+  ResetPlacementState();
   return 0;
 }
 
