@@ -16,6 +16,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
+#include "base/KindDispatch.h"
 #include "beam/ZAVBeam.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
@@ -63,16 +64,6 @@ AppWriter App(std::function<void(const Entity*, Data*)> write) {
   };
 }
 
-// A natural storey without a model id gets one now, so that its data object can carry it.
-int EnsureZrcId(CZAVZrcInfo* z) {
-  if (z->GetID() == 0) {
-    EntityWriteScope w(z);
-    z->SetID(NormaliseNewId(0));
-    if (g_pModelProject) g_pModelProject->IndexObject(z->GetID(), z);
-  }
-  return z->GetID();
-}
-
 struct DefKind {
   int kind;
   const wchar_t* what;
@@ -118,7 +109,7 @@ const std::vector<DefKind>& DefinitionKinds() {
       {-5, L"natural storeys", [](CZAVEntity* e) -> zavND::CZavData_Base* {
          CZAVZrcInfo* z = CZAVZrcInfo::Cast(e);
          if (!z) return nullptr;
-         auto* data = CreateDataDef<zavND::CZavData_Zrc>(IndexOf(z), EnsureZrcId(z));
+         auto* data = CreateDataDef<zavND::CZavData_Zrc>(IndexOf(z), z->EnsureID());
          z->ToDataModel(data);
          return data;
        }},
@@ -185,6 +176,22 @@ class MissingWriters {
   std::set<std::wstring> reported_;
 };
 
+// A placed element through the entity classes' own converter, with the identifiers the
+// conversion gives every placed element (its storey, its definition).
+zavND::CZavData_Base* FromKindDispatch(CZAVEntity* e, const zavND::CZavData_Bzc* storey) {
+  zavND::CZavData_Base* data = EntityToDataModel(e, nullptr, false);
+  if (auto* app = zavND::CZavData_App_Base::Cast(data)) {
+    app->SetLayeridNew(storey->GetidNew());
+    app->SetLayerID(storey->GetID());
+  }
+  if (auto* app = zavND::CZavData_App::Cast(data)) {
+    const int def = e->GetDefinitionIndex();
+    app->SetDefidNew(def < 0 ? zavND::kNoIdNew : static_cast<IdNew>(def));
+    app->SetDefID(e->GetDefinitionID());
+  }
+  return data;
+}
+
 template <class F>
 void ForEachLive(m4vDbGroup* g, CModelProject& project, F&& f) {
   if (!g) return;
@@ -228,7 +235,7 @@ void CModelProject::ConvertToDataModel(zavND::CZavProj* target) {
     if (!bzc) return;
     if (bzc->Is3DFloor()) {
       if (CZAVZrcInfo* lowest = bzc->GetLowestZrc()) {
-        auto* zrc = CreateDataDef<zavND::CZavData_Zrc>(IndexOf(lowest), EnsureZrcId(lowest));
+        auto* zrc = CreateDataDef<zavND::CZavData_Zrc>(IndexOf(lowest), lowest->EnsureID());
         lowest->ToDataModel(zrc);
         target->SetSpaceZrc(zrc);
         zrc->SetStateNULL();
@@ -241,11 +248,10 @@ void CModelProject::ConvertToDataModel(zavND::CZavProj* target) {
       m4vDbGroup* members = bzc->GetGroup(k.kind);
       data->ResizeGj(k.kind, members ? members->GetCount() : 0, 1);
       ForEachLive(members, *this, [&](int pos, CZAVEntity* m) {
-        zavND::CZavData_Base* member = k.write ? k.write(m, data) : nullptr;
-        if (!member) {
-          if (!k.write) missing.Note(k.what);
-          return;
-        }
+        // Kinds without a writer here go through the converters the entity classes register
+        // (which report a class not built yet themselves).
+        zavND::CZavData_Base* member = k.write ? k.write(m, data) : FromKindDispatch(m, data);
+        if (!member) return;
         data->SetAtGrow(pos, member);
         member->SetStateNULL();
       });
