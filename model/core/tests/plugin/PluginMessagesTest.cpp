@@ -12,6 +12,7 @@
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "PluginTestSupport.h"
+#include "draw/TempGridCurves.h"
 #include "plugin/PluginMessages.h"
 #include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
@@ -286,13 +287,24 @@ TEST_F(PluginMessagesTest, LabelsOfOtherPluginsAreStoredAndLeavingTheModelEmptie
   EXPECT_TRUE(ShownLabelKinds().empty());
 }
 
+TEST_F(PluginMessagesTest, LeavingTheAxisModuleFormsTheGridFromTheDrawnCurvesFirst) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
+  const vDrawDbLine drawn(m4vPoint3d(0, 0, 0), m4vPoint3d(6000, 0, 0));
+  CopyEntityToTempLayer(&drawn);
+  ForgetDrawnEntity(&drawn);
+  ASSERT_EQ(CountTempGridCurves(), 1);
+  DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0);
+  EXPECT_EQ(CountTempGridCurves(), 0);
+  EXPECT_EQ(CModelProject::GetCurrentBzc()->GetGroup(-2)->GetCount(), 1);
+}
+
 TEST_F(PluginMessagesTest, LeavingWithAStateAbove100IsLetThrough) {
   Msg(8, tmp.Path("a.zav"), &zav);
   const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
   zavsvc::SetModuleDataState(1000);
   zavplat::Transcript::Instance().Clear();
   EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 0);
-  EXPECT_TRUE(Said(L"log", L"temporary grid curves")) << "leaving the axis module redraws the grid first";
   zavsvc::SetModuleDataState(100);
   EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 1)
       << "the leave check is not built: the host stays";
