@@ -11,6 +11,7 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "commands/CmdServices.h"
 #include "StoreySwitch.h"
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
@@ -134,6 +135,7 @@ void OnLayerComboChanged(void*, void*) {
   if (GetCurrentModule() == 7) return;
   m4vInterfaceMgr::RunCmdFromName(L"vovPcGDoBeforeSwitch_Floor");
   if (S().fileName.IsEmpty() || !g_pModelProject) return;
+  zavcmd::Services().RedrawFloorGridTemp();
   m4vInterfaceMgr::ClearUndoData();
   ClearAnnotations(1);
   ClearAnnotations(0);
