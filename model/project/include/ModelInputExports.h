@@ -26,6 +26,11 @@ ZAV_MODEL_INPUT void zavAddZrcDef(int id, int bzcNumber, int height, int level, 
 ZAV_MODEL_INPUT void zavAddZrcDefEx(int id, int bzcId, int level, const wchar_t* name);
 ZAV_MODEL_INPUT void zavSetZrcsBzc(int zrcNumber, int bzcNumber);
 ZAV_MODEL_INPUT void zavAddLayerInsert(int unused1, int id, int unused2);
+// The current model converted into a data-model project the caller owns (nothing without one).
+namespace zavND {
+class CZavProj;
+}
+ZAV_MODEL_INPUT void zavCreatePureDataFJG(zavND::CZavProj* target);
 
 // The project path of zavNewProject without ".zav" (exactly that case, only for a path longer
 // than 3); false for a path of 260 characters or more.

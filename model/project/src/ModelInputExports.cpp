@@ -197,3 +197,7 @@ void zavAddLayerInsert(int, int id, int) {
     AssembleZrcFromBzc(owner, z);
   }
 }
+
+void zavCreatePureDataFJG(zavND::CZavProj* target) {
+  if (target && g_pModelProject) g_pModelProject->ConvertToDataModel(target);
+}

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <zavND/zavND.h>
+
 #include "ModelInputExports.h"
 #include "StoreyTestSupport.h"
 #include "ZAVBzcInfo.h"
@@ -97,6 +99,15 @@ TEST_F(ModelInputExports, NodeQueriesOutOfRangeGiveZeros) {
     EXPECT_EQ(y, 0);
     EXPECT_EQ(id, 0);
   }
+}
+
+TEST_F(ModelInputExports, PureDataProjectIsTheCallersAndNullChangesNothing) {
+  zavAddBzcDef(0, 3000, nullptr, 0);
+  zavCreatePureDataFJG(nullptr);
+  zavND::CZavProj mine;
+  zavCreatePureDataFJG(&mine);
+  EXPECT_TRUE(mine.GetState(zavND::STATE_CONVERTED));
+  EXPECT_EQ(mine.GetGlobalPtr(-4)->size(), 1u);
 }
 
 }  // namespace
