@@ -15,6 +15,13 @@ combo ID_Floors 1
 expect transcript "log" "current standard storey: 1001"
 dump model
 
+# Storey assembly ("楼层组装"): standard storey 1 three times, 3.3 m high, named automatically;
+# the storey box then names the natural storeys it is built into.
+answer dialog "choose 1312 3; type 1123 3300; click 1125; click 1355; ok"
+run layerbuild
+expect transcript "log" "current standard storey: 1001"
+dump model
+
 # Saving ("zav_save"): P.zav is written through a temporary file, then renamed.
 save
 expect transcript "log" "project saved: demo.zav"

@@ -1,5 +1,7 @@
 #include "commands/CmdServices.h"
 
+#include "draw/TempGridCurves.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +78,7 @@ int CmdServices::HasProjectName() { return zavsvc::GetProjectFileName().IsEmpty(
 
 int CmdServices::GetCurrentModule() { return zavsvc::GetCurrentModule(); }
 
-void CmdServices::RedrawFloorGridTemp() { LogNotAvailable(L"temporary grid curves"); }
+void CmdServices::RedrawFloorGridTemp() { FormGridFromTempCurves(nullptr); }
 
 void CmdServices::ClearSelectionAndProperties() {
   if (m4vDataBase* db = m4vInterfaceMgr::GetWorkingDataBase()) db->GetEntitytable()->ClearSelectObjects();

@@ -11,6 +11,8 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "commands/CmdServices.h"
+#include "StoreySwitch.h"
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
@@ -117,9 +119,7 @@ void RefreshFloorCombo(int n) {
       }
       const int count = static_cast<int>(storeys.size());
       for (int i = 1; i <= count; ++i) {
-        CString text;
-        text.Format(english ? L"TypeFlr %d %s" : L"第%d标准层 %s", i, CString());
-        const int at = combo->AddString(text);
+        const int at = combo->AddString(FloorComboItemText(storeys[i - 1], i, english));
         combo->SetItemData(at, storeys[i - 1]->GetID());
         if (i == (n > count ? 1 : n)) select = at;
       }
@@ -131,9 +131,11 @@ void RefreshFloorCombo(int n) {
 }
 
 void OnLayerComboChanged(void*, void*) {
+  CModelProject::SetDisplayedZrcRange(0, 0);
   if (GetCurrentModule() == 7) return;
   m4vInterfaceMgr::RunCmdFromName(L"vovPcGDoBeforeSwitch_Floor");
   if (S().fileName.IsEmpty() || !g_pModelProject) return;
+  zavcmd::Services().RedrawFloorGridTemp();
   m4vInterfaceMgr::ClearUndoData();
   ClearAnnotations(1);
   ClearAnnotations(0);
@@ -144,16 +146,24 @@ void OnLayerComboChanged(void*, void*) {
   intptr_t id = sel >= 0 ? combo->GetItemData(sel) : 0;
   if (id < 0) id = -1;
   if (id == 0) {
-    NotAvailable(L"adding a standard storey");
+    AddStoreyFromCombo();
     return;
   }
   CZAVBzcInfo* storey = id == -1 ? g_pModelProject->GetSpaceBzc()
                                  : CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(static_cast<int>(id)));
+  if (!storey && id == -1) {
+    EntityEditScope edit;
+    storey = AddSpaceBzc();
+  }
   if (!storey) return;
   g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
   // The plan shows the current standard storey: its members become visible and pickable.
   storey->ShowLowestZrc();
   zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
+  // The storey's lowest natural storey is shown alone. The project file is not saved here: a
+  // storey switch is no save decision of the user.
+  CZAVZrcInfo* lowest = storey->GetLowestZrc();
+  g_pModelProject->ShowZrcs({lowest ? GetBlockIdIndex(lowest) : -1}, 0);
 }
 
 int OnModuleSwitch(const CString& label) {

@@ -12,6 +12,7 @@
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "PluginTestSupport.h"
+#include "draw/TempGridCurves.h"
 #include "plugin/PluginMessages.h"
 #include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
@@ -88,18 +89,28 @@ TEST_F(PluginMessagesTest, StoreyComboSwitchesTheCurrentStorey) {
   QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->GetCount(), 2);  // one standard storey and the add item
-  EXPECT_EQ(combo->GetItemText(0), CString(L"第1标准层 "));
+  // The name of the storey's lowest natural storey (the default one, "0"); not assembled yet.
+  EXPECT_EQ(combo->GetItemText(0), CString(L"第1标准层 0"));
   EXPECT_EQ(combo->GetItemData(1), 0);
   // The user's pick selects the item, then the host sends message 51.
   combo->SetCurSel(0);
   EXPECT_EQ(Msg(51), 0);
   ASSERT_NE(CModelProject::GetCurrentBzc(), nullptr);
   EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
-  // The add item needs the add-storey dialog, which is not built: the storey stays.
+  // The add item asks how to copy; cancelling reselects the current storey and adds nothing.
   combo->SetCurSel(1);
+  Queue(answers::DialogAction(L"cancel"));
   Msg(51);
   EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
-  EXPECT_TRUE(TranscriptHas({{L"log", L"adding a standard storey: not available"}}));
+  EXPECT_EQ(combo->GetCurSel(), 0);
+  EXPECT_EQ(combo->GetCount(), 2);
+  // Copying the grid only adds a second standard storey, which becomes current.
+  combo->SetCurSel(1);
+  Queue(answers::DialogAction(L"click 1005; ok"));
+  Msg(51);
+  EXPECT_EQ(combo->GetCount(), 3);
+  EXPECT_NE(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
+  EXPECT_EQ(combo->GetCurSel(), 1);
 }
 
 TEST_F(PluginMessagesTest, CloseAsksWhileUnsavedAndCancelKeepsTheProject) {
@@ -276,13 +287,24 @@ TEST_F(PluginMessagesTest, LabelsOfOtherPluginsAreStoredAndLeavingTheModelEmptie
   EXPECT_TRUE(ShownLabelKinds().empty());
 }
 
+TEST_F(PluginMessagesTest, LeavingTheAxisModuleFormsTheGridFromTheDrawnCurvesFirst) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
+  const vDrawDbLine drawn(m4vPoint3d(0, 0, 0), m4vPoint3d(6000, 0, 0));
+  CopyEntityToTempLayer(&drawn);
+  ForgetDrawnEntity(&drawn);
+  ASSERT_EQ(CountTempGridCurves(), 1);
+  DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0);
+  EXPECT_EQ(CountTempGridCurves(), 0);
+  EXPECT_EQ(CModelProject::GetCurrentBzc()->GetGroup(-2)->GetCount(), 1);
+}
+
 TEST_F(PluginMessagesTest, LeavingWithAStateAbove100IsLetThrough) {
   Msg(8, tmp.Path("a.zav"), &zav);
   const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
   zavsvc::SetModuleDataState(1000);
   zavplat::Transcript::Instance().Clear();
   EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 0);
-  EXPECT_TRUE(Said(L"log", L"temporary grid curves")) << "leaving the axis module redraws the grid first";
   zavsvc::SetModuleDataState(100);
   EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 1)
       << "the leave check is not built: the host stays";
