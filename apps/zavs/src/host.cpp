@@ -51,6 +51,7 @@ Host::Host(Options options) : options_(std::move(options)) {
   zavplat::host::AddDefaultStubs();
   RegisterCoreVerbs(verbs_);
   RegisterHostVerbs(verbs_);
+  RegisterModelVerbs(verbs_);
 }
 
 Host::~Host() {

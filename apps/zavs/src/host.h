@@ -60,6 +60,8 @@ class VerbRegistry {
 void RegisterCoreVerbs(VerbRegistry& verbs);
 // The host's verbs: combo, ribbon, stub, param, runscript, undo, save, reopen, dump model.
 void RegisterHostVerbs(VerbRegistry& verbs);
+// The verbs that ask the model library: dump commands, png.
+void RegisterModelVerbs(VerbRegistry& verbs);
 
 class Host {
  public:

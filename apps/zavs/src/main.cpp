@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     zavs::VerbRegistry verbs;
     zavs::RegisterCoreVerbs(verbs);
     zavs::RegisterHostVerbs(verbs);
+    zavs::RegisterModelVerbs(verbs);
     PrintHelp(verbs);
     return zavs::kExitOk;
   }

@@ -20,7 +20,7 @@ CZAVBeam* RegisterNewBeam(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVBeam* 
   if (!beam) return nullptr;
   if (id == 0) {
     beam->SetID(NormaliseNewId(0));
-    if (grid) beam->CopyDefinitionLink(grid);
+    if (grid) beam->CopyDefLinkFrom(grid);
   }
   SetBlockShown(beam, GetKindShown(12) == 1);
   AddToDatabase(beam);

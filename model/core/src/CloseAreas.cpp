@@ -1,4 +1,7 @@
 #include "core/CloseAreas.h"
+#include <string>
+
+#include <testkit/transcript.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +25,7 @@ int FormCloseAreaOutline(const std::vector<std::pair<float, float>>& points,
                          std::vector<CloseArea>& areas) {
   areas.clear();
   if (mode != 1) {
-    std::fprintf(stderr, "FormCloseAreaOutline: mode %d not available\n", mode);
+    zavplat::Transcript::Instance().Record(L"log", L"FormCloseAreaOutline: mode " + std::to_wstring(mode) + L" not available");
     return -1;
   }
   const int np = static_cast<int>(points.size());

@@ -1,5 +1,9 @@
 #include "core/ModelInput.h"
 
+#include <cwctype>
+#include <map>
+#include <string>
+
 #include "GlobalOtherInfo.h"
 #include "LayerGJ.h"
 #include "ModelProject.h"
@@ -51,7 +55,40 @@ m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix) 
   m4vDbLayerTable* layers = db->GetLayertable();
   m4vUniqueID id = layers->Add(name);
   layers->SetCurrentLayer(id);
+  if (vDrawDbLayerTableRecord* layer = layers->GetLayer(id)) layer->setIsOff(!IsKindLayerOpen(kind, a, b));
   return id;
+}
+
+namespace {
+std::map<std::wstring, int>& LayerStates() {
+  static std::map<std::wstring, int> states;
+  return states;
+}
+std::wstring LayerKey(int kind, int type, int subKind) {
+  return L"zav_" + std::to_wstring(kind) + L"_" + std::to_wstring(type) + L"_" + std::to_wstring(subKind);
+}
+}  // namespace
+
+int SetKindLayerOpen(int kind, int type, int subKind, int open) {
+  const std::wstring key = LayerKey(kind, type, subKind);
+  LayerStates()[key] = open ? 1 : 0;
+  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
+  if (!db) return 0;
+  int changed = 0;
+  for (vDrawDbLayerTableRecord* layer : db->GetLayertable()->zAll()) {
+    if (!layer) continue;
+    std::wstring name = layer->getName().str();
+    for (auto& c : name) c = static_cast<wchar_t>(std::towlower(c));
+    if (name.compare(0, key.size(), key) != 0) continue;
+    layer->setIsOff(!open);
+    ++changed;
+  }
+  return changed;
+}
+
+int IsKindLayerOpen(int kind, int type, int subKind) {
+  auto it = LayerStates().find(LayerKey(kind, type, subKind));
+  return it == LayerStates().end() ? 1 : it->second;
 }
 
 void SetBlockShown(m4vDbBlock* block, bool shown) {

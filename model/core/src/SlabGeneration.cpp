@@ -1,5 +1,7 @@
 #include "core/SlabGeneration.h"
 
+#include <testkit/transcript.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -219,10 +221,11 @@ int CollectFloorGridNetwork(CZAVBzcInfo* floor, FloorGridNetwork& net) {
       CZAVEntity* member = p->GetById<CZAVEntity>(uid);
       if (!member || member->isErased() || member->GetKind() != kind) continue;
       CZAVGrid* grid = p->GetByIndex<CZAVGrid>(member->GetGridIndex());
-      if (!grid) continue;
+      // An erased grid line or end node bounds no room.
+      if (!grid || grid->isErased()) continue;
       CZAVNode* a = grid->GetNode1();
       CZAVNode* b = grid->GetNode2();
-      if (!a || !b) continue;
+      if (!a || !b || a->isErased() || b->isErased()) continue;
       if (grid->GetFloorIndex() != floorIndex || a->GetFloorIndex() != floorIndex) DebugHook(L"网格错误");
       const int na = addPoint(a), nb = addPoint(b);
       const long long key = static_cast<long long>(std::min(na, nb)) * (1LL << 31) + std::max(na, nb);
@@ -435,7 +438,7 @@ void FormFloorSlabs(int update, CZAVBzcInfo* floor, int editMode) {
 }
 
 void FormFloorMidSlabs(int, CZAVBzcInfo*, int) {
-  std::fprintf(stderr, "FormFloorMidSlabs: mid-slabs not available\n");
+  zavplat::Transcript::Instance().Record(L"log", L"FormFloorMidSlabs: mid-slabs not available");
 }
 
 int IsBzcAssembled(const CZAVBzcInfo* floor) { return floor && floor->IsAssembled() ? 1 : 0; }
@@ -475,7 +478,7 @@ void FormAllFloorSlabs(int progress) {
   }
 }
 
-void zavFormSlab() { FormFloorSlabs(0, nullptr, 0); }
+extern "C" __attribute__((visibility("default"))) void zavFormSlab() { FormFloorSlabs(0, nullptr, 0); }
 
 CZAVSlab* AddSlabOnGrids(int floorId, int slabId, int n, const int* gridIds, int thick, int drop, int shape, int add,
                          int hollowId) {
@@ -501,5 +504,5 @@ CZAVSlab* AddSlabOnGrids(int floorId, int slabId, int n, const int* gridIds, int
 }
 
 void zavAddSlabSteelData(int, int, int, double, double, double) {
-  std::fprintf(stderr, "zavAddSlabSteelData: profiled-deck definitions not available\n");
+  zavplat::Transcript::Instance().Record(L"log", L"zavAddSlabSteelData: profiled-deck definitions not available");
 }

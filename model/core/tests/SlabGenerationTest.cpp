@@ -324,3 +324,12 @@ TEST(SlabGeometry, RectangleNeedsEqualDiagonals) {
 }
 
 }  // namespace
+
+TEST_F(SlabGenerationT, AMemberOnAnErasedGridLineOrNodeBoundsNoRoom) {
+  CZAVBzcInfo* floor = NewFloor();
+  BuildBays(floor, 2, 1);
+  // The middle line's beam stays, its grid line goes: the two bays become one room.
+  GridBetween(1, 0, 1, 1)->Destroy();
+  FormFloorSlabs(0, floor, 0);
+  EXPECT_EQ(Slabs(floor).size(), 1u);
+}

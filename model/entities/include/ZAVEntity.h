@@ -10,10 +10,14 @@
 #include <zavND/property.h>
 
 #include "base/EntityRx.h"
+#include "base/GeometryRecord.h"
+#include "base/PropertyPanel.h"
 
 class CModelProject;
 class CZAVBzcInfo;
 class CZAVZrcInfo;
+class CZAVInsert;
+class m4vFilterView;
 namespace zavND {
 class CZavData_Base;
 }
@@ -126,9 +130,79 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual std::intptr_t GetTag() const { return tag; }
   // Model ID from the block with this entity's CAD index (project null = own database).
   virtual void RefreshID(CModelProject* project);
-  virtual void FillExtraValues(void*) const {}
+  virtual void FillExtraValues(zavgeo::GeometryRecord&) const {}
   virtual int ReadFromData(const zavND::CZavData_Base*) { return 0; }
   virtual int ReadFromDataMapped(const zavND::CZavData_Base* data, const void*) { return ReadFromData(data); }
+
+  // --- property panel (rows 1, 2, 21, 22, 23, 52, 53, 60, 10000+i, 100000+i; load module
+  //     n*10000+r) ---
+  virtual int GetPropertiesArray(zavpanel::PropertyRows& rows);
+  virtual void GetDefinitionProperties(zavpanel::PropertyRows& rows);
+  // The current definition (the panel's choice while one is pending): CAD index, parameter
+  // names and values, section shape. Answers the parameter count.
+  virtual int GetCurrentDefinitionParams(int& count, std::vector<CString>& names, std::vector<int>& values,
+                                         int& sectionShape, int& definitionIndex);
+  virtual void GetCustomPropertyRows(zavpanel::PropertyRows& rows);
+  virtual int GetPropertyValue(int code, VARIANT& value);
+  virtual int GetInformofPropertyItemCtrl(int code, zavpanel::ChoiceItems& items);
+  virtual int ChangePropertyValue(int code, const VARIANT& value);
+  virtual int ChangeTeamPropertyValues(int count, const int* codes, const VARIANT* values);
+  // The tooltip: class lines, load summary, comparison note. Answers 1 when there is text.
+  virtual int ShowTip(CString& out);
+
+  // --- mesh helpers (sub-entities of the block; layer = the drawing layer's id) ---
+  virtual vDrawDbEntity* AppendLine(double x1, double y1, double z1, double x2, double y2, double z2,
+                                    const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendLine2d(double x1, double y1, double x2, double y2, const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendArc(double cx, double cy, double cz, double radius, double startDeg, double endDeg,
+                                   const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendArc2d(double cx, double cy, double radius, double startDeg, double endDeg,
+                                     const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendCircle(double cx, double cy, double cz, double radius, const m4vUniqueID& layer);
+  virtual vDrawDbEntity* AppendFullCircle(double cx, double cy, double cz, double radius, const m4vUniqueID& layer);
+  // A profile extruded from one point to another; a profile extruded straight up is mirrored in
+  // x about its first point, in place.
+  virtual vDrawDbEntity* AppendExtrusion(int count, double* xs, double* ys, double fx, double fy, double fz, double tx,
+                                         double ty, double tz, int flag, const m4vUniqueID& layer);
+
+  // --- references (the block's live inserts) ---
+  virtual int SetReferencesState(unsigned flag, int value);
+  virtual int SelectReferences(int mode);
+  virtual int HighlightReferences(int on);
+  virtual int GetReferenceStateOnFloor(unsigned flag, int zrcIndex) const;
+  virtual int AnyReferenceState(unsigned flag) const;
+  virtual void RecordChanged();
+  // Draws the block through every live reference's placement into a view; answers the count.
+  virtual void DrawTransformed(m4vFilterView* view, int colour, int material);
+  virtual int DrawReferences(m4vFilterView* view, int colour, int material);
+
+  // --- loads and prefabricated-component links ---
+  virtual void CollectLoads(std::vector<CZAVEntity*>& out, CModelProject* project) const;
+  virtual void RemoveLoadIndex(int index);
+  virtual void AddLoadIndexIfAbsent(int index);
+  virtual int CopyLoadList(const CZAVEntity* source);
+  virtual void DeleteLoads();
+  virtual void RemoveSkinLoad(int caseReference);
+  virtual void CopyLoadFrom(const CZAVEntity* source, CZAVEntity* load, const int choice[4]);
+  virtual void CopyLoadsFiltered(const CZAVEntity* source, const int choice[2]);
+  virtual void CopyLoads(const CZAVEntity* source, bool clearFirst, bool showCopies, bool allSegments);
+  virtual void AssignPrefab(int componentIndex);
+  virtual void CopyPrefabFrom(const CZAVEntity* source);
+  virtual void CopyPrefabFromData(const zavND::CZavData_Base* data);
+  // 1 when every index of the list names a live load; with repair the others are dropped.
+  int ValidateLoadList(ZavIndexList& list, bool repair);
+
+  // --- comparison with a second project ---
+  virtual int CompareSpecialParams(const CZAVEntity* other, CString& message) const;
+  virtual int ListSpecialParamDiffs(const CZAVEntity* other, std::vector<CString>& messages) const;
+
+  // --- kind dispatch and geometry exchange ---
+  virtual int GetSectionShapeCode() const;
+  virtual void DescribeMeshes(std::vector<zavgeo::GeometryRecord>& records) const;
+  virtual void AddLoadSummaries(zavgeo::GeometryRecord& record) const;
+
+  // Architectural definition block by CAD index (own database, else the current project).
+  CZAVEntity* GetArchiDefByIndex(int index) const;
 
   // --- identity ---
   int GetFloorID() const { return floorID; }

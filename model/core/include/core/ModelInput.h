@@ -25,6 +25,13 @@ int IsEntityShown(const CZAVEntity* e);
 // project's layer table and made current. ERR without a project.
 m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix = nullptr);
 
+// Opens or closes every layer of a kind key (kind, type, sub-kind): the layers named
+// "ZAV_<kind>_<type>_<sub-kind>..." (without case) in the current project; the state is
+// remembered per key for layers made later. Answers the number of layers changed.
+int SetKindLayerOpen(int kind, int type, int subKind, int open);
+// The remembered state of a key: 1 open (also when never set), 0 closed.
+int IsKindLayerOpen(int kind, int type, int subKind);
+
 // Shows or hides a block by its kind's display switch.
 void SetBlockShown(m4vDbBlock* block, bool shown);
 bool IsBlockShown(const m4vDbBlock* block);

@@ -28,7 +28,8 @@ void FormFloorSlabs(int update, CZAVBzcInfo* floor, int editMode);
 // Mid-slabs are not built yet: logs "not available" and changes nothing.
 void FormFloorMidSlabs(int unused, CZAVBzcInfo* floor, int editMode);
 void FormAllFloorSlabs(int progress);
-void zavFormSlab();
+// Exported: the slabs of the current standard storey, retained slabs not refreshed.
+extern "C" void zavFormSlab();
 
 int CollectFloorGridNetwork(CZAVBzcInfo* floor, FloorGridNetwork& net);
 // 1 when the slab's grid loop is the area's (same cyclic order and direction).

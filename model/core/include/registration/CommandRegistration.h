@@ -9,7 +9,10 @@
 //   ZAV_COMMAND_DECLARE_FLAGGED / ZAV_COMMAND_DEFINE_FLAGGED (Create makes the object only)
 //   ZAV_REGISTER_COMMAND_FLAGS(CZAVCmdFoo, L"zav_foo", 2)
 // A name whose command is not built yet: ZAV_REGISTER_PENDING_COMMAND(L"zav_foo") (or with a
-// flags value); running it says so on the command line and does nothing.
+// flags value); running it says so on the command line, is refused (IsCommandValid answers 0)
+// and does nothing. Every command name of the library is in the command tables
+// (registration/CommandTables.h), which register the pending stand-ins; a built command of a
+// tabled name takes the name over from its stand-in, whichever registers first.
 //
 // The declare macros leave the class body public. Names are handed over exactly as written;
 // the framework finds them without regard to case.
@@ -29,6 +32,9 @@ class CommandRegistration {
  public:
   CommandRegistration(const CString& name, vDrawBaseCmd* cmd);
   CommandRegistration(const CString& name, vDrawBaseCmd* cmd, short flags);
+  // A pending stand-in (CZAVPendingCmd) yields to a built command of the same name: nothing
+  // enters when one holds the name already, and a built command registered later takes the
+  // name over (the stand-in's registration ends).
   ~CommandRegistration();
   CommandRegistration(const CommandRegistration&) = delete;
   CommandRegistration& operator=(const CommandRegistration&) = delete;
@@ -38,15 +44,20 @@ class CommandRegistration {
 
  private:
   void Enter(const CString& name, vDrawBaseCmd* cmd, bool flagged, short flags);
+  // Gives up the name (a built command takes it over).
+  void Release();
   std::unique_ptr<vDrawRegistCommand> reg_;
 };
 
-// Stand-in object of a registered name whose command is not built yet: running it writes
-// "not available" on the command line and in the log, and changes nothing.
+// Stand-in object of a registered name whose command is not built yet: asked whether it may
+// run, it writes "命令 <name> 尚未提供，未执行。" on the command line and "command not available"
+// in the log and answers 0, so the framework does not run it and the caller sees a failure.
 class CZAVPendingCmd : public vDrawBaseCmd {
  public:
   explicit CZAVPendingCmd(const CString& name) : pendingName_(name) {}
-  void Do() override;
+  int IsCommandValid() override;
+  // Reached only by a direct call: refuses the same way.
+  void Do() override { IsCommandValid(); }
   const CString& PendingName() const { return pendingName_; }
 
  private:

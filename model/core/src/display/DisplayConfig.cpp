@@ -1,5 +1,7 @@
 #include "display/DisplayConfig.h"
 
+#include "core/ModelInput.h"
+
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -455,6 +457,8 @@ DisplayConfig& C() { return GetDisplayConfig(); }
 void SetKindShown(int kind, int on) {
   const int i = ComponentIndexOfKind(kind);
   if (i >= 0) C().component[i] = Truth(on);
+  // Slabs and mid-slabs are drawn on their slab layers, which follow the switch.
+  if (kind == 65 || kind == 95) SetKindLayerOpen(kind, 6, 1, on ? 1 : 0);
 }
 
 void GetKindShown(int kind, int& shown) {

@@ -12,6 +12,8 @@
 class CZAVGrid;
 class CZAVBzcInfo;
 class CZAVColumnDef;
+class CZAVBeamDef;
+class CZAVBeamYDef;
 namespace zavND {
 class CZavData_Beam;
 class CZavData_Base;
@@ -45,6 +47,19 @@ class CZAVBeam : public CZAVEntity {
 
   // --- framework ---
   void Serialize(m4vSerializeFilter& f) override;
+  // Rebuilds the meshes: the library-section body for kinds 26, 303, 304, else BuildMesh.
+  void ReDraw() override;
+
+  // --- drawing (BeamMesh.cpp) ---
+  // Axis, body by section kind and inner section, in the beam's block.
+  virtual void BuildMesh();
+  // Body of the precast part, in the precast part's block.
+  virtual void BuildPrecastMesh();
+  virtual void BuildSectionLibraryMesh();
+  // A section extruded along an arc in straight pieces (GlobalVariable::s_intCountofArcSegMent
+  // per turn), z rising linearly from z1 to z2.
+  void AppendArcSegments(int count, const double* xs, const double* ys, double cx, double cy, double z1,
+                         double startDeg, double endDeg, double z2, double radius, const m4vUniqueID& layer);
 
   // --- placement ---
   int GetOffset() const { return rec_.EA; }
@@ -67,6 +82,8 @@ class CZAVBeam : public CZAVEntity {
   int GetSectionWidth() const;
   int GetSectionHeight() const;
   CZAVColumnDef* GetDef() const;
+  // The beam definition at the definition index in the given database (null: the current project).
+  CZAVBeamDef* GetBeamDef(m4vDataBase* db) const;
 
   // Length in mm; 0 when the grid or a node is missing.
   int GetLength(double& length) const;
@@ -109,7 +126,6 @@ class CZAVBeam : public CZAVEntity {
   void SetStrengtheningIndex(int idx) override { rec_.JGidNew = static_cast<unsigned>(idx); }
   int GetPrefabIndex() const override { return static_cast<int>(rec_.YZGJidNew); }
   void SetPrefabIndex(int idx) override { rec_.YZGJidNew = static_cast<unsigned>(idx); }
-  void CopyDefinitionLink(const CZAVEntity* grid) override;
   int HasLoad(int index) const override;
   int CheckBeforeChange(int repair) override;
   void RefreshID(CModelProject* project) override;
@@ -117,10 +133,69 @@ class CZAVBeam : public CZAVEntity {
   // map: a CadIndexRemap (null = no merge).
   int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
 
+  // --- panel rows, tooltips, labels, comparison (BeamTexts.cpp) ---
+  int GetPropertiesArray(zavpanel::PropertyRows& rows) override;
+  int GetPropertyValue(int code, VARIANT& value) override;
+  int ChangePropertyValue(int code, const VARIANT& value) override;
+  CString GetFloorText() const override;
+  int ShowTip(CString& out) override;
+  CString GetPlacementTipText() const;
+  // Labels of the end conditions and special parameters (items of "SpBeam"), 0 to 25.
+  static CString GetEndLabel(int item);
+  // One line per difference; 1 when there is none.
+  int CompareWithSecondProject(const CZAVBeam* other, std::vector<CString>& lines) const;
+  int IsSamePlacement(const CZAVBeam* other) const;
+  // Plan length of the grid (arc length on an arc); 0 without grid or nodes.
+  double GetGridLength() const;
+
+  // --- change requests, copies, placement on other grids (BeamChanges.cpp) ---
+  // Consumes the change requests left as custom properties: selector 0 "CHG_SECT" (rectangle
+  // or circle), "CHG_EA", "CHG_EZ1", "CHG_EZ2"; any other selector "MPC_BEM". Requests with
+  // values outside sane bounds stay on the beam (logged). changed: set to 1 on the first change.
+  void ApplyChangeKeys(int& changed, int selector);
+  // A new beam on the grid of another storey with this beam's definition, placement, custom
+  // properties, loads and precast information.
+  CZAVBeam* CopyToFloor(CZAVBzcInfo* storey, CZAVGrid* grid) const;
+  // The beam that carries this beam's placement on the target grid (itself when it lies there).
+  CZAVBeam* PlaceOnGrid(CZAVGrid* grid, int mode, int reverse, const m4vPoint2d& p1, const m4vPoint2d& p2,
+                        const m4vPoint2d& p3, const m4vPoint2d& p4);
+  CZAVBeam* PlaceOnGridOrUpdate(CZAVBzcInfo* storey, CZAVGrid* grid, int& existing, int search);
+  // Tapered kinds 21 to 23: end heights refitted from the source piece p1-p2 to the target p3-p4.
+  static void RefitTaperedDefinition(CZAVColumnDef* def, const m4vPoint2d& p1, const m4vPoint2d& p2,
+                                     const m4vPoint2d& p3, const m4vPoint2d& p4);
+  struct LoadEndValue {
+    double loadCase = 0, end1 = 0, end2 = 0;
+  };
+  // The loads' end values summed per case, at most capacity records; answers the count.
+  int GetLoadEndValues(int& count, LoadEndValue* out, int capacity) const;
+
   // --- the beam's own operations ---
   virtual void SetGridID(int gridId) { rec_.GridID = gridId; }
+  // Takes the grid index and grid ID from a grid block (the beam's link to its grid).
+  void CopyDefLinkFrom(const CZAVEntity* grid);
   virtual void GetHaunchIds(unsigned out[4]) const;
   void SetHaunchId(int pos, unsigned index);
+
+  // --- haunches (BeamHaunches.cpp): positions 0, 1 vertical at ends 1, 2; 2, 3 horizontal ---
+  // The haunch index of a position; -1 for none or a position outside 0 to 3.
+  int GetHaunchId(int pos) const;
+  void SetHaunchIds(const unsigned ids[4]);
+  // A position outside 0 to 3 is ignored.
+  void SetHaunchIdAt(int index, int pos);
+  int HasHaunch() const;
+  // The definition at a position (own table, else the current project); null for none.
+  CZAVBeamYDef* GetHaunchDef(int pos) const;
+  // Refused (0) for a bad position, a missing definition or one of the other kind.
+  int SetHaunch(int pos, int defIndex, int automatic);
+  // -1 clears every position and keeps the automatic mark; 0 to 3 clears one and the mark.
+  void ClearHaunch(int pos);
+  int IsHaunchAuto() const;
+  // The eight values of the definition (value 5 is 0 for an automatic haunch); empty for none.
+  void GetHaunchParams(int pos, std::vector<double>& out) const;
+  // Positions whose index and older vector property disagree; repair clears them.
+  int CheckHaunches(int repair);
+  // After a definition changed its kind: it moves to the matching position at the same end.
+  void ReassignHaunchDefinition(int defIndex);
   // The grid by grid index in the beam's own database (the current project without one).
   virtual CZAVGrid* GetGrid() const;
   // Count and member IDs of a live precast part; 0 otherwise.
@@ -132,6 +207,10 @@ class CZAVBeam : public CZAVEntity {
   // Names outside callers use.
   int GetDefNo() const { return GetDefinitionNo(); }
   int GetDefID() const { return GetDefinitionID(); }
+  void SetDefID(int v) { SetDefinitionID(v); }
+  int GetDefIndex() const { return GetDefinitionIndex(); }
+  void SetDefIndex(int idx) { SetDefinitionIndex(idx); }
+  int FindLoad(int index) const { return HasLoad(index); }
   void SetDef(int index, int defId) { SetDefinition(index, defId); }
   void AddLoadID(int index, bool onlyIfAbsent = true) { AddLoadIndex(index, onlyIfAbsent); }
   int IsYZGJ() const { return IsPrefabricated(); }
@@ -157,6 +236,10 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // A "CHG_SECT" vector: 1 when the definition was found or made and set.
+  int ApplySectionChange(const std::vector<double>& v);
+  // Hands the beam to the model repair's removal queue (nothing without one).
+  void QueueRepair();
   zavND::clsAppBeam rec_;  // its LoadList stays empty: loads_ holds the loads
   unsigned defIndex_ = kNone;
   int defId_ = 0;
@@ -173,8 +256,12 @@ int GetDefMaterial(const m4vDbBlock* block);
 struct BeamSupportReaders {
   bool (*column)(const CZAVEntity* column, double& angle, int& sizeX, int& sizeY) = nullptr;
   double (*walls)(const CZAVEntity* node, int beamHeight) = nullptr;
+  // Thickness of a wall's definition; 0 without one.
+  int (*wallThickness)(const CZAVEntity* wall) = nullptr;
 };
 void SetBeamSupportReaders(const BeamSupportReaders& r);
+// The wall's definition thickness through the reader; 0 without a reader or definition.
+int WallThickness(const CZAVEntity* wall);
 
 // Support width of a column for a grid direction: the size along local x when the angle
 // between them, rounded to whole degrees and brought into [0, 180), is at most 44 or at least

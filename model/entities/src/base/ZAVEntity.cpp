@@ -141,7 +141,9 @@ void CZAVEntity::Serialize(m4vSerializeFilter& f) {
     CString stored = name.GetLength() > kMaxNameLength ? name.Left(kMaxNameLength) : name;
     f << static_cast<std::int32_t>(stored.GetLength());
     if (stored.GetLength() > 0) f.WriteWString(stored);
-    // Streams of version 100 and older have no floor index.
+    // Files are written at the current version, which always carries the floor index. A stream
+    // of version 100 or older has none, so writing one there would make the stream unreadable
+    // at its own version.
     if (f.GetSPVersion() >= 101) f << static_cast<std::uint32_t>(floorIndex);
     return;
   }
@@ -369,3 +371,14 @@ CZAVEntity* GetEntityByIndexInOwnerDb(const vDrawDbObject* owner, int index) {
 }
 
 bool IsLiveBlock(const m4vDbBlock* block) { return block && !(block->GetState() & kDbErased); }
+
+// Section shape of a definition entity; a tapered shape 14 whose two ends are equal is -14.
+int CZAVEntity::GetSectionShapeCode() const {
+  if (GetKind() == 0) return 0;
+  const int shape = GetSectionKind();
+  if (shape != 14) return shape;
+  int count = 0;
+  double p[64] = {};
+  GetSectionParams(count, p);
+  return (count >= 4 && p[0] == p[2] && p[1] == p[3]) ? -14 : 14;
+}

@@ -12,6 +12,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
+#include "beam/BeamSupport.h"
 #include "beam/PlacementCompare.h"
 #include "definitions/DefinitionFrame.h"
 #include "definitions/ZAVColumnDef.h"
@@ -60,8 +61,10 @@ bool GridPlanLength(const CZAVGrid* g, double& len, double& dirDeg) {
   return true;
 }
 
-// Support width at one end node: its first column, else its walls; 0 when nothing is known.
-double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
+// Support width at one end node: its first column, else its walls (the walls' own reader when
+// set), else the member crossing on another grid line; 0 when nothing is known.
+double SupportWidthAt(const CZAVBeam* beam, const CZAVGrid* grid, const CZAVNode* node, double gridDeg,
+                      int beamHeight) {
   std::vector<CZAVEntity*> cols;
   node->GetConnectedEntities(11, cols);
   for (CZAVEntity* c : cols) {
@@ -74,14 +77,16 @@ double SupportWidthAt(const CZAVNode* node, double gridDeg, int beamHeight) {
     }
     return ColumnSupportWidth(angle, gridDeg, sx, sy);
   }
-  if (!g_supports.walls) return 0.0;
-  return g_supports.walls(node, beamHeight);
+  if (g_supports.walls) return g_supports.walls(node, beamHeight);
+  return BeamSupportWidth(beam, grid, gridDeg, beamHeight).WidthAt(node);
 }
 
 }  // namespace
 
 void CZAVBeam::SetRemovalQueue(RemovalQueue q) { g_removalQueue = q; }
+void CZAVBeam::QueueRepair() { QueueForRemoval(this); }
 void SetBeamSupportReaders(const BeamSupportReaders& r) { g_supports = r; }
+int WallThickness(const CZAVEntity* wall) { return wall && g_supports.wallThickness ? g_supports.wallThickness(wall) : 0; }
 
 int ColumnSupportWidth(double columnAngle, double gridAngle, int sizeX, int sizeY) {
   const double diff = columnAngle - gridAngle;
@@ -218,6 +223,13 @@ CZAVColumnDef* CZAVBeam::GetDef() const {
   return CZAVColumnDef::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(defIndex_)));
 }
 
+CZAVBeamDef* CZAVBeam::GetBeamDef(m4vDataBase* db) const {
+  const int idx = static_cast<int>(defIndex_);
+  if (idx == -1) return nullptr;
+  if (db) return CZAVBeamDef::Cast(db->GetBlocktable()->GetBlock(idx));
+  return g_pModelProject ? CZAVBeamDef::Cast(g_pModelProject->GetByIndex<CZAVEntity>(idx)) : nullptr;
+}
+
 int CZAVBeam::GetSectionWidth() const {
   const CZAVColumnDef* d = GetDef();
   return d ? CZAVColumnDef::GetSectionSizeX(d) : 0;
@@ -293,9 +305,8 @@ int CZAVBeam::GetEndCoordinates(double& x1, double& y1, double& z1, double& x2, 
   }
   double dx = 0, dy = 0;
   if (std::fabs(x2 - x1) <= 5.0) {
-    // Nearly vertical: snapped to the y axis, keeping the way it runs so that a positive
-    // offset stays on the left of the grid direction.
-    dy = (y2 >= y1) ? 1.0 : -1.0;
+    // Nearly vertical: taken as running +y whichever way it runs, as stored models expect.
+    dy = 1.0;
   } else {
     const double len = std::hypot(x2 - x1, y2 - y1);
     dx = (x2 - x1) / len;
@@ -312,11 +323,18 @@ double CZAVBeam::GetClearSpan() const {
   const CZAVGrid* g = GetGrid();
   if (!g) return 0.0;
   double len = 0, dir = 0;
+  // A node missing: the grid's own length unchanged, which is 0 without both its nodes.
   if (!GridPlanLength(g, len, dir)) return 0.0;
   const CZAVNode* n1 = g->GetNode1();
   const CZAVNode* n2 = g->GetNode2();
   const int h = GetSectionHeight();
-  return len - 0.5 * (SupportWidthAt(n1, dir, h) + SupportWidthAt(n2, dir, h));
+  return len - 0.5 * (SupportWidthAt(this, g, n1, dir, h) + SupportWidthAt(this, g, n2, dir, h));
+}
+
+double CZAVBeam::GetGridLength() const {
+  const CZAVGrid* g = GetGrid();
+  double len = 0, dir = 0;
+  return g && GridPlanLength(g, len, dir) ? len : 0.0;
 }
 
 void CZAVBeam::ReverseEnds() {
@@ -427,7 +445,7 @@ void CZAVBeam::SetEndElevations(int first, int second) {
   rec_.EZ2 = second;
 }
 
-void CZAVBeam::CopyDefinitionLink(const CZAVEntity* grid) {
+void CZAVBeam::CopyDefLinkFrom(const CZAVEntity* grid) {
   if (!grid) return;
   rec_.GrididNew = static_cast<unsigned>(GetBlockIdIndex(grid));
   rec_.GridID = grid->GetID();
@@ -464,7 +482,7 @@ int CZAVBeam::GetPrecastMemberIds(int& count, std::vector<int>& ids) const {
 
 void CZAVBeam::SetGrid(int mode, CZAVGrid* grid) {
   if (mode != 2 || !grid) return;
-  CopyDefinitionLink(grid);
+  CopyDefLinkFrom(grid);
   const int own = GetBlockIdIndex(this);
   if (own == -1) return;
   zavdef::WriteBracket bracket(grid);
@@ -483,7 +501,11 @@ int CZAVBeam::CheckBeforeChange(int repair) {
   if (group)
     for (const m4vUniqueID& uid : group->zIds())
       if (uid.GetIdindex() == own) grouped = true;
-  if (!grouped) {
+  // Nor is a beam that no natural storey shows.
+  std::vector<m4vDbInsert*> refs;
+  Enum(refs);
+  const bool referenced = std::any_of(refs.begin(), refs.end(), [](m4vDbInsert* r) { return r && !r->isErased(); });
+  if (!grouped || !referenced) {
     QueueForRemoval(this);
     return 0;
   }
@@ -498,18 +520,7 @@ int CZAVBeam::CheckBeforeChange(int repair) {
     }
   }
   if (sound && !GetDef()) sound = false;
-  if (sound) {
-    // Each haunch slot must name a live block; with repair a dead one is cleared.
-    for (unsigned& h : rec_.BeamYidNew) {
-      if (h == kNone || IsLiveBlock(GetEntityByIndexInOwnerDb(this, static_cast<int>(h)))) continue;
-      if (!repair) {
-        sound = false;
-        break;
-      }
-      zavdef::WriteBracket bracket(this);
-      h = kNone;
-    }
-  }
+  if (sound && !CheckHaunches(repair)) sound = false;
   if (!sound) {
     QueueForRemoval(this);
     return 0;
@@ -639,7 +650,7 @@ CZAVBeam* CZAVBeam::FindBeamAtSameLevel(const CZAVBeam* beam, const CZAVGrid* gr
   if (!beam || !grid) return nullptr;
   for (unsigned idx : grid->GetMemberIDs()) {
     CZAVBeam* other = CZAVBeam::Cast(GetEntityByIndexInOwnerDb(grid, static_cast<int>(idx)));
-    if (!other || other == beam || other->isErased() || other->GetKind() != beam->GetKind()) continue;
+    if (!other || other->isErased() || other->GetKind() != beam->GetKind()) continue;
     if (BeamLevelsOverlap(other, beam)) return other;
   }
   return nullptr;

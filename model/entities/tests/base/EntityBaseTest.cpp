@@ -59,12 +59,14 @@ TEST(EntityStoredForm, RoundTripKeepsIdsNameAndEveryPropertyType) {
 TEST(EntityStoredForm, FloorIndexIsReadFromVersion101Only) {
   KindEntity src(12);
   src.SetFloorIndex(33);
+  // One stream of the current version, read as a version 100 and a version 101 reader would.
+  auto bytes = Store(src);
   for (int version : {100, 101}) {
     KindEntity dst(12);
     dst.SetFloorIndex(5);
-    auto bytes = Store(src, version);
-    ASSERT_TRUE(Load(dst, bytes, version));
-    EXPECT_EQ(dst.GetFloorIndex(), version >= 101 ? 33 : 5) << version;
+    auto copy = bytes;
+    ASSERT_TRUE(Load(dst, copy, version));
+    EXPECT_EQ(dst.GetFloorIndex(), version >= 101 ? 33 : 5) << "read at version " << version;
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(BeamProject, EndCoordinatesApplyOffsetToTheLeftOfTheGridDirection) {
       {0, 0, 6000, 0, 0, 100, 6000, 100},           // along +x: left is +y
       {6000, 1000, 0, 1000, 6000, 900, 0, 900},     // along -x: left is -y
       {0, 0, 3, 5000, -100, 0, -97, 5000},          // nearly +y (3 mm apart): left is -x
-      {3, 5000, 0, 0, 103, 5000, 100, 0},           // nearly -y: left is +x, not mirrored
+      {3, 5000, 0, 0, -97, 5000, -100, 0},          // nearly -y: taken as +y too, as stored models expect
   };
   for (const Case& c : cases) {
     CZAVBeam* b = Place(Grid(Node(c.x1, c.y1, 20), Node(c.x2, c.y2, 0)), 100, -50, 10);
@@ -396,6 +396,11 @@ TEST_F(BeamProject, CheckBeforeChangeRepairsTheGridListAndQueuesFaultyBeams) {
   CZAVBeam::SetRemovalQueue(&Queue);
   CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
   CZAVBeam* b = Place(g);
+  // A beam that no natural storey shows is faulty.
+  EXPECT_EQ(b->CheckBeforeChange(0), 0);
+  ASSERT_EQ(g_queued.size(), 1u);
+  g_queued.clear();
+  project->AddInsert(b, m4vUniqueID(), m4vMatrix3d());
   EXPECT_EQ(b->CheckBeforeChange(0), 1);
 
   g->OpenforWrite();
@@ -454,10 +459,13 @@ TEST_F(BeamProject, RemovalKeepsTheGridListForTheKeptGrid) {
 TEST_F(BeamProject, BeamAtSameLevelOnAGrid) {
   CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
   CZAVBeam* a = Place(g);
-  CZAVBeam* probe = Place(g, 0, -600, -600);  // touches the band of a at -600
+  // The probe lies on another grid; it touches the band of a at -600.
+  CZAVBeam* probe = Place(Grid(Node(0, 1000), Node(6000, 1000)), 0, -600, -600);
   EXPECT_EQ(CZAVBeam::FindBeamAtSameLevel(probe, g), a);
   probe->SetEndElevations(-1300, -1300);
   EXPECT_EQ(CZAVBeam::FindBeamAtSameLevel(probe, g), nullptr);
+  // Every listed member counts, the beam itself included when the grid lists it.
+  EXPECT_EQ(CZAVBeam::FindBeamAtSameLevel(a, g), a);
 }
 
 }  // namespace

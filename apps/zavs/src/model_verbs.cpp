@@ -1,0 +1,147 @@
+// Verbs that ask the model library itself: the command list (`dump commands`) and a picture of
+// the current view (`png FILE [WIDTH HEIGHT]`). Both find the library's exports among the loaded
+// plug-ins, so they work with whatever library offers them.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <m4vFilterView.h>
+
+#include "gdi/recording.h"
+#include "host.h"
+#include "testkit/utf8.h"
+
+namespace zavs {
+namespace {
+
+using ListCommandsFn = int (*)(void (*)(void*, const wchar_t*, int, int), void*);
+using DrawViewFn = int (*)(void*);
+
+// The first loaded plug-in exporting the symbol; null when none does.
+void* FindExport(const Host& host, const char* symbol) {
+  for (const Plugin& p : host.plugins())
+    if (p.handle && !p.fromRegistry)
+      if (void* f = dlsym(p.handle, symbol)) return f;
+  return nullptr;
+}
+
+void DumpCommands(Host& host) {
+  auto list = reinterpret_cast<ListCommandsFn>(FindExport(host, "zavListCommands"));
+  if (!list) {
+    host.Say(L"dump commands: not available (no library lists its commands)");
+    return;
+  }
+  std::wstring text;
+  int built = 0;
+  std::pair<std::wstring*, int*> sink{&text, &built};
+  const int n = list(
+      [](void* ctx, const wchar_t* name, int flags, int isBuilt) {
+        auto* out = static_cast<std::pair<std::wstring*, int*>*>(ctx);
+        *out->first += std::wstring(name) + L"\t" + (flags < 0 ? std::wstring(L"-") : std::to_wstring(flags)) +
+                       L"\t" + (isBuilt ? L"built" : L"pending") + L"\n";
+        *out->second += isBuilt;
+      },
+      &sink);
+  Host::Print(L"--- commands (" + std::to_wstring(n) + L", " + std::to_wstring(built) + L" built)");
+  if (!text.empty()) text.pop_back();
+  Host::Print(text);
+}
+
+int PositiveSize(const std::wstring& text) {
+  std::size_t used = 0;
+  int v = 0;
+  try {
+    v = std::stoi(text, &used);
+  } catch (...) {
+    used = 0;
+  }
+  if (used != text.size() || v < 16 || v > 8192) Host::Usage(L"png size must be 16 to 8192 pixels: " + text);
+  return v;
+}
+
+// The display list, seen from above, fitted into the picture with a margin; y up.
+void Render(const zavplat::DisplayList& list, int width, int height, const std::string& file, Host& host) {
+  double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
+  for (const auto& item : list.Items())
+    for (const auto& p : item.points) {
+      minX = std::min(minX, p.x - item.radius), maxX = std::max(maxX, p.x + item.radius);
+      minY = std::min(minY, p.y - item.radius), maxY = std::max(maxY, p.y + item.radius);
+    }
+  const double margin = 20;
+  const double spanX = std::max(maxX - minX, 1.0), spanY = std::max(maxY - minY, 1.0);
+  const double scale = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
+  auto at = [&](const m4vPoint3d& p) {
+    return POINT{static_cast<LONG>(std::lround(margin + (p.x - minX) * scale)),
+                 static_cast<LONG>(std::lround(height - margin - (p.y - minY) * scale))};
+  };
+  HDC dc = zavplat::gdi::CreateRecordingDC(width, height);
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  for (const auto& item : list.Items()) {
+    const COLORREF colour = RGB((item.color >> 16) & 0xFF, (item.color >> 8) & 0xFF, item.color & 0xFF);
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    if (item.kind == L"circle" && !item.points.empty()) {
+      const POINT c = at(item.points[0]);
+      const LONG r = std::max<LONG>(2, static_cast<LONG>(std::lround(item.radius * scale)));
+      Ellipse(dc, c.x - r, c.y - r, c.x + r, c.y + r);
+    } else if (item.points.size() >= 2) {
+      std::vector<POINT> pts;
+      for (const auto& p : item.points) pts.push_back(at(p));
+      if (item.closed) pts.push_back(pts.front());
+      Polyline(dc, pts.data(), static_cast<int>(pts.size()));
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  const zavplat::gdi::DisplayList* drawn = zavplat::gdi::GetDisplayList(dc);
+  const bool written = drawn && zavplat::gdi::WritePng(*drawn, file);
+  DeleteDC(dc);
+  if (!written) {
+    host.Fail(L"png: cannot write " + zavplat::WideFromUtf8(file));
+    return;
+  }
+  host.Say(L"png " + zavplat::WideFromUtf8(file) + L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
+           L", " + std::to_wstring(list.Size()) + L" items");
+}
+
+void PngVerb(Host& host, const ScriptLine& line) {
+  const std::size_t n = line.tokens.size() - 1;
+  if (n != 1 && n != 3) Host::Usage(L"png FILE [WIDTH HEIGHT]");
+  const int width = n == 3 ? PositiveSize(line.tokens[2].text) : 800;
+  const int height = n == 3 ? PositiveSize(line.tokens[3].text) : 600;
+  auto draw = reinterpret_cast<DrawViewFn>(FindExport(host, "zavDrawCurrentView"));
+  if (!draw) {
+    host.Fail(L"png: not available (no library draws a view)");
+    return;
+  }
+  zavplat::DisplayList list;
+  if (draw(&list) < 0) {
+    host.Fail(L"png: no current view (open a project first)");
+    return;
+  }
+  Render(list, width, height, zavplat::Utf8FromWide(line.tokens[1].text), host);
+}
+
+}  // namespace
+
+void RegisterModelVerbs(VerbRegistry& verbs) {
+  verbs.Add({L"png", L"png FILE [WIDTH HEIGHT]  (the current view, plan of the current storey)", PngVerb});
+  // dump commands joins the dump verb.
+  const Verb* previous = verbs.Find(L"dump");
+  VerbHandler before = previous ? previous->run : VerbHandler();
+  const std::wstring usage = previous ? previous->usage : L"dump";
+  verbs.Add({L"dump", usage + L" | dump commands", [before](Host& host, const ScriptLine& line) {
+               if (line.tokens.size() == 2 && line.tokens[1].text == L"commands") {
+                 DumpCommands(host);
+                 return;
+               }
+               if (before) before(host, line);
+             }});
+}
+
+}  // namespace zavs

@@ -1,0 +1,86 @@
+#include "display/PlanView.h"
+
+#include <cmath>
+#include <vector>
+
+#include <m4vFilterView.h>
+
+#include "ModelProject.h"
+#include "ZAVBzcInfo.h"
+#include "ZAVGrid.h"
+#include "ZAVNode.h"
+
+namespace zavview {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+template <class T, class F>
+void ForEachLive(CZAVBzcInfo* storey, int kind, F&& f) {
+  m4vDbGroup* g = storey->GetGroup(kind);
+  if (!g) return;
+  for (const m4vUniqueID& uid : g->zIds()) {
+    T* e = T::Cast(GetEntityByIndexInOwnerDb(storey, uid.GetIdindex()));
+    if (e && !e->isErased()) f(e);
+  }
+}
+
+void DrawGrid(const CZAVGrid* grid, m4vFilterView& view) {
+  const CZAVNode* n1 = grid->GetNode1();
+  const CZAVNode* n2 = grid->GetNode2();
+  if (!n1 || !n2) return;
+  double x1, y1, x2, y2;
+  n1->GetXY(x1, y1);
+  n2->GetXY(x2, y2);
+  const CZAVNode* c = grid->IsArc() ? grid->GetCenNode() : nullptr;
+  if (!c) {
+    view.DrawLine(m4vPoint3d(x1, y1, 0), m4vPoint3d(x2, y2, 0));
+    return;
+  }
+  double cx, cy;
+  c->GetXY(cx, cy);
+  const double r = std::hypot(x1 - cx, y1 - cy);
+  const double a1 = std::atan2(y1 - cy, x1 - cx);
+  double a2 = std::atan2(y2 - cy, x2 - cx);
+  if (a2 <= a1) a2 += 2 * kPi;
+  const int pieces = std::max(2, static_cast<int>((a2 - a1) / (kPi / 36)) + 1);
+  std::vector<m4vPoint3d> pts;
+  for (int i = 0; i <= pieces; ++i) {
+    const double a = a1 + (a2 - a1) * i / pieces;
+    pts.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a), 0);
+  }
+  view.DrawPolyline(static_cast<int>(pts.size()), pts.data(), false);
+}
+
+}  // namespace
+
+int DrawStoreyPlan(CZAVBzcInfo* storey, m4vFilterView& view) {
+  if (!storey) return 0;
+  zavplat::DisplayList* list = view.list();
+  const std::size_t before = list ? list->Size() : 0;
+  view.SetColor(kGridColour);
+  ForEachLive<CZAVGrid>(storey, -2, [&](CZAVGrid* g) { DrawGrid(g, view); });
+  view.SetColor(kMemberColour);
+  ForEachLive<CZAVEntity>(storey, 12, [&](CZAVEntity* beam) {
+    if (beam->GetCountofEntities() == 0) beam->ReDraw();
+    // Seen from above: every outline flattened onto the plan.
+    for (int i = 0; i < beam->GetCountofEntities(); ++i) {
+      std::vector<std::vector<m4vPoint3d>> outl;
+      beam->GetEntities(i)->GetOutlines(outl);
+      for (auto& pl : outl) {
+        for (auto& p : pl) p.z = 0;
+        if (pl.size() >= 2) view.DrawPolyline(static_cast<int>(pl.size()), pl.data(), false);
+      }
+    }
+  });
+  view.SetColor(kNodeColour);
+  ForEachLive<CZAVNode>(storey, -1, [&](CZAVNode* n) {
+    double x, y;
+    n->GetXY(x, y);
+    view.DrawCircle(m4vPoint3d(x, y, 0), 50);
+  });
+  return list ? static_cast<int>(list->Size() - before) : 0;
+}
+
+}  // namespace zavview

@@ -1,0 +1,17 @@
+// Recording of changed entities while a model repair runs: one switch and one list.
+#pragma once
+#include <vector>
+
+class CZAVEntity;
+
+namespace zavrec {
+
+void SetRecordingChanges(bool on);
+bool IsRecordingChanges();
+// Entities recorded since the list was last cleared (each once).
+std::vector<CZAVEntity*>& ChangedEntities();
+
+// "<what>: not available" in the log: a part of the model library that is not built yet.
+void LogNotAvailable(const wchar_t* what);
+
+}  // namespace zavrec
