@@ -2,6 +2,8 @@
 // which owns their member collection, and CZAVZrcInfo (natural storey, kind -5), one storey
 // of the assembled building showing a standard storey's members through references.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include <zavND/records/storey.h>
@@ -9,6 +11,23 @@
 #include "ZAVEntity.h"
 
 class CLayerGJ;
+class CZAVZrcInfo;
+namespace zavND {
+class CZavData_Base;
+class CZavData_Bzc;
+class CZavData_Zrc;
+}
+
+// One crane of a storey as the crane-load service computes it: 35 four-byte values; 0 and 1
+// are node CAD indices, 2 and 18 integers, the others reals.
+union CraneRecordValue {
+  float r;
+  std::int32_t i;
+};
+using CraneRecord = std::array<CraneRecordValue, 35>;
+// The crane-load service of a storey (by model id); null until the crane loads are built.
+using FloorCraneRecordsService = std::vector<CraneRecord> (*)(int bzcId);
+void SetFloorCraneRecordsService(FloorCraneRecordsService service);
 
 class CZAVBzcInfo : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVBzcInfo)
@@ -45,11 +64,68 @@ class CZAVBzcInfo : public CZAVEntity {
   // Copy with the unset values repaired (index 22 from 3, 24..27 from 21).
   void GetFloorParams(int params[kParams]) const;
   void GetData(double& dead, double& live, int params[kParams], int& outId) const;
+  void SetData(double dead, double live, const int params[kParams], int newId);
+  // Storey dialog setter: values in display form. With propagate, steel grade changes are
+  // first handed to the members that follow the storey ("gangh" negative); the rebar classes
+  // are stored with 40 added above 10. Opens the storey itself when it is closed.
+  void ApplyFloorParams(const int params[kParams], int propagate);
+  // GetFloorParams with the rebar classes in display form (40 less above 50).
+  void GetFloorParamsNormalized(int params[kParams]) const;
+  // Stored main bar class / concrete grade (divided by 10) of a member kind; -1 for others.
+  int GetMainBarGrade(int kind) const;
+  int GetConcreteGrade(int kind) const;
+  static CString GetParamName(int index);
+  static bool IsRebarClassParam(int index);
+
+  // --- data model ---
+  zavND::CZavData_Bzc* ToDataModel(zavND::CZavData_Bzc* data = nullptr) const;
+  // Crane loads of the storey as records of 30 reals (see the crane-load export); count is
+  // left alone when the storey has no crane load. records null: only the count.
+  void FillFloorCraneLoads(int& count, float* records) const;
+
+  // --- checks ---
+  // Where the model check queues faulty storeys and natural storeys (the repair's queue).
+  using RemovalQueue = void (*)(m4vDbBlock*);
+  static void SetRemovalQueue(RemovalQueue q);
+  // Model check of the storey (repair: queue faulty storeys, drop dead entries).
+  int CheckBeforeChange(int repair) override;
+  // Every entry of every known group is a live member of its kind; remove erases the others.
+  int CheckGroups(int remove);
+  // Removes the references of a natural storey from the members unless it is the only one;
+  // then reset clears Build.
+  virtual void DetachZrc(int zrcIndex, int reset);
 
   // Natural storeys built from this storey (CAD indices, in the order added).
   const std::vector<zavND::IdNew>& GetZrcList() const { return rec_.ZrcList; }
-  void AddZrcID(int zrcIndex);
+  // 1 when added, 0 when the list held it already.
+  int AddZrcID(int zrcIndex);
+  // The last entry stays: removing it clears Build instead.
   void RemoveZrcID(int zrcIndex);
+  void ClearZrcList() { rec_.ZrcList.clear(); }
+
+  // --- assembly links (natural storeys built from this storey) ---
+  // Appends the existing natural storeys of the list, in list order.
+  void GetZrcList(std::vector<CZAVZrcInfo*>& out) const;
+  // The existing natural storeys sorted by level, lowest first.
+  void GetZrcListByLevel(std::vector<CZAVZrcInfo*>& out) const;
+  CZAVZrcInfo* NewDefaultZrc(int addToGroup);
+  CZAVZrcInfo* GetLowestZrc() const;
+  CZAVZrcInfo* GetHighestZrc() const;
+  int GetLowestZrcLevel() const;
+  void ShowLowestZrc();
+  // Standard storey of the natural storey directly above this storey's highest natural storey
+  // / below its lowest; null at the ends, without natural storeys and for the space storey.
+  CZAVBzcInfo* GetUpperBzc() const;
+  CZAVBzcInfo* GetLowerBzc() const;
+  void PurgeZrcs();
+  void RebuildZrcList();
+  int ZrcHeightsEqual() const;
+  // New storey height; the natural storeys of the storey and all above move (undo cleared).
+  void ChangeHeight(int newHeight);
+  // 1 when equal in natural-storey count, space-storey role and height; else 6 and the message.
+  static int CompareStoreyWith(const CZAVBzcInfo* mine, const CZAVBzcInfo* other, CString& message);
+  int GetUserNo() const;
+  void GetTitle(CString& out) const;
 
   // --- member collection ---
   CLayerGJ* GetLayerGJ() const { return layer_; }
@@ -96,8 +172,24 @@ class CZAVZrcInfo : public CZAVEntity {
   void SetHeightLevel(int height, int level) { rec_.Height = height; rec_.Level = level; }
   int GetLLReduce() const { return rec_.LLReduce; }
   void SetLLReduce(int v) { rec_.LLReduce = v; }
-  const CString& GetZrcName() const { return zrcName_; }
-  void SetZrcName(const CString& n) { zrcName_ = n; }
+  // The natural storey's name is the entity name: one field for the storey assembly, the
+  // stored form and GetValues alike.
+  const CString& GetZrcName() const { return name; }
+  void SetZrcName(const CString& n) { name = n; }
+  void SetData(int bzcId, int height, int level, int llReduce, int newId, const CString& zrcName);
+  void GetData(int& bzcId, int& height, int& level, int& llReduce, int& outId, CString& zrcName) const;
+  void SetValues(int height, int level, int llReduce, const CString& zrcName);
+  void GetValues(int& height, int& level, int& llReduce, CString& zrcName) const;
+
+  // --- references of this natural storey ---
+  void DeleteInserts();
+  void ShowInserts(int show, int restricted);
+  void TransformInserts(const m4vMatrix3d& m);
+  // Fresh placement of every reference: level L, z ratio r for members, beams lifted by
+  // L + h - Hs keeping their size.
+  void RelocateInserts(int newLevel, double ratio, int height);
+  // Data-model counterpart; a stale BzcID is repaired in the copy only.
+  zavND::CZavData_Zrc* ToDataModel(zavND::CZavData_Zrc* data = nullptr) const;
   int GetShown() const { return shown_; }
   void SetShown(int v) { shown_ = v; }
   void AssignToBzc(const CZAVBzcInfo* bzc);
@@ -113,7 +205,9 @@ class CZAVZrcInfo : public CZAVEntity {
  private:
   int reserved_ = 0;
   zavND::clsZrc rec_;
-  CString zrcName_;
   std::vector<unsigned> subIds_;
   int shown_ = 0;
 };
+
+// Order of natural storeys by level: true when a lies lower than b.
+bool CompareZrcByLevel(const CZAVZrcInfo* a, const CZAVZrcInfo* b);

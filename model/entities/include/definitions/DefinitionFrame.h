@@ -32,6 +32,20 @@ class WriteBracket {
   bool opened_ = false;
 };
 
+// The read-from-data-model rule of definitions: inside the write bracket, an object of the
+// matching class gives the record, the custom properties and the name; any other object
+// changes nothing. Answers 1 in every case.
+template <class TData, class TRec>
+int ReadDefinitionFromData(CZAVEntity* e, const zavND::CZavData_Base* data, TRec& rec) {
+  WriteBracket bracket(e);
+  if (const auto* d = TData::Cast(data)) {
+    rec = d->GetDataRef();
+    CopyPropertiesFromData(e, d);
+    e->SetName(d->GetName());
+  }
+  return 1;
+}
+
 // CAD index of a block; -1 when it is in no database.
 int CadIndexOf(const CZAVEntity* e);
 

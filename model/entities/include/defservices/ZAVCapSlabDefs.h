@@ -2,27 +2,8 @@
 // stored forms, equality and the texts that name them to the user.
 #pragma once
 #include <ZAVEntity.h>
+#include <zavND/defcolcap.h>
 
-namespace zavND {
-
-// Column cap and drop panel. The sign of the kind is the direction (positive: downward); its
-// magnitude 1 to 5 the shape. Stored order: kind, W, L, H, WS, LS, HS.
-class clsDefColCap {
- public:
-  virtual ~clsDefColCap() = default;
-  virtual int GetKind() const { return kind; }
-  virtual void SetKind(int k) { kind = k; }
-  // Kind and all six sizes equal.
-  int Equal(const clsDefColCap& o) const {
-    return (kind == o.kind && W == o.W && L == o.L && H == o.H && WS == o.WS && LS == o.LS && HS == o.HS) ? 1 : 0;
-  }
-
-  int kind = 1;
-  int W = 0, L = 0, H = 0;
-  int WS = 0, LS = 0, HS = 0;
-};
-
-}  // namespace zavND
 
 class CZAVColCapDef : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVColCapDef)
@@ -45,6 +26,12 @@ class CZAVColCapDef : public CZAVEntity {
   void SetParams(int kind, int l, int w, int h, int ls, int ws, int hs);
   const zavND::clsDefColCap& GetRecord() const { return rec_; }
   int IsSameAs(const CZAVColCapDef* other) const { return other && rec_.Equal(other->rec_) ? 1 : 0; }
+  // The setter of the editing dialogs (same rules as SetParams).
+  void SetColCapDefParams(int kind, int l, int w, int h, int ls, int ws, int hs) { SetParams(kind, l, w, h, ls, ws, hs); }
+  zavND::CZavDataDef_ColCap* ToDataModel(zavND::CZavDataDef_ColCap* data = nullptr) const;
+  // Record, custom properties and name of a CZavDataDef_ColCap; others change nothing. Answers 1.
+  int FromDataModel(const zavND::CZavData_Base* data);
+  int ReadFromData(const zavND::CZavData_Base* data) override { return FromDataModel(data); }
   // Plan extent of cap and drop panel together.
   void GetPlanSize(double& x, double& y) const;
 

@@ -2,6 +2,9 @@
 
 #include <ModelProject.h>
 
+#include <zavND/storey.h>
+
+#include "base/EntityProperties.h"
 #include "base/FilterGuard.h"
 
 ZAV_ENTITY_DEFINE(CGlobalOtherInfo, CZAVEntity)
@@ -9,6 +12,8 @@ ZAV_ENTITY_DEFINE(CGlobalOtherInfo, CZAVEntity)
 namespace {
 
 bool g_changeTracking = true;
+// The framework keeps no display switch of its own: the project information holds it.
+bool g_simpleShow = false;
 constexpr std::int64_t kMaxStoredGroups = 4096;
 constexpr std::int64_t kMaxStoredRecords = 1 << 20;
 constexpr std::int64_t kMaxStoredCoefficients = 1 << 20;
@@ -62,6 +67,68 @@ void CGlobalOtherInfo::SetModuleDataState(int v) {
 
 void CGlobalOtherInfo::SetChangeTracking(bool on) { g_changeTracking = on; }
 
+bool CGlobalOtherInfo::IsSimpleShow() { return g_simpleShow; }
+void CGlobalOtherInfo::SetSimpleShow(bool on) { g_simpleShow = on; }
+
+void CGlobalOtherInfo::GetJGZXX(int& category, double& seismicReduction, double& reinforcementRatio,
+                                CString& path) const {
+  category = rec_.JGCategory;
+  seismicReduction = rec_.SeismicReduction;
+  reinforcementRatio = rec_.ReinforcementRatio;
+  path = rec_.PreJGPath;
+}
+
+void CGlobalOtherInfo::SetJGZXX(int category, double seismicReduction, double reinforcementRatio,
+                                const CString& path) {
+  rec_.JGCategory = category;
+  rec_.SeismicReduction = seismicReduction;
+  rec_.ReinforcementRatio = reinforcementRatio;
+  rec_.PreJGPath = path;
+}
+
+int CGlobalOtherInfo::GetLeaveLayerNo() const {
+  int type = 0, i = 0, inherit = 0;
+  double r = 0;
+  GetProperty(this, L"LeaveLayerNo", type, i, r, inherit);
+  if (type != zavND::CProperty::kInt) return 1;
+  return i < 1 ? 1 : i;
+}
+
+void CGlobalOtherInfo::SetLeaveLayerNo(int n) { SetIntProperty(this, L"LeaveLayerNo", n); }
+
+namespace {
+
+// The record copy of both directions: everything but the group count, the extra group index
+// (the target keeps its own) and, on request, the 38 group indices.
+void CopyInfoRecord(const clsGlobalOtherInfo& src, clsGlobalOtherInfo& dst, bool withGroups) {
+  const int groupCount = dst.GroupCount;
+  const zavND::IdNew extra = dst.ExtraGroupIndex;
+  zavND::IdNew groups[CGlobalOtherInfo::kGroupEntries];
+  std::copy(std::begin(dst.GroupIndices), std::end(dst.GroupIndices), groups);
+  dst = src;
+  dst.GroupCount = groupCount;
+  dst.ExtraGroupIndex = extra;
+  if (!withGroups) std::copy(std::begin(groups), std::end(groups), dst.GroupIndices);
+}
+
+}  // namespace
+
+zavND::CZavData_Global* CGlobalOtherInfo::ToDataModel(zavND::CZavData_Global* data) const {
+  if (!data) data = new zavND::CZavData_Global(static_cast<zavND::IdNew>(GetBlockIdIndex(this)), GetID());
+  CopyInfoRecord(rec_, data->GetDataRef(), true);
+  CopyPropertiesToData(this, data);
+  return data;
+}
+
+int CGlobalOtherInfo::FromDataModel(const zavND::CZavData_Base* data) {
+  const auto* g = zavND::CZavData_Global::Cast(data);
+  if (!g) return 1;
+  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
+  CopyInfoRecord(g->GetDataRef(), rec_, false);
+  if (opened) Close();
+  return 1;
+}
+
 int CGlobalOtherInfo::GetGroupIndex(int entry) const {
   if (entry < 0 || entry >= kGroupEntries) return -1;
   return static_cast<int>(rec_.GroupIndices[entry]);
@@ -86,8 +153,7 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
     f << r.CraneFactor1 << r.CraneFactor2;
     f << static_cast<std::int32_t>(r.IsQik);
     f << static_cast<std::int32_t>(r.CurBzcID);
-    // The framework keeps no simple-display switch: written off.
-    f << false;
+    f << g_simpleShow;
     f << static_cast<std::int32_t>(r.JGCategory) << r.SeismicReduction << r.ReinforcementRatio;
     f << r.PreJGPath;
     f << static_cast<std::int32_t>(r.TXYXXS.size());
@@ -136,7 +202,8 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
   }
   if (v >= 14) {
     bool simple = false;
-    f >> simple;  // the framework has no simple-display switch to hand it to
+    f >> simple;
+    if (!f.IsBad()) g_simpleShow = simple;
   }
   if (v >= 29) {
     std::int32_t cat = 0, n = 0;
@@ -193,9 +260,10 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
     std::vector<clsGlobalOtherInfo::stuListB> lb(static_cast<std::size_t>(nb));
     for (auto& b : lb) SerializeListB(f, b);
     if (f.IsBad()) return;
-    // A count of 0 keeps what the entity holds.
-    if (na > 0) r.ListA = std::move(la);
-    if (nb > 0) r.ListB = std::move(lb);
+    // A stored count of 0 is an empty list: keeping the records the entity held before would
+    // carry stale records into a copy made through a memory stream.
+    r.ListA = std::move(la);
+    r.ListB = std::move(lb);
   }
   if (!f.IsBad() && m4vSerializeFilter::m_dwState == 6) g_pGlobalOtherInfo = this;
 }

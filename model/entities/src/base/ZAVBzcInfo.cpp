@@ -52,19 +52,23 @@ void CZAVBzcInfo::GetData(double& dead, double& live, int params[kParams], int& 
   outId = GetID();
 }
 
-void CZAVBzcInfo::AddZrcID(int zrcIndex) {
+int CZAVBzcInfo::AddZrcID(int zrcIndex) {
   const auto idx = static_cast<zavND::IdNew>(zrcIndex);
-  if (std::find(rec_.ZrcList.begin(), rec_.ZrcList.end(), idx) != rec_.ZrcList.end()) return;
+  if (std::find(rec_.ZrcList.begin(), rec_.ZrcList.end(), idx) != rec_.ZrcList.end()) return 0;
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
   rec_.ZrcList.push_back(idx);
   if (opened) Close();
+  return 1;
 }
 
 void CZAVBzcInfo::RemoveZrcID(int zrcIndex) {
   auto it = std::find(rec_.ZrcList.begin(), rec_.ZrcList.end(), static_cast<zavND::IdNew>(zrcIndex));
   if (it == rec_.ZrcList.end()) return;
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
-  rec_.ZrcList.erase(it);
+  if (rec_.ZrcList.size() == 1)
+    rec_.Build = 0;  // the list is never emptied
+  else
+    rec_.ZrcList.erase(it);
   if (opened) Close();
 }
 
@@ -192,7 +196,7 @@ CZAVZrcInfo::CZAVZrcInfo(const CZAVBzcInfo* bzc, int newId, int height, int leve
   rec_.Height = height;
   rec_.Level = level;
   rec_.LLReduce = llReduce;
-  zrcName_ = zrcName;
+  name = zrcName;
 }
 
 CZAVZrcInfo::CZAVZrcInfo(const CZAVZrcInfo& other) : CZAVEntity() { copyFrom(&other); }
@@ -210,7 +214,7 @@ void CZAVZrcInfo::Serialize(m4vSerializeFilter& f) {
   if (f.IsStoring()) {
     f << static_cast<std::int32_t>(reserved_) << static_cast<std::int32_t>(rec_.BzcID)
       << static_cast<std::int32_t>(rec_.Height) << static_cast<std::int32_t>(rec_.Level)
-      << static_cast<std::int32_t>(rec_.LLReduce) << zrcName_;
+      << static_cast<std::int32_t>(rec_.LLReduce) << name;
     if (f.GetSPVersion() > 106) f << static_cast<std::int32_t>(shown_);
     return;
   }
@@ -223,7 +227,7 @@ void CZAVZrcInfo::Serialize(m4vSerializeFilter& f) {
   rec_.Height = h;
   rec_.Level = level;
   rec_.LLReduce = ll;
-  zrcName_ = n;
+  name = n;
   if (f.GetSPVersion() > 106) {
     std::int32_t s = shown_;
     f >> s;

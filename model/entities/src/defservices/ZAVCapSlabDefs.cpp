@@ -158,3 +158,17 @@ CString CZAVHollowSlabDef::GetSectionText(int) const {
   s.Format(L"%d*%d", v_[kD], v_[kL]);
   return s;
 }
+
+// --- column cap: data-model exchange ---
+
+zavND::CZavDataDef_ColCap* CZAVColCapDef::ToDataModel(zavND::CZavDataDef_ColCap* data) const {
+  if (!data) data = new zavND::CZavDataDef_ColCap(static_cast<zavND::IdNew>(zavdef::CadIndexOf(this)), GetID());
+  data->GetDataRef() = rec_;
+  data->SetName(GetName());
+  zavdef::CopyPropertiesToData(this, data);
+  return data;
+}
+
+int CZAVColCapDef::FromDataModel(const zavND::CZavData_Base* data) {
+  return zavdef::ReadDefinitionFromData<zavND::CZavDataDef_ColCap>(this, data, rec_);
+}

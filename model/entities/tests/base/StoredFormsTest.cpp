@@ -248,7 +248,9 @@ TEST(ProjectInformationStoredForm, VersionGatesOfOlderFiles) {
       EXPECT_EQ(dst.GetDataRef().JGCategory, 2);
     }
     EXPECT_EQ(dst.GetGroupIndex(3), v >= 101 ? 3 : 0) << v;
-    EXPECT_EQ(dst.GetDataRef().ListA->size(), 3u);  // a count of 0 keeps the list held
+    // Older files carry no lists: the held list stays. A stored count of 0 is an empty list
+    // (keeping the held records would leave stale ones in a copy).
+    EXPECT_EQ(dst.GetDataRef().ListA->size(), v >= 144 ? 0u : 3u) << v;
   }
 }
 

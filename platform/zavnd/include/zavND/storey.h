@@ -33,6 +33,12 @@ class CZavData_Bzc : public CZavData_Base {
   int Is3D() const { return GetID() == -1 ? 1 : 0; }
   // No member at all.
   int SpaceIsNULL() const;
+  // Crane loads of the storey: count records of 30 reals each (copied).
+  void SetCraneLoad(int count, const float* records) {
+    craneLoads_.assign(records, records + (count > 0 && records ? static_cast<std::size_t>(count) * 30 : 0));
+  }
+  int GetCraneLoadCount() const { return static_cast<int>(craneLoads_.size() / 30); }
+  const std::vector<float>& GetCraneLoads() const { return craneLoads_; }
 
   // Sizes the member list of a kind to n (new positions unfilled). The third argument is
   // accepted for callers and has no effect.
@@ -47,9 +53,10 @@ class CZavData_Bzc : public CZavData_Base {
 
  private:
   friend class CZavProj;
-  CZavData_Bzc(const CZavData_Bzc& o) : CZavData_Base(o), rec_(o.rec_), gj_(o.gj_) {}
+  CZavData_Bzc(const CZavData_Bzc& o) : CZavData_Base(o), rec_(o.rec_), gj_(o.gj_), craneLoads_(o.craneLoads_) {}
   clsBzc rec_;
   std::map<int, containers> gj_;
+  std::vector<float> craneLoads_;
   // Members stored before the storey joined a project.
   std::vector<std::unique_ptr<CZavData_Base>> pending_;
 };
@@ -59,6 +66,10 @@ class CZavData_Zrc : public CZavData_RecT<CZavData_Zrc, clsZrc, CZavData_Base, k
   using CZavData_RecT::CZavData_RecT;
   ZAVND_DECLARE_CAST(CZavData_Zrc)
   int GetBzcID() const { return rec_.BzcID; }
+  void SetBzcID(int v) { rec_.BzcID = v; }
+  // CAD index of the standard storey.
+  IdNew GetBzcidNew() const { return bzcIdNew_; }
+  void SetBzcidNew(IdNew v) { bzcIdNew_ = v; }
   int GetHeight() const { return rec_.Height; }
   int GetLevel() const { return rec_.Level; }
   int GetLLReduce() const { return rec_.LLReduce; }
@@ -69,6 +80,7 @@ class CZavData_Zrc : public CZavData_RecT<CZavData_Zrc, clsZrc, CZavData_Base, k
 
  private:
   CString name_;
+  IdNew bzcIdNew_ = kNoIdNew;
 };
 
 class CZavData_Global
