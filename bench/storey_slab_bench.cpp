@@ -12,6 +12,8 @@
 #include "core/ModelInput.h"
 #include "core/SlabGeneration.h"
 
+#include "BenchProject.h"
+
 // A member of kind 12 on a grid line: what slab generation reads of a beam.
 class BenchBeam : public CZAVEntity {
   ZAV_ENTITY_DECLARE(BenchBeam)
@@ -30,24 +32,7 @@ ZAV_ENTITY_DEFINE(BenchBeam, CZAVEntity)
 
 namespace {
 
-struct Project {
-  Project() {
-    db = m4vDbAdministrator::GetWorkingDataBase();
-    db->Clear();
-    project = new CModelProject();
-    g_pModelProject = project;
-    project->BindDatabase();
-    project->CreateDefaultObjects(1);
-  }
-  ~Project() {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    db->Clear();
-  }
-  m4vDataBase* db;
-  CModelProject* project;
-};
+using Project = BenchProject;
 
 void AddBeam(CZAVBzcInfo* floor, CZAVGrid* grid) {
   auto* b = new BenchBeam(GetBlockIdIndex(grid));

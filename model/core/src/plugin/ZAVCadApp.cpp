@@ -1,5 +1,7 @@
 #include "plugin/ZAVCadApp.h"
 
+#include <grid/GridTolerances.h>
+
 #include <windows.h>
 #include <cadfw.h>
 
@@ -47,6 +49,7 @@ int CZAVCadApp::ExitInstance() {
   started_ = false;
   steps_.freeReadBuffers();
   steps_.clearAnnotations(1);
+  ResetGridTolerances();  // no lowered snap or merge distance outlives the session
   return 0;
 }
 

@@ -337,8 +337,19 @@ void CZAVZrcInfo::GetValues(int& height, int& level, int& llReduce, CString& zrc
 
 namespace {
 
+// The references of a natural storey: from its own reference list when the assembly filled
+// it (one look-up each), else through the members of its standard storey.
 std::vector<m4vDbInsert*> ReferencesOf(const CZAVZrcInfo* z) {
   std::vector<m4vDbInsert*> refs;
+  m4vDbObjectTable* table = g_pModelProject ? g_pModelProject->GetEntityTable() : nullptr;
+  if (table && !z->GetSubIDs().empty()) {
+    const int me = GetBlockIdIndex(z);
+    for (unsigned idx : z->GetSubIDs()) {
+      auto* ins = CZAVInsert::Cast(table->GetEntity(static_cast<int>(idx)));
+      if (ins && !ins->isErased() && ins->GetZrcIndex() == me) refs.push_back(ins);
+    }
+    return refs;
+  }
   CZAVBzcInfo* bzc = BzcOfZrc(z);
   if (!bzc || !bzc->GetLayerGJ()) return refs;
   int ids[CZAVBzcInfo::kGroupIds];

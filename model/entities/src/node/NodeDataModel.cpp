@@ -3,7 +3,12 @@
 #include <cstdio>
 
 #include <ModelProject.h>
+#include <ZAVBzcInfo.h>
 #include <ZAVNode.h>
+#include <core/EntityFactory.h>
+#include <core/LoadCreators.h>
+#include <load/ZAVLoad.h>
+#include <zavND/project.h>
 #include <definitions/DefinitionFrame.h>
 #include <zavND/elements.h>
 
@@ -43,11 +48,21 @@ void CZAVNode::AfterReadFromData(int mode, const zavND::CZavData_Base* data) {
   RebuildColumnFromData(mode, data);
 }
 
-void CZAVNode::RebuildLoadsFromData(const zavND::CZavData_Base* data, int) {
+void CZAVNode::RebuildLoadsFromData(const zavND::CZavData_Base* data, int clear) {
   const auto* src = zavND::CZavData_Node::Cast(data);
   if (!src || !src->GetProjPtr() || src->GetLoadListRef().empty()) return;
-  std::fprintf(stderr, "CZAVNode::RebuildLoadsFromData: load entities not available, %zu loads not rebuilt\n",
-               src->GetLoadListRef().size());
+  zavdef::WriteBracket bracket(this);
+  if (clear) RemoveAllLoads(nullptr);
+  CZAVBzcInfo* floor = GetStdFloorInfo();
+  const int self = GetBlockIdIndex(this);
+  for (zavND::IdNew id : std::vector<zavND::IdNew>(src->GetLoadListRef())) {
+    const auto* rec = zavND::CZavData_Load::Cast(src->GetProjPtr()->FindEnt(id));
+    if (!rec) continue;
+    CZAVLoad* load = AddLoad(floor, 0, rec->GetLoadType(), static_cast<int>(rec->GetDefidNew()), self, 1);
+    if (!load) continue;
+    InsertBlockIntoZrcs(floor, 71, load);
+    AddLoadIndex(GetBlockIdIndex(load), true);
+  }
 }
 
 void CZAVNode::RebuildColumnFromData(int, const zavND::CZavData_Base* data) {

@@ -45,6 +45,10 @@ class ThreeStoreyFile : public ::testing::Test {
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
     std::error_code ec;
     fs::remove_all(dir, ec);
+    // Creating a project binds the host's message boxes to the framework: unbind them again
+    // for the tests that read the framework's own boxes.
+    zavplat::SetMessageBoxHandler(nullptr);
+    zavplat::ResetFramework();
   }
   fs::path dir;
   CString base;
