@@ -17,17 +17,11 @@
 
 #include "grid/GridCurve.h"
 #include "grid/GridHelpers.h"
+#include <core/ModelInput.h>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-
-double DegOf(double cx, double cy, double x, double y) {
-  double a = std::atan2(y - cy, x - cx) * 180.0 / kPi;
-  if (a < 0) a += 360.0;
-  if (a >= 360.0) a -= 360.0;
-  return a;
-}
 
 std::vector<CZAVEntity*> MembersOf(const CZAVGrid* g) {
   std::vector<CZAVEntity*> out;
@@ -73,59 +67,6 @@ double PieceLength(const CZAVGrid* g, const CNodePt* a, const CNodePt* b) {
   return cc.DistanceTo(p) * sweep;
 }
 
-// Top (and for walls bottom) values of the members of a piece set on the sloping line P-Q at
-// the piece's start (end 0), end (1) or both (2).
-void InterpolateMemberElevations(CZAVGrid* piece, const lqGeo::lqPoint3D& P, const lqGeo::lqPoint3D& Q, int endType) {
-  const double L = P.To2D().DistanceTo(Q.To2D());
-  if (L <= 0) return;
-  std::vector<std::pair<CZAVNode*, int>> points;  // node, 0 start / 1 end
-  if (endType == 0 || endType == 2) points.emplace_back(piece->GetNode1(), 0);
-  if (endType == 1 || endType == 2) points.emplace_back(piece->GetNode2(), 1);
-  for (CZAVEntity* m : MembersOf(piece)) {
-    auto* b = CZAVBeam::Cast(m);
-    auto* w = CZAVWall::Cast(m);
-    if (!b && !w) continue;
-    const double ts = b ? b->GetElevation1() : w->GetEZ1(), te = b ? b->GetElevation2() : w->GetEZ2();
-    const double bs = w ? w->GetEZ() : 0.0, be = w ? w->GetEZ3() : 0.0;
-    for (const auto& [n, end] : points) {
-      if (!n) continue;
-      double x, y, z;
-      n->GetXYEon(x, y, z);
-      const double v = P.To2D().DistanceTo({x, y});
-      const double top = v * ((Q.z + te) - (P.z + ts)) / L + (P.z + ts);
-      const double bottom = v * ((Q.z + be) - (P.z + bs)) / L + (P.z + bs);
-      const int t = RoundToInt(top - z), bo = RoundToInt(bottom - z);
-      EntityWriteScope scope(m);
-      if (b) {
-        end == 0 ? b->SetElevation1(t) : b->SetElevation2(t);
-      } else if (end == 0) {
-        w->SetEZ1(t);
-        w->SetEZ(bo);
-      } else {
-        w->SetEZ2(t);
-        w->SetEZ3(bo);
-      }
-    }
-  }
-}
-
-bool NeedsElevationInterpolation(const CZAVGrid* g, const std::vector<CNodePt*>& pts) {
-  for (CZAVEntity* m : MembersOf(g)) {
-    if (auto* b = CZAVBeam::Cast(m); b && b->GetElevation1() != b->GetElevation2()) return true;
-    if (auto* w = CZAVWall::Cast(m); w && w->GetEZ1() != w->GetEZ2()) return true;
-  }
-  int first = 0;
-  bool have = false;
-  for (const CNodePt* p : pts) {
-    if (!p || !p->GetNode()) continue;
-    const int e = GetNodeEon(p->GetNode());
-    if (have && e != first) return true;
-    first = e;
-    have = true;
-  }
-  return false;
-}
-
 CZAVEntity* CopyMemberOnto(CZAVEntity* m, CZAVBzcInfo* storey, CZAVGrid* piece) {
   CZAVEntity* d = m->Duplicate();
   if (!d) return nullptr;
@@ -148,87 +89,39 @@ CZAVEntity* CopyMemberOnto(CZAVEntity* m, CZAVBzcInfo* storey, CZAVGrid* piece) 
 
 double GridRadius(const CZAVGrid* g) {
   if (!g || !g->IsArc()) return 0.0;
-  const CZAVNode* c = g->GetCenNode();
-  const CZAVNode* s = g->GetNode1();
-  if (!c || !s) return 0.0;
-  double cx, cy, sx, sy;
-  c->GetXY(cx, cy);
-  s->GetXY(sx, sy);
-  return std::hypot(sx - cx, sy - cy);
+  double a, b, r, c, d;
+  g->GetGeometry(a, b, r, c, d, 1);
+  return r;
 }
 
 bool GridArcDegrees(const CZAVGrid* g, double& cx, double& cy, double& r, double& a1, double& a2) {
-  if (!g || !g->IsArc()) return false;
-  const CZAVNode *c = g->GetCenNode(), *s = g->GetNode1(), *e = g->GetNode2();
-  if (!c || !s || !e) return false;
-  double sx, sy, ex, ey;
-  c->GetXY(cx, cy);
-  s->GetXY(sx, sy);
-  e->GetXY(ex, ey);
-  r = std::hypot(sx - cx, sy - cy);
-  a1 = DegOf(cx, cy, sx, sy);
-  a2 = DegOf(cx, cy, ex, ey);
+  if (!g || !g->IsArc() || !g->GetCenNode() || !g->GetNode1() || !g->GetNode2()) return false;
+  g->GetGeometry(cx, cy, r, a1, a2, 1);
   return true;
 }
 
 bool GridEndPoints(const CZAVGrid* g, double& x1, double& y1, double& e1, double& x2, double& y2, double& e2) {
-  const CZAVNode *s = g ? g->GetNode1() : nullptr, *e = g ? g->GetNode2() : nullptr;
-  if (!s || !e) return false;
-  s->GetXYEon(x1, y1, e1);
-  e->GetXYEon(x2, y2, e2);
-  return true;
+  return g && g->GetEndPoints(x1, y1, e1, x2, y2, e2);
 }
 
 void ChangeGridNode(CZAVGrid* g, int index, int which, int flag) {
   if (!g || which < 0 || which > 2) return;
-  CZAVNode* n = GetNodeByIndexInOwnerDb(g, index);
-  if (!n) {
+  if (!GetNodeByIndexInOwnerDb(g, index)) {
     DebugHook(L"网格节点不对，改变失败");
     return;
   }
-  const int cur = which == 0 ? g->GetNode1idNew() : which == 1 ? g->GetNode2idNew() : g->GetCenidNew();
-  if (cur == index) return;
-  CZAVNode* old = GetNodeByIndexInOwnerDb(g, cur);
-  const int self = GetBlockIdIndex(g);
-  {
-    EntityWriteScope w(g);
-    g->SetNodeRef(which, index, n->GetID());
-  }
-  if (!flag) return;
-  if (old && old->GetConnectedIDs().size() &&
-      g->GetNode1idNew() != GetBlockIdIndex(old) && g->GetNode2idNew() != GetBlockIdIndex(old) &&
-      g->GetCenidNew() != GetBlockIdIndex(old)) {
-    EntityWriteScope w(old);
-    old->RemoveConnectedID(self);
-  }
-  EntityWriteScope w(n);
-  n->AddConnectedID(self);
+  g->ChangeNode(index, which, flag);
 }
 
 void ReverseGrid(CZAVGrid* g, int members) {
   if (!g) return;
-  const int a = g->GetNode1idNew(), b = g->GetNode2idNew();
-  CZAVNode* na = GetNodeByIndexInOwnerDb(g, a);
-  CZAVNode* nb = GetNodeByIndexInOwnerDb(g, b);
-  {
-    EntityWriteScope w(g);
-    g->SetNodeRef(0, b, nb ? nb->GetID() : 0);
-    g->SetNodeRef(1, a, na ? na->GetID() : 0);
-  }
+  g->Reverse(0);
   if (members)
     for (CZAVEntity* m : MembersOf(g)) TurnMemberRound(m);
 }
 
 void EraseGridWithMembers(CZAVGrid* g) {
-  if (!g || g->isErased()) return;
-  for (CZAVEntity* m : MembersOf(g)) m->Remove(nullptr, 1, -1);
-  const int self = GetBlockIdIndex(g);
-  for (int idx : {g->GetNode1idNew(), g->GetNode2idNew(), g->GetCenidNew()})
-    if (CZAVNode* n = GetNodeByIndexInOwnerDb(g, idx)) {
-      EntityWriteScope w(n);
-      n->RemoveConnectedID(self);
-    }
-  g->Remove(nullptr, 1, -1);
+  if (g && !g->isErased()) g->Remove(nullptr, 1, -1);
 }
 
 CZAVGrid* FindGridByNodes(CLayerGJ*, CZAVNode* n1, CZAVNode* n2, CZAVNode* centre, CZAVGrid* skip) {
@@ -358,19 +251,18 @@ void SplitGridMembers(CZAVGrid* g, CGridSplit* r) {
       }
     }
   }
-  if (n > 1 && NeedsElevationInterpolation(g, r->nodePoints)) {
-    const CNodePt* first = r->nodePoints.front();
-    const CNodePt* last = r->nodePoints.back();
-    auto pointOf = [](const CNodePt* p) {
+  std::vector<CZAVNode*> nodes;
+  for (const CNodePt* p : r->nodePoints)
+    if (p && p->GetNode()) nodes.push_back(p->GetNode());
+  if (n > 1 && nodes.size() == r->nodePoints.size() && NeedsElevationInterpolation(g, nodes)) {
+    auto pointOf = [](const CZAVNode* node) {
       double x, y, z;
-      p->GetNode()->GetXYEon(x, y, z);
-      return lqGeo::lqPoint3D(x, y, z);
+      node->GetXYEon(x, y, z);
+      return m4vPoint3d{x, y, z};
     };
-    if (first && last && first->GetNode() && last->GetNode()) {
-      const lqGeo::lqPoint3D P = pointOf(first), Q = pointOf(last);
-      for (int i = 0; i < n; ++i)
-        if (auto* piece = CZAVGrid::Cast(r->pieceGrids[i]))
-          InterpolateMemberElevations(piece, P, Q, i == 0 ? 1 : (i == n - 1 ? 0 : 2));
-    }
+    const m4vPoint3d P = pointOf(nodes.front()), Q = pointOf(nodes.back());
+    for (int i = 0; i < n; ++i)
+      if (auto* piece = CZAVGrid::Cast(r->pieceGrids[i]))
+        piece->InterpolateMemberElevations(P, Q, i == 0 ? 1 : (i == n - 1 ? 0 : 2));
   }
 }

@@ -52,11 +52,6 @@ int IsPointAfter(double x1, double y1, double x2, double y2, double tol) {
 }
 
 
-CZAVNode* GetNodeByIndexInOwnerDb(const vDrawDbObject* owner, int index) {
-  if (index < 0) return nullptr;
-  return CZAVNode::Cast(GetEntityByIndexInOwnerDb(owner, index));
-}
-
 int IsOn3DFloor(const CZAVEntity* e) {
   const CZAVBzcInfo* b = e ? e->GetStdFloorInfo() : nullptr;
   return b && b->Is3DFloor() ? 1 : 0;

@@ -39,24 +39,6 @@ double DegreesFrom(double cx, double cy, double x, double y) {
   return a;
 }
 
-// Cuts g at node: g keeps node 1 and ends at node, a new grid runs from node to the old node 2;
-// the members are divided between the two.
-void CutGridAtNode(CZAVBzcInfo* storey, CZAVGrid* g, CZAVNode* node) {
-  CZAVNode* n1 = g->GetNode1();
-  CZAVNode* n2 = g->GetNode2();
-  CZAVNode* centre = g->IsArc() ? g->GetCenNode() : nullptr;
-  if (!n1 || !n2) return;
-  CNodePt p1(n1), pm(node), p2(n2);
-  CGridSplit rec(g, 2);
-  rec.nodePoints = {&p1, &pm, &p2};
-  ChangeGridNode(g, GetBlockIdIndex(node), 1, 1);
-  CZAVGrid* made = AddGrid(storey, 0, node, n2, centre, nullptr, 1);
-  if (!made) return;
-  InsertBlockIntoZrcs(storey, -2, made, nullptr);
-  rec.pieceGrids = {g, made};
-  SplitGridMembers(g, &rec);
-}
-
 }  // namespace
 
 CZAVNode* FindOrAddNode(CZAVBzcInfo* storey, double x, double y, int eon, double tol, int& created) {
@@ -104,7 +86,7 @@ CZAVNode* FindOrAddNodeSplittingGrids(CZAVBzcInfo* storey, double x, double y, i
                               : PlanDistanceToSegment(x, y, x1, y1, x2, y2);
     }
     if (d > tol) continue;
-    CutGridAtNode(storey, g, node);
+    g->SplitAtNode(node);  // g keeps node 1; the new piece takes copies of its members
     if (cut) cut->push_back(g);
     break;
   }

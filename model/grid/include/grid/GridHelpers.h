@@ -20,8 +20,7 @@ void GetGridNodeIndices(const CZAVGrid* grid, int* start, int* end);
 void SetPoint3D(lqGeo::lqPoint3D* p, double x, double y, double z);
 // 1 when (x1, y1) comes after (x2, y2) in the order x first (within tol), then y.
 int IsPointAfter(double x1, double y1, double x2, double y2, double tol);
-// The node with that CAD index in the block table that owns the object (the current project's
-// when the object is in no database); null for -1 or none.
-CZAVNode* GetNodeByIndexInOwnerDb(const vDrawDbObject* owner, int index);
+// GetNodeByIndexInOwnerDb (the node by CAD index in the owner's block table) is the grid
+// entity's look-up, in ZAVGrid.h.
 // Whether the entity lies on the spatial (3-D) storey.
 int IsOn3DFloor(const CZAVEntity* e);
