@@ -1,0 +1,125 @@
+/* The exported model data interface of libZAVCad.so: plain C functions through which the
+ * design library and other modules read the current model. Usable from C and C++.
+ *
+ * Reading a storey: zavRedlyr(0) once (definitions and the storey table), then for each
+ * natural storey zavBzcByZrc and zavRedlyr(n), then the counts and record arrays. A read may
+ * move the arrays: take the addresses again after every zavRedlyr. Exports that fill a
+ * caller's buffer have a sized form (...Sized / ...Ex with a capacity in elements); the
+ * unsized forms keep their historical signatures and copy at most the documented maximum. */
+#ifndef ZAV_API_ZAVMODELAPI_H
+#define ZAV_API_ZAVMODELAPI_H
+
+#include "api/ReadRecords.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Longest text the unsized text exports copy (characters before the terminating zero). */
+#define ZAV_MAX_PATH_TEXT 1023
+
+/* ---- plug-in entry (PluginExports) ---- */
+int m4vDllMain(int arg);
+int GetDllVersion(void);
+
+/* ---- storey reader ---- */
+void zavRedlyr(int n);
+int zavRedlyrByKind(int id, int kind);
+int zavRedlyrFromID(int id);
+void zavRedlyrEx(int n);
+void zavRedlyrExTz(int id);
+void zavGetKjb(int* out);
+void zavGetNjb(int* out);
+void zavSetNJBZero(void);
+void zavGetGJMax(int kind, int* max);
+void zavGetGjMaxInMem(int kind, int* max);
+int zavCreateGJMap(void);
+
+/* counts (address of the count) and arrays (address of the first record) */
+void zavGetNWal(int** n);   Wal* zavGetWal(Wal** first);
+void zavGetNWdr(int** n);   Wdr* zavGetWdr(Wdr** first);
+void zavGetNCol(int** n);   Col* zavGetCol(Col** first);
+void zavGetNBem(int** n);   Bem* zavGetBem(Bem** first);
+void zavGetNQul(int** n);   Qul* zavGetQul(Qul** first);
+void zavGetNC3d(int** n);   C3d* zavGetC3d(C3d** first);
+void zavGetNHol(int** n);   Hol* zavGetHol(Hol** first);
+void zavGetNPlo(int** n);   Plo* zavGetPlo(Plo** first);
+void zavGetNLod(int** n);   Lod* zavGetLod(Lod** first);
+void zavGetNSkinLod(int** n); SkinLod* zavGetSkinLod(SkinLod** first);
+void zavGetNjd(int** n);    void zavGetJd(int** n, Jd** first);
+void zavGetNzx(int** n);    void zavGetZx(int** n, Zx** first);
+void zavGetNwg(int** n);    void zavGetWg(int** n, Wg** first);
+void zavGetNWall(int** n);  Wall* zavGetWall(Wall** first);
+void zavGetNColm(int** n);  Colm* zavGetColm(Colm** first);
+void zavGetNColmcap(int** n); Colmcap* zavGetColmcap(Colmcap** first);
+void zavGetNBeam(int** n);  Beam* zavGetBeam(Beam** first);
+void zavGetNQuli(int** n);  Quli* zavGetQuli(Quli** first);
+void zavGetNCl3d(int** n);  Cl3d* zavGetCl3d(Cl3d** first);
+void zavGetNCilg(int** n);  Cilg* zavGetCilg(Cilg** first);
+void zavGetNWndr(int** n);  Wndr* zavGetWndr(Wndr** first);
+void zavGetNHole(int** n);  Hole* zavGetHole(Hole** first);
+void zavGetNPlao(int** n);  Plao* zavGetPlao(Plao** first);
+
+/* storey table of the read buffers */
+void zavGetLayer(int** kjb, int** njb, int** count, int** bzcNos, int** heights, int** llFlags, int** ids,
+                 double** levels, wchar_t** names);
+void zavGetLayerEx(int* kjb, int* njb, int* count, int bzcNos[], int heights[], int llFlags[], int ids[],
+                   double levels[], wchar_t names[]);
+/* The same with room for capacity entries in each array (names: 16 characters each); answers
+ * the number of entries of the table (copies at most capacity). */
+int zavGetLayerExSized(int* kjb, int* njb, int* count, int bzcNos[], int heights[], int llFlags[], int ids[],
+                       double levels[], wchar_t names[], int capacity);
+
+/* ---- storey table and current storey ---- */
+int zavGetNst(int* count);
+void zavBzcByZrc(int n, int* bzcNo);
+void zavGetBzcId(int n, int* id);
+void zavSetBzcId(int n, int id);
+int zavGetBzcNoById(int id, int* no);
+void zavGetCurrentBzcID(int* id);
+int zavGetCurrentBzcIDTZ(int* id);
+int zavGetCurrentBzcNo(int ignored);
+int zavGetCurrentMaxId(int* id);
+void zavSetCurrentBzcID(int* id);
+int zavGetCurBzcLowerZrc(void);
+int zavSetCurZrcNo(int* no);
+void zavGetBZCHeight(int n, int* height);
+int zavGetBzcHeightTz(int id);
+int zavGetBzcLowerZrcZls(int id);
+void zavGetLayerBT(double* height, double* level);
+void zavSetLayerBT(double height, double level);
+void zavGetLayerName(int n, wchar_t* name);
+int zavGetLayerNameSized(int n, wchar_t* name, int capacity);
+int* zavGetLayerPara(int** params);
+/* Entries hold at most ZAV_BZCINFO_IDS natural-storey ids; zrcCounts reports the ids written. */
+void zavGetBzcinfo(int* count, int* curNo, int* reserved, int zrcCounts[], int zrcIds[], int heights[], int ids[],
+                   wchar_t names[], int withSpatial);
+int zavGetBzcinfoSized(int* count, int* curNo, int* reserved, int zrcCounts[], int zrcIds[], int heights[],
+                       int ids[], wchar_t names[], int withSpatial, int capacity);
+void zavGetGJHHAll(int kind, int n, int* elev1, int* elev2);
+void zavSetPrjPath(const wchar_t* folder);
+int zavSetCurModle(int* value);
+void zavAutoFormAllLayerSlab(void);
+
+/* ---- identifiers and names ---- */
+int zavGetId(int* id);
+void zavSetId(int id);
+void zavGetGjId(int kind, int n, int* id);
+int zavGetGJById(int id, int* kind, int* n);
+int zavGetEntKindById(int id);
+int zavGetEntBzcIdById(int id);
+void zavSetIdName(int id, const wchar_t* name);
+int zavGetIdName(int id, wchar_t* name);
+int zavGetIdNameSized(int id, wchar_t* name, int capacity);
+
+/* ---- custom load cases ---- */
+int zavGetLoadGkCnt(void);
+int zavGetLoadGkName(int n, wchar_t* name, int capacity);
+int zavGetLoadGkNoByPos(int n);
+int zavAddLoadGkDef(const wchar_t* name, int category, int* number);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
