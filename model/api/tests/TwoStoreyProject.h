@@ -97,6 +97,15 @@ class TwoStoreyProject : public ::testing::Test {
     storeys[0].bzc = CZAVBzcInfo::Cast(g_pModelProject->GetItemByNo(-4, 1));
     storeys[1].bzc = AddBzcInfo(0, 6.0, 3.5, nullptr, 0);
     for (int s = 0; s < 2; ++s) BuildStorey(storeys[s], s == 0);
+    // A new standard storey lists a default natural storey of its own; the assembly below
+    // replaces them.
+    for (auto& s : storeys) {
+      std::vector<CZAVZrcInfo*> defaults;
+      s.bzc->GetZrcList(defaults);
+      EntityWriteScope w(s.bzc);
+      s.bzc->ClearZrcList();
+      for (CZAVZrcInfo* z : defaults) z->Remove();
+    }
     zrcs.push_back(AddZrcInfo(storeys[0].bzc, 0, 3300, 0, 0, L"1F", 1));
     zrcs.push_back(AddZrcInfo(storeys[0].bzc, 0, 3300, 3300, 0, L"2F", 1));
     zrcs.push_back(AddZrcInfo(storeys[1].bzc, 0, 3600, 6600, 0, L"屋面层", 1));
