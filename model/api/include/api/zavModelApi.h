@@ -21,6 +21,13 @@ extern "C" {
 /* ---- plug-in entry (PluginExports) ---- */
 int m4vDllMain(int arg);
 int GetDllVersion(void);
+intptr_t PlugInMessageProc(int message, void* first, void* second, intptr_t third);
+/* Message 7 opens a model file: first the path (wchar_t*), second this record. */
+#define ZAV_MESSAGE_OPEN_MODEL_FILE 7
+typedef struct ZavPluginFileRecord {
+  const wchar_t* kind; /* "zav", without the dot */
+  int64_t mode;        /* 2 marks a quick-model project */
+} ZavPluginFileRecord;
 
 /* ---- storey reader ---- */
 void zavRedlyr(int n);
@@ -100,23 +107,6 @@ void zavGetGJHHAll(int kind, int n, int* elev1, int* elev2);
 void zavSetPrjPath(const wchar_t* folder);
 int zavSetCurModle(int* value);
 void zavAutoFormAllLayerSlab(void);
-
-/* ---- identifiers and names ---- */
-int zavGetId(int* id);
-void zavSetId(int id);
-void zavGetGjId(int kind, int n, int* id);
-int zavGetGJById(int id, int* kind, int* n);
-int zavGetEntKindById(int id);
-int zavGetEntBzcIdById(int id);
-void zavSetIdName(int id, const wchar_t* name);
-int zavGetIdName(int id, wchar_t* name);
-int zavGetIdNameSized(int id, wchar_t* name, int capacity);
-
-/* ---- custom load cases ---- */
-int zavGetLoadGkCnt(void);
-int zavGetLoadGkName(int n, wchar_t* name, int capacity);
-int zavGetLoadGkNoByPos(int n);
-int zavAddLoadGkDef(const wchar_t* name, int category, int* number);
 
 #ifdef __cplusplus
 }
