@@ -234,13 +234,18 @@ int HasProjectName() { return zavsvc::GetProjectFileName().IsEmpty() ? 0 : 1; }
 
 void GetProjectFileName(CString& out) { out = zavsvc::GetProjectFileName(); }
 
+int CopyTextTo(const CString& text, wchar_t* out, int capacity) {
+  if (!out || capacity < 1) return 0;
+  const int n = std::min(text.GetLength(), capacity - 1);
+  std::wmemcpy(out, text.GetString(), static_cast<std::size_t>(n));
+  out[n] = 0;
+  return n;
+}
+
 int GetProjectNameBufferSized(wchar_t* buffer, int capacity, int& length) {
   const CString name = zavsvc::GetProjectFileName();
   length = name.GetLength();
-  if (!buffer || capacity < 1) return length;
-  const int n = std::min(length, capacity - 1);
-  std::wmemcpy(buffer, name.GetString(), static_cast<std::size_t>(n));
-  buffer[n] = 0;
+  CopyTextTo(name, buffer, capacity);
   return length;
 }
 

@@ -40,15 +40,6 @@ CZAVZrcInfo* LowestZrcOfCurrent() {
   return b ? b->GetLowestZrc() : nullptr;
 }
 
-// Copies text cut to capacity - 1 characters and a zero; answers the characters copied.
-int CopyText(const CString& text, wchar_t* out, int capacity) {
-  if (!out || capacity < 1) return 0;
-  const int n = std::min(text.GetLength(), capacity - 1);
-  std::wmemcpy(out, text.GetString(), static_cast<std::size_t>(n));
-  out[n] = 0;
-  return n;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- identities and numbers
@@ -166,7 +157,7 @@ ZAV_EXPORT void zavSetLayerBT(double height, double level) {
 ZAV_EXPORT int zavGetLayerNameSized(int n, wchar_t* name, int capacity) {
   const CZAVEntity* e = GetProjectItemByNo(-5, n);
   const CZAVZrcInfo* z = e && IsLiveBlock(e) ? CZAVZrcInfo::Cast(const_cast<CZAVEntity*>(e)) : nullptr;
-  return CopyText(z ? z->GetZrcName() : CString(), name, capacity);
+  return CopyTextTo(z ? z->GetZrcName() : CString(), name, capacity);
 }
 
 ZAV_EXPORT void zavGetLayerName(int n, wchar_t* name) { zavGetLayerNameSized(n, name, ZAV_MAX_PATH_TEXT + 1); }
@@ -197,7 +188,7 @@ ZAV_EXPORT int zavGetBzcinfoSized(int* count, int* curNo, int* reserved, int zrc
       if (names) {
         CString label;
         label.Format(L"第%d标准层 %s", i + 1, b->GetName().GetString());
-        CopyText(label, names + ZAV_STOREY_NAME * i, ZAV_STOREY_NAME);
+        CopyTextTo(label, names + ZAV_STOREY_NAME * i, ZAV_STOREY_NAME);
       }
       int written = 0;
       for (zavND::IdNew idx : b->GetZrcList()) {

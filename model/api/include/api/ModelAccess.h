@@ -72,6 +72,10 @@ int AssignNewModelId(int& id);
 int IsModelModuleCode(int code);
 int GetLayerSubKindSwitch();
 
+// Copies text cut to capacity - 1 characters and a terminating zero into a caller's buffer;
+// answers the characters copied (nothing for a null buffer or a capacity below 1).
+int CopyTextTo(const CString& text, wchar_t* out, int capacity);
+
 // --- project file name ---
 int HasProjectName();
 void GetProjectFileName(CString& out);

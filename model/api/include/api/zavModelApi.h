@@ -108,6 +108,23 @@ void zavSetPrjPath(const wchar_t* folder);
 int zavSetCurModle(int* value);
 void zavAutoFormAllLayerSlab(void);
 
+/* ---- identifiers and names ---- */
+int zavGetId(int* id);
+/* Sets the id counter, never below the highest id a live object holds. */
+void zavSetId(int* value);
+int zavGetGjId(int kind, int n);
+void zavGetGJById(int id, int* storeyNo, int* kind, int* no);
+int zavGetEntKindById(int id);
+int zavGetEntBzcIdById(int id);
+/* id > 0: the object's own name; id <= 0: the object-name table (key -1: pending steel name).
+ * Names are taken up to 255 characters. */
+void zavSetIdName(int id, const wchar_t* name);
+/* The unsized form copies at most 255 characters and the zero. */
+void zavGetIdName(int id, wchar_t* name);
+int zavGetIdNameSized(int id, wchar_t* name, int capacity);
+void zavGetEntInfoById(int id, int kind, int* gridId, int* start, int* end, int* offset, int* defId);
+int zavGetEntSideById(int id, int kind, int side, int* position);
+
 #ifdef __cplusplus
 }
 #endif
