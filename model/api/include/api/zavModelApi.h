@@ -125,6 +125,18 @@ int zavGetIdNameSized(int id, wchar_t* name, int capacity);
 void zavGetEntInfoById(int id, int kind, int* gridId, int* start, int* end, int* offset, int* defId);
 int zavGetEntSideById(int id, int kind, int side, int* position);
 
+/* ---- custom load cases (the MFC-string readers: api/LoadCaseExports.h) ---- */
+int zavGetLoadGkCnt(int* count);
+/* Name of the case at the 1-based position cut to the buffer; "" outside the range. */
+int zavGetLoadGkNameSized(int position, wchar_t* name, int capacity);
+/* Reuses an equal case (name without case, values within 0.001); a new case gets the next odd
+ * (type 0) or even number and a name made unique by appending "1". Answers the model id. */
+int zavAddLoadGkDef(int id, int type, const wchar_t* name, double gravity, int category, double wallColumn,
+                    double mainBeam, double secondaryBeam, const double* coefficients);
+int SetCurLoadGK(int id);
+int zavIsHuChiLoadGk(int id);
+int zavIsHuChiLoadGkByKind(int number);
+
 #ifdef __cplusplus
 }
 #endif
