@@ -137,6 +137,49 @@ int SetCurLoadGK(int id);
 int zavIsHuChiLoadGk(int id);
 int zavIsHuChiLoadGkByKind(int number);
 
+/* ---- rooms (slabs of the current standard storey; position 1-based) ----
+ * Grid arrays: one element per outline grid line; with a null array only the count is written.
+ * A grid line that no longer exists gives 0 in its place. */
+void zavGetRoomCnt(int* count);
+/* position 0: every room id (room count elements); 1..count: that room's id in ids[0]. */
+void zavGetRoomId(int position, int* ids);
+void zavGetRoomDefaultById(int id, int* count, int* grids, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomDefault(int position, int* count, int* grids, int* id, int* thick, int* drop, double* live,
+                       double* dead);
+void zavGetRoom(int position, int* count, int* grids, int* id, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomById(int id, int* count, int* grids, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomEdge(int position, int* count, int* grids);
+void zavGetRoomEdgeId(int position, int* count, int* gridIds);
+int zavGetRoomThick(int position, int* thick);
+int zavGetRoomCc(int position, int* drop);
+int zavGetRoomShape(int position, int* shape);
+int zavRoomIsHole(int position, int* flag);
+void zavGetRoomCenter(int position, double* x, double* y);
+void zavGetRoomCenterById(int id, double* x, double* y, int* found);
+void zavGetRoomDeadLoad(int position, double* dead);
+void zavGetRoomLiveLoad(int position, double* live);
+void zavGetRoomDeaultDeadLoad(double* dead);
+void zavGetRoomDeaultLiveLoad(double* live);
+void zavGetRoomRf(int position, double* load);
+void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+int zavGetRoomYzbInfo(int position, int* first, int* second);
+void zavSetRoomThick(int position, int thick);
+void zavSetRoomCc(int position, int drop);
+void zavSetRoomShape(int position, int shape);
+void zavSetRoomCenter(int position, double x, double y);
+void zavSetRoomDeadLoad(int position, double dead);
+void zavSetRoomLiveLoad(int position, double live);
+void zavSetRoomRf(int position, double load);
+void zavSetRoomEdge(int position, int count, const int* gridIds);
+void zavSetRoom(int position, int count, const int* gridIds, int unused, int thick, int drop, double live,
+                double dead);
+void zavSetRoomById(int id, int count, const int* gridIds, int thick, int drop, double live, double dead);
+void zavSetRoomLoadTransById(int id, int mode, double p1, double p2, int count, const int* edges);
+void zavSetRoomLoadTrans(int position, int mode, double p1, double p2, int count, const int* edges);
+void zavSetRoomYZBInfo(int position, int first, int second);
+void zavSetRoomHollowSlabID(int position, int hollowId);
+
 #ifdef __cplusplus
 }
 #endif
