@@ -52,14 +52,6 @@ bool IsListKind(int s) {
   }
 }
 
-std::vector<int> ParamListOf(const CZAVColumnDef* d) {
-  int n = 0;
-  d->GetParamList(n, nullptr);
-  std::vector<int> list(static_cast<std::size_t>(std::max(n, 0)));
-  if (n > 0) d->GetParamList(n, list.data());
-  return list;
-}
-
 void AppendMember(std::vector<int>& out, int s, const Values& v, const std::vector<int>* params) {
   if (IsListKind(s)) {
     if (params) out.insert(out.end(), params->begin(), params->end());
@@ -109,6 +101,15 @@ void Edit(T* def, F&& change) {
 
 }  // namespace
 
+std::vector<int> DefinitionParamList(const CZAVColumnDef* d) {
+  if (!d) return {};
+  int n = 0;
+  d->GetParamList(n, nullptr);
+  std::vector<int> list(static_cast<std::size_t>(std::max(n, 0)));
+  if (n > 0) d->GetParamList(n, list.data());
+  return list;
+}
+
 void GetDefParamList(const CZAVEntity* block, int& count, std::vector<int>& list) {
   count = 0;
   if (!block) return;
@@ -123,7 +124,7 @@ void GetDefParamList(const CZAVEntity* block, int& count, std::vector<int>& list
     Values v{};
     int s = 0, id = 0;
     CZAVColumnDef::GetSectionParams(d, s, v[B], v[H], v[V1], v[V2], v[V3], v[V4], v[V5], v[M], v[V6], id);
-    const std::vector<int> params = ParamListOf(d);
+    const std::vector<int> params = DefinitionParamList(d);
     out.push_back(s);
     AppendMember(out, s, v, &params);
   } else if (const CZAVWindowDef* o = kind == 21 ? CZAVWindowDef::Cast(e) : nullptr) {
@@ -232,7 +233,7 @@ int GetDefSteelParams(const CZAVEntity* block, int& count, int* values, int& sec
   const CZAVColumnDef* d = block ? CZAVColumnDef::Cast(const_cast<CZAVEntity*>(block)) : nullptr;
   const bool steel = sectionKind == 26 || (sectionKind >= 301 && sectionKind <= 304);
   if (!d || !steel) return 0;
-  SSCS s = zavdef::GetDefSectionObject(sectionKind, ParamListOf(d), d->GetName());
+  SSCS s = zavdef::GetDefSectionObject(sectionKind, DefinitionParamList(d), d->GetName());
   if (!s.IsValid()) return 0;
   if (SSCS_QueryEx::HasNewSection(s) || s->IsDerived(SSCS_T_Normal::RTTI)) s = SSCS_Data::Default();
   if (sectionKind == 26) {

@@ -3,6 +3,8 @@
 // and the program-wide object-name and id-list tables.
 #include "api/IdExports.h"
 
+#include "api/DefParamLists.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <map>
@@ -48,11 +50,7 @@ CString PendingName() {
 
 // The section-library name of a steel definition; empty when its section object is not valid.
 CString SteelSectionName(const CZAVColumnDef* def) {
-  int n = 0;
-  std::vector<int> list(256);
-  def->GetParamList(n, list.data());
-  list.resize(static_cast<std::size_t>(std::clamp(n, 0, 256)));
-  const SSCS s = zavdef::GetDefSectionObject(def->GetSectionKind(), list, def->GetName());
+  const SSCS s = zavdef::GetDefSectionObject(def->GetSectionKind(), DefinitionParamList(def), def->GetName());
   if (!s.IsValid()) return CString();
   std::string name;
   short values[10];

@@ -3,6 +3,7 @@
 
 #include <sscs/sscs.h>
 
+#include "SteelBlocks.h"
 #include "TwoStoreyProject.h"
 #include "api/DefParamLists.h"
 #include "api/ModelAccess.h"
@@ -91,12 +92,8 @@ TEST_F(DefParamLists, HollowSlabsAndColumnCaps) {
 }
 
 TEST_F(DefParamLists, SteelSectionsKeepTheirLibraryBlock) {
-  const SSCS angle = SSCS_Data::Default();
-  ASSERT_TRUE(angle.IsValid());
-  unsigned char block[zavplat::kSscsBlockBytes] = {};
-  ASSERT_TRUE(SSCS_Convert::SSCSToDataBlock160(angle, block));
-  std::vector<int> forty(40);
-  zavplat::SscsBlockTo40Ints(block, forty.data());
+  const std::vector<int> forty = zavtest::FortyValueBlock(SSCS_Data::Default());
+  ASSERT_NE(forty[0], 0);
 
   int id = 0;
   CZAVColumnDef* steel = FindOrAddColumnDef(1, 300, 300, 0, 0, 0, 0, 0, 6, 0, id, 1, L"");

@@ -6,6 +6,10 @@
 #include <vector>
 
 class CZAVEntity;
+class CZAVColumnDef;
+
+// The integer parameter list of a member definition (empty for null).
+std::vector<int> DefinitionParamList(const CZAVColumnDef* def);
 
 // count 0 and the list untouched for a null block; {0, 0} for a kind without a layout.
 void GetDefParamList(const CZAVEntity* block, int& count, std::vector<int>& list);

@@ -180,6 +180,21 @@ void zavSetRoomLoadTrans(int position, int mode, double p1, double p2, int count
 void zavSetRoomYZBInfo(int position, int first, int second);
 void zavSetRoomHollowSlabID(int position, int hollowId);
 
+/* ---- definition sections as flat lists (from the read buffers of zavRedlyr(0)) ----
+ * kind: 1 walls, 11 columns, 12 beams (14 secondary beams), 13 braces, 21 openings, 22 holes,
+ * 62 cantilever slabs; n the 1-based definition number. The list ends with the model id. */
+void zavGetDefParaLen(int kind, int n, int* count);
+/* values must hold the count zavGetDefParaLen gave. */
+void zavGetDefPara(int kind, int n, int* count, int* values);
+/* At most capacity values written; answers (and writes to count) the whole list's length. */
+int zavGetDefParaSized(int kind, int n, int* count, int* values, int capacity);
+void zavGetGjDefId(int kind, int n, int* id);
+/* Steel numbers: 9 values (shape 26) or 80 (301 to 304); a null array asks for the count. */
+void zavGetDefSteelPara(int kind, int n, int* count, int* values);
+void zavGetDefSteelPara1(int id, int* count, int* values);
+int zavIsNewSteelSec(int id, wchar_t* name);
+void zavTxt2Zav(void* ignored);
+
 #ifdef __cplusplus
 }
 #endif
