@@ -2,7 +2,9 @@
 // references as record numbers, the storey table, the reads that must change nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <set>
 
 #include "TwoStoreyProject.h"
@@ -125,6 +127,12 @@ TEST_F(ReadBuffers, EveryStoreyThroughTheStoreyTable) {
     EXPECT_EQ(njb, bzcNo);
     EXPECT_EQ(GetCurrentBzcIdRaw(), storeys[bzcNo - 1].bzc->GetID());
     ExpectStoreyRecords(storeys[bzcNo - 1]);
+    // The storey read is current: its room (no buffer of its own) answers through the room exports.
+    int rooms = 0, roomId = 0;
+    zavGetRoomCnt(&rooms);
+    EXPECT_EQ(rooms, 1);
+    zavGetRoomId(1, &roomId);
+    EXPECT_EQ(roomId, storeys[bzcNo - 1].slab->GetID());
   }
   // Definitions: the circle keeps only B; the beam load keeps V[0..1] (type 1).
   int* nCol;
@@ -257,6 +265,29 @@ TEST_F(ReadBuffers, LayerExCopiesNoMoreThanTheCapacity) {
   EXPECT_EQ(bzcNos[1], 1);
   EXPECT_EQ(std::wstring(names + ZAV_STOREY_NAME), L"2F");
   EXPECT_EQ(guard, 12345);
+}
+
+// Readers on worker threads see either the old or the new buffers, never a half-filled one.
+TEST_F(ReadBuffers, WorkerThreadsReadWhileTheUiThreadReads) {
+  zavRedlyr(0);
+  std::atomic<bool> stop{false};
+  std::atomic<int> bad{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t)
+    readers.emplace_back([&] {
+      while (!stop) {
+        int count = 0, values[8] = {};
+        zavGetDefParaSized(11, 1, &count, values, 8);
+        if (count != 5 || values[1] != 500) ++bad;
+        int n = 0, bzc[4] = {};
+        zavGetLayerExSized(nullptr, nullptr, &n, bzc, nullptr, nullptr, nullptr, nullptr, nullptr, 4);
+        if (n != 3 || bzc[2] != 2) ++bad;
+      }
+    });
+  for (int i = 0; i < 200; ++i) zavRedlyr(0);
+  stop = true;
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(bad, 0);
 }
 
 // ---------------------------------------------------------------- record rules
