@@ -230,6 +230,32 @@ TEST_F(ReadBuffers, AxisWithAMissingNodeKeepsItsPlace) {
   EXPECT_EQ(zx[3].ID, third->GetID());
 }
 
+TEST_F(ReadBuffers, WallSectionsAndOpeningsWithoutTheirGrid) {
+  int id = 0;
+  CZAVWallDef* plated = FindOrAddWallDef(11, 300, 12, 6, id, 1);
+  {
+    EntityWriteScope w(plated);
+    plated->SetT1(12);
+  }
+  zavRedlyr(0);
+  EXPECT_EQ(zavGetWal(nullptr)[wallDef->GetNo() - 1].H, 0);  // kind 1: no second value
+  const Wal& w = zavGetWal(nullptr)[plated->GetNo() - 1];
+  EXPECT_EQ(w.Kind, 11);
+  EXPECT_EQ(w.B, 300);
+  EXPECT_EQ(w.H, 12);  // the steel plate
+  // An opening whose grid line is gone reads grid -1; a grid line without axis reads axis 0.
+  CZAVWindow* loose = AddWindow(storeys[0].bzc, 0, GetBlockIdIndex(doorDef), nullptr, 100, 0, 0, 1);
+  zavRedlyr(1);
+  int* n = nullptr;
+  zavGetNWndr(&n);
+  ASSERT_EQ(*n, 3);
+  EXPECT_EQ(zavGetWndr(nullptr)[2].ID, loose->GetID());
+  EXPECT_EQ(zavGetWndr(nullptr)[2].Grid, -1);
+  Wg* wg = nullptr;
+  zavGetWg(&n, &wg);
+  EXPECT_EQ(wg[3].Axis, 0);
+}
+
 TEST_F(ReadBuffers, RingBeamsAndBracesStayEmpty) {
   zavRedlyr(0);
   zavRedlyr(1);

@@ -12,7 +12,9 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "ProjectFiles.h"
 #include "ZAVBzcInfo.h"
+#include "api/PluginExports.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
 #include "column/ZAVColumn.h"
@@ -24,6 +26,7 @@
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
 #include "plugin/ProjectServices.h"
+#include "project/ProjectCommands.h"
 #include "wall/ZAVWall.h"
 #include "wall/ZAVWallDef.h"
 
@@ -39,7 +42,7 @@ class ThreeStoreyFile : public ::testing::Test {
     base = CString((dir / "three").wstring().c_str());
   }
   void TearDown() override {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     g_pGlobalOtherInfo = nullptr;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
@@ -101,12 +104,20 @@ Census Count() {
   return c;
 }
 
+// The storeys of the engineer's dump (what follows the project's file name and data state).
+std::wstring StoreyPart(const std::wstring& dump) {
+  const auto at = dump.find(L"standard storey");
+  return at == std::wstring::npos ? std::wstring() : dump.substr(at);
+}
+
 }  // namespace
 
 TEST_F(ThreeStoreyFile, CountsPerKindAndStoreySurviveSaveAndReopen) {
-  zavsvc::CreateNewProject(base, 0);
+  CreateNewProject(base, 0);
   ASSERT_NE(g_pModelProject, nullptr);
-  CZAVBzcInfo* first = CModelProject::GetCurrentBzc();
+  CZAVBzcInfo* first = nullptr;  // the new project's first ordinary standard storey
+  for (const m4vUniqueID& uid : g_pModelProject->GetGroupByKind(-4)->zIds())
+    if (CZAVBzcInfo* b = g_pModelProject->GetById<CZAVBzcInfo>(uid); b && !b->IsSpace() && !first) first = b;
   ASSERT_NE(first, nullptr);
   CZAVBzcInfo* second = AddBzcInfo(0, 6.0, 3.5, nullptr, 0);
   ASSERT_NE(second, nullptr);
@@ -130,13 +141,16 @@ TEST_F(ThreeStoreyFile, CountsPerKindAndStoreySurviveSaveAndReopen) {
   second->SetAssembled(1);
 
   const Census before = Count();
+  const std::wstring dumpBefore = StoreyPart(DumpModelText());
   EXPECT_EQ(before.members.at({first->GetID(), 11}), 4);
   EXPECT_EQ(before.members.at({second->GetID(), 21}), 2);
   const int secondId = second->GetID();
 
-  ASSERT_EQ(zavsvc::SaveProject(0), 1);
-  ASSERT_EQ(zavsvc::OpenProjectByPath(base, 0), 1);
+  ASSERT_EQ(zavSaveProject(0), 1);
+  ASSERT_EQ(OpenProjectFile(base, ModelProjectHolder::Global(), 1, 0), 1);
   const Census after = Count();
+  const std::wstring dumpAfter = StoreyPart(DumpModelText());
+  EXPECT_EQ(dumpAfter, dumpBefore);  // the engineer's dump: counts per kind and storey
   EXPECT_EQ(after.members, before.members);
   EXPECT_EQ(after.zrcs, before.zrcs);
   EXPECT_EQ(after.maxId, before.maxId);
