@@ -9,6 +9,7 @@
 #include "ModelProject.h"
 #include "ZAVEntity.h"
 #include "display/DisplayConfig.h"
+#include <testkit/transcript.h>
 
 namespace {
 
@@ -105,7 +106,9 @@ int GetNodeMergeDistance() {
   return info ? info->GetDE() : 50;
 }
 
-void DebugHook(const wchar_t* /*text*/) {}
+void DebugHook(const wchar_t* text) {
+  if (text) zavplat::Transcript::Instance().Record(L"trace", text);
+}
 
 EntityWriteScope::EntityWriteScope(m4vDbBlock* block)
     : block_(block), opened_(block && block->database() && !(block->GetState() & kDbOpenForWrite)) {

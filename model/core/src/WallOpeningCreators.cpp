@@ -3,10 +3,13 @@
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
+#include "base/EntityProperties.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
 #include "definitions/DefinitionFrame.h"
 #include "defservices/ZAVCapSlabDefs.h"
+#include "opening/ZAVWallYMJ.h"
+#include "opening/ZAVWallYMJDef.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
 #include "wall/ZAVWall.h"
@@ -66,6 +69,18 @@ CZAVWall* AddWall(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int 
 
 CZAVWall* RegisterNewWall(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWall* wall) {
   return RegisterOnGrid(floor, grid, id, wall, 1);
+}
+
+CZAVWall* AddWallFromData(CZAVBzcInfo* floor, CZAVGrid* grid, const zavND::CZavData_Base* data) {
+  const auto* d = zavND::CZavData_Wall::Cast(data);
+  if (!d) return nullptr;
+  const zavND::clsAppWall& r = d->GetDataRef();
+  CZAVWall* wall = AddWall(floor, 0, static_cast<int>(d->GetDefidNew()), grid, r.EA, r.EZ, r.EZ1, r.EZ2, 1, r.EA1,
+                           r.EX1, r.EX2, r.EZ3, r.Sloping);
+  if (!wall) return nullptr;
+  MergePropertiesFromData(wall, d);
+  if (r.YZGJidNew != zavND::kNoIdNew) wall->AssignPrefab(static_cast<int>(r.YZGJidNew));
+  return wall;
 }
 
 CZAVWindow* AddWindow(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int dr, int add) {
@@ -129,4 +144,37 @@ CZAVZrcInfo* GetZrcByUid(int cadIndex) {
 
 CZAVColCapDef* GetColCapDefByIndex(int cadIndex) {
   return g_pModelProject ? g_pModelProject->GetByIndex<CZAVColCapDef>(cadIndex) : nullptr;
+}
+
+CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int side, int add) {
+  if (!grid) return nullptr;
+  if (add) id = NormaliseNewId(id);
+  auto* part = new CZAVWallYMJ(floor, id, defIndex, GetBlockIdIndex(grid), ec, ez, side);
+  if (!add) return part;
+  return RegisterOnGrid(floor, grid, id, part, 99);
+}
+
+CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
+                                    const CString& name) {
+  if (!g_pModelProject) return nullptr;
+  if (search) {
+    const CZAVWallYMJDef wanted(kind, width, height, depth, material, 0);
+    CZAVWallYMJDef* found = FindDefinition<CZAVWallYMJDef>(99, name, [&](const CZAVWallYMJDef* d) {
+      return d->IsSameSection(&wanted) && d->GetMaterial() == material;
+    });
+    if (found) {
+      id = found->GetID();
+      return found;
+    }
+  }
+  id = NormaliseNewId(id);
+  return RegisterDefinition(99, new CZAVWallYMJDef(kind, width, height, depth, material, id), name);
+}
+
+CZAVWallYMJ* GetYmjByUid(int cadIndex) {
+  return g_pModelProject ? g_pModelProject->GetByIndex<CZAVWallYMJ>(cadIndex) : nullptr;
+}
+
+CZAVWallYMJDef* GetWallYmjDefByIndex(int cadIndex) {
+  return g_pModelProject ? g_pModelProject->GetByIndex<CZAVWallYMJDef>(cadIndex) : nullptr;
 }

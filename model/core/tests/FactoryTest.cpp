@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ModelFixture.h"
+#include <testkit/transcript.h>
 #include "axis/ZAVAxis.h"
 #include "display/DisplayConfig.h"
 #include "core/PlanPolygon.h"
@@ -234,3 +235,15 @@ TEST_F(Factory, RealBeamsBoundRooms) {
 }
 
 }  // namespace
+
+TEST(GridMemberList, ARepeatedMemberIsTracedAndNotAddedTwice) {
+  zavplat::Transcript::Instance().Clear();
+  CZAVGrid grid;
+  grid.AddMemberID(42);
+  grid.AddMemberID(42);
+  EXPECT_EQ(grid.GetMemberIDs().size(), 1u);
+  bool traced = false;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    traced = traced || (e.category == L"trace" && e.text == L"ID没有维护好");
+  EXPECT_TRUE(traced);
+}

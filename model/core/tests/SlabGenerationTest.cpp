@@ -94,14 +94,19 @@ TEST_F(SlabGenerationT, MergedRoomTakesTheOldSlabsValues) {
   FormFloorSlabs(0, floor, 0);
   auto before = Slabs(floor);
   ASSERT_EQ(before.size(), 2u);
-  SetThick(SlabAt(before, 3000, 2500), 180);
-  SetThick(SlabAt(before, 9000, 2500), 180);
+  // The merged room's centre lies on the removed line, inside both old outlines: the old slab
+  // with the lower CAD index gives its values.
+  CZAVSlab* left = SlabAt(before, 3000, 2500);
+  CZAVSlab* right = SlabAt(before, 9000, 2500);
+  SetThick(left, 180);
+  SetThick(right, 220);
+  const int expected = GetBlockIdIndex(left) < GetBlockIdIndex(right) ? 180 : 220;
   RemoveBeamsOf(GridBetween(1, 0, 1, 1));
   FormFloorSlabs(0, floor, 0);
   auto after = Slabs(floor);
   ASSERT_EQ(after.size(), 1u);
   CZAVSlab* merged = after[0];
-  EXPECT_EQ(merged->GetRecord().Thick, 180);
+  EXPECT_EQ(merged->GetRecord().Thick, expected);
   EXPECT_EQ(merged->GetRecord().Dead, 6.5);
   EXPECT_EQ(merged->GetOutlineGridList().size(), 6u);
   // Intermediate nodes on its sides: still a rectangular room.

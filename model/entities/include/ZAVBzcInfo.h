@@ -193,6 +193,8 @@ class CZAVZrcInfo : public CZAVEntity {
   int GetShown() const { return shown_; }
   void SetShown(int v) { shown_ = v; }
   void AssignToBzc(const CZAVBzcInfo* bzc);
+  // The model ID; a natural storey still without one (older data) gets the next one first.
+  virtual int EnsureID();
 
   // References made for this natural storey (CAD indices; not stored).
   void AddSubID(int index) { subIds_.push_back(static_cast<unsigned>(index)); }

@@ -172,6 +172,28 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual int GetReferenceStateOnFloor(unsigned flag, int zrcIndex) const;
   virtual int AnyReferenceState(unsigned flag) const;
   virtual void RecordChanged();
+  // The over-limit colouring of the sub-entities (the base's part of the redraw).
+  void ReDraw() override;
+  void SetReferencesVisible(bool visible);
+  // Live references that are CZAVInsert.
+  std::vector<CZAVInsert*> GetReferences() const;
+  // The live references on a natural storey (appended to out when given); the first or null.
+  CZAVInsert* CollectReferencesOnFloor(int zrcIndex, std::vector<CZAVInsert*>* out) const;
+  void SetReferenceVisibleOnFloor(int zrcIndex, bool visible);
+  // Every live reference on the natural storey (all for -1) is selected.
+  void SelectReferencesOnFloor(int zrcIndex);
+  // The first live reference with that natural-storey key; any for key 0.
+  CZAVInsert* FindReference(int zrcKey) const;
+  // 1 when no two live references lie on one natural storey; repair erases the repeats.
+  int CheckReferencesUnique(bool repair);
+  // Shown references take the colour; the block's sub-entities show it (colour by block).
+  void SetReferencesColor(COLORREF colour);
+  // The material of the colour (found or made) and the colour on every live reference.
+  m4vUniqueID SetEntityMaterialColor(COLORREF colour);
+  void ResetReferenceColors();
+  void ColourSubEntitiesByBlock();
+  // The text property "Overrun"; empty without one.
+  CString GetOverrunText() const;
   // Draws the block through every live reference's placement into a view; answers the count.
   virtual void DrawTransformed(m4vFilterView* view, int colour, int material);
   virtual int DrawReferences(m4vFilterView* view, int colour, int material);
@@ -200,6 +222,19 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual int GetSectionShapeCode() const;
   virtual void DescribeMeshes(std::vector<zavgeo::GeometryRecord>& records) const;
   virtual void AddLoadSummaries(zavgeo::GeometryRecord& record) const;
+
+  // --- definitions (the definition classes fill these) ---
+  // Integer parameter list: the count, the values copied when values is given.
+  virtual void GetParamList(int& n, int* values) const {
+    (void)values;
+    n = 0;
+  }
+  virtual CString GetDescription() const { return CString(); }
+  // 1 when sound; with collect a faulty definition is queued for the repair.
+  virtual int CheckIntegrity(int collect) {
+    (void)collect;
+    return 1;
+  }
 
   // Architectural definition block by CAD index (own database, else the current project).
   CZAVEntity* GetArchiDefByIndex(int index) const;

@@ -42,6 +42,12 @@ class CZAVGrid : public CZAVEntity {
   int GetGridIndex() const override;
   void Serialize(m4vSerializeFilter& f) override;
 
+  // "长度: %.0f", and the slab haunch of "slabjy" on a second line.
+  CString GetFloorText() const override;
+  // The floor texts of the walls, openings, beams, cantilever slabs and the axis, one a line.
+  void AppendTipText(CString& out) const override;
+  void ReDraw() override;
+
   // --- record ---
   const zavND::clsAppGrid& GetRecord() const { return rec_; }
   zavND::clsAppGrid& GetRecordRef() { return rec_; }
@@ -153,6 +159,22 @@ class CZAVGrid : public CZAVEntity {
   int CheckBeforeChange(int fix) override;
   void RefreshID(CModelProject* project) override;
 
+  // --- geometric queries ---
+  // Grid lines of the storey on one line with this one (same centre and radius within 50 for
+  // arcs; relation at 0.01 / 50 mm for straight lines), in storey group order.
+  void FindCollinearGrids(std::vector<CZAVGrid*>& out, int includeSelf) const;
+  // The first straight grid line at the start (0) or end node related to this one.
+  int FindNeighbourGrid(int nodeChoice, CZAVGrid*& out) const;
+  // Chords coincide (relation code 3 at 0.01 and the distance), elevations ignored.
+  virtual int IsCoincidentWith(const CZAVGrid* other, double distance) const;
+  virtual int IsPointOnGrid(double x, double y, double tolerance) const;
+  virtual double GetRadius() const;
+  // Distance from the grid line to the face of its members on a side (+1, -1).
+  double GetMemberFaceOffset(int side) const;
+  double GetMemberFaceOffsetOfKinds(std::vector<int> kinds, int side) const;
+  // Largest |w/2 + side * e| of the beams, walls and filler walls (doubled for side 0).
+  int GetMaxMemberHalfWidth(int side) const;
+
   // --- split and member carrying ---
   // Cuts the grid line at node m: it now ends at m, and a new grid line (no axis) from m to
   // the old end takes copies of its members; answers the new piece (null when m is missing).
@@ -180,6 +202,9 @@ class CZAVGrid : public CZAVEntity {
   void GetMembers(int kind, std::vector<CZAVEntity*>& out, int order = 0) const { GetMembersOfKind(kind, out, order); }
   void CollectMemberLoadIds(ZavIndexList& out) const { GetMemberLoadIDs(out); }
 
+ protected:
+  int CoincidenceTest(const CZAVGrid* other, double distance, bool keepElevation) const;
+
  private:
   CZAVNode* NodeAt(unsigned idx) const;
   zavND::clsAppGrid rec_;
@@ -190,6 +215,9 @@ class CZAVGrid : public CZAVEntity {
 
 // The grid line's five geometry values by block, without refresh.
 void GetGridGeometry(const CZAVGrid* grid, double& a, double& b, double& r, double& c, double& d);
+// 1 when both are one grid line, arcs about one centre node with radii within 5, or straight
+// lines on one line (relation at 0.06 / 5 mm; with elevations on the spatial storey).
+int IsCollinearGrids(const CZAVGrid* a, const CZAVGrid* b);
 // Record copy in both directions: seven integers, then both lists replaced.
 void CopyGridPlacement(zavND::clsAppGrid& to, const zavND::clsAppGrid& from);
 void ReadGridPlacementFromData(CZAVGrid* grid, const zavND::CZavData_Grid* data);

@@ -5,7 +5,9 @@
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
+#include <ZAVInsert.h>
 #include <ZAVNode.h>
+#include <column/ZAVColumn.h>
 
 #include "grid/GridTolerances.h"
 
@@ -56,3 +58,11 @@ int IsOn3DFloor(const CZAVEntity* e) {
   const CZAVBzcInfo* b = e ? e->GetStdFloorInfo() : nullptr;
   return b && b->Is3DFloor() ? 1 : 0;
 }
+
+int GetColumnCapDefId(const CZAVColumn* column) { return column ? column->GetCapDefID() : 0; }
+
+int GetInsertZrcIndex(const CZAVInsert* insert) { return insert ? insert->GetZrcIndex() : -1; }
+
+const std::vector<int>& GetNodeAttachedList(const CZAVNode* node) { return node->GetConnectedIDs(); }
+
+const std::vector<unsigned>& GetGridMemberList(const CZAVGrid* grid) { return grid->GetMemberIDs(); }

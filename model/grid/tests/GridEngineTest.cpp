@@ -244,9 +244,26 @@ TEST_F(GridEngine, ConstructorWritesTheProcessWideMergeDistance) {
 TEST_F(GridEngine, SessionEndPutsTheDistancesBack) {
   GridTolerances.first = 3.0;
   GridTolerances.second = 80.0;
+  CreatePrototypeEntity(12, 0);
+  g_axisAngleRef = 1234;
   CZAVCadApp app;
   app.InitInstance();
   app.ExitInstance();
   EXPECT_EQ(GridTolerances.first, 5.0);
   EXPECT_EQ(GridTolerances.second, 50.0);
+  EXPECT_EQ(g_prototypeEntity, nullptr);
+  EXPECT_EQ(g_axisAngleRef, 0);
+}
+
+TEST_F(GridEngine, PartlyOverlappingArcsOfOneCircleEndAsOneChain) {
+  CAlgorithmGrid alg(floor, 0, 50.0);
+  alg.InitNodes(1);
+  m4vPoint3d c{0, 0, 0};
+  alg.AddArc(&c, 5000, 0.0, M_PI / 2);
+  alg.AddArc(&c, 5000, M_PI / 4, 3 * M_PI / 4);
+  alg.Execute();
+  const auto grids = Live<CZAVGrid>(-2);
+  ASSERT_EQ(grids.size(), 3u);  // 0-45, 45-90 once, 90-135
+  for (CZAVGrid* g : grids) EXPECT_TRUE(g->IsArc());
+  EXPECT_EQ(Live<CZAVNode>(-1).size(), 5u);  // centre and four ends
 }

@@ -16,38 +16,15 @@
 #include <core/BeamCreators.h>
 #include <core/EntityFactory.h>
 
-#include "ModelTestSupport.h"
+#include "StoreyFixture.h"
 #include "grid/AlgorithmGrid.h"
 
-class GridFixture : public ::testing::Test {
+class GridFixture : public StoreyFixture {
  protected:
-  void SetUp() override {
-    ResetGridTolerances();
-    db = m4vDbAdministrator::GetWorkingDataBase();
-    db->Clear();
-    project = zavtest::NewBoundProject();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    project->SetCurrentBzcId(floor->GetID());
-  }
-  void TearDown() override {
-    g_pModelProject = nullptr;
-    g_pGlobalOtherInfo = nullptr;
-    delete project;
-    db->Clear();
-    ResetGridTolerances();
-  }
   CZAVNode* Node(double x, double y, int eon = 0) { return AddNode(floor, 0, x, y, eon, 0, 1); }
   CZAVGrid* Grid(CZAVNode* a, CZAVNode* b, CZAVNode* c = nullptr) { return AddGrid(floor, 0, a, b, c, nullptr, 1); }
   CZAVBeam* Beam(CZAVGrid* g, int ea, int ez1, int ez2) { return AddBeam(floor, 0, -1, g, ea, ez1, ez2, 0.0, 1); }
 
-  template <class T>
-  std::vector<T*> Live(int kind) const {
-    std::vector<T*> out;
-    if (m4vDbGroup* g = floor->GetGroup(kind))
-      for (const m4vUniqueID& uid : g->zIds())
-        if (T* e = project->GetById<T>(uid); e && !e->isErased()) out.push_back(e);
-    return out;
-  }
   // Live grid lines joining the two plan points (either direction), straight or arc.
   int GridsBetween(double x1, double y1, double x2, double y2) const {
     int n = 0;
@@ -70,8 +47,4 @@ class GridFixture : public ::testing::Test {
     }
     alg.Execute();
   }
-
-  m4vDataBase* db = nullptr;
-  CModelProject* project = nullptr;
-  CZAVBzcInfo* floor = nullptr;
 };

@@ -74,11 +74,17 @@ void SketchArcThroughPoints(const GePoint2d& start, const GePoint2d& end, const 
 ThreePointSegment MakeSegmentFromCurveValues(double x, double y, double r, double a, double b, double value) {
     ThreePointSegment seg;
     if (r > 1) {
-        GeArc2d arc(GePoint2d(x, y), r, a * kPlanCurveDegToRad, b * kPlanCurveDegToRad);
-        GePoint2d s = arc.startPoint(), e = arc.endPoint(), m = arc.midPoint();
-        seg.start = geoPoint3d(s.x, s.y, 0);
-        seg.end = geoPoint3d(e.x, e.y, 0);
-        seg.middle = geoPoint3d(m.x, m.y, 0);
+        // The sweep is taken in double precision: a whole turn (0 to 360 degrees) stays a full
+        // circle instead of collapsing to a zero-length arc in single-precision angles.
+        const double twoPi = 2 * 3.14159265358979323846;
+        const double sa = a * kPlanCurveDegToRad;
+        double sweep = std::fmod(b * kPlanCurveDegToRad - sa, twoPi);
+        if (sweep < 0) sweep += twoPi;
+        if (sweep < 1e-6 || std::fabs(sweep - twoPi) < 1e-6) sweep = twoPi;
+        auto at = [&](double ang) { return geoPoint3d(x + r * std::cos(ang), y + r * std::sin(ang), 0); };
+        seg.start = at(sa);
+        seg.end = at(sa + sweep);
+        seg.middle = at(sa + sweep / 2);
         seg.isArc = true;
         seg.value = value;
         return seg;

@@ -256,3 +256,16 @@ TEST(SketchArc, AnglesOrderedSoTheRunPassesTheThirdPoint) {
         EXPECT_NEAR(std::fmod(ea, 360.0f), std::fmod(k.ea, 360.0), 1e-4);
     }
 }
+
+TEST(MakeSegmentFromCurveValues, AWholeTurnIsAFullCircle) {
+    for (double b : {360.0, 0.0, 720.0}) {
+        ThreePointSegment circle = MakeSegmentFromCurveValues(10, 20, 5, 0, b, 1);
+        ASSERT_TRUE(circle.isArc);
+        ExpectPoint(circle.start, 15, 20, 0);
+        ExpectPoint(circle.middle, 5, 20, 0);
+        ExpectPoint(circle.end, 15, 20, 0);
+    }
+    // 350 to 10 degrees runs the short way through 0.
+    ThreePointSegment arc = MakeSegmentFromCurveValues(0, 0, 100, 350, 10, 1);
+    ExpectPoint(arc.middle, 100, 0, 0);
+}

@@ -42,7 +42,8 @@ bool IsLiveEntity(const CZAVEntity* e);
 // Node-merge distance of the current project (mm); 50 without project information.
 int GetNodeMergeDistance();
 
-// Consistency traces: kept for a debugger, never shown to the user.
+// Consistency traces: kept for a debugger (the transcript's "trace" entries), never shown to
+// the user.
 void DebugHook(const wchar_t* text);
 
 // Opens an entity for write when it is closed (and the entity is in a database); closes it

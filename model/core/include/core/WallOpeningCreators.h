@@ -10,6 +10,11 @@ class CZAVWallDef;
 class CZAVWindow;
 class CZAVWindowDef;
 class CZAVZrcInfo;
+class CZAVWallYMJ;
+class CZAVWallYMJDef;
+namespace zavND {
+class CZavData_Base;
+}
 class CZAVColCapDef;
 
 // Placement values in the wall's order: EA, EZ, EZ1, EZ2 (1 to 4), then EA1, EX1, EX2, EZ3 and
@@ -20,9 +25,19 @@ CZAVWall* AddWall(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int 
 // storey's wall group, the ID index.
 CZAVWall* RegisterNewWall(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWall* wall);
 
+// A new wall from a data-model wall on the grid (new model ID), its properties merged, put into
+// the data wall's precast component; null for another object.
+CZAVWall* AddWallFromData(CZAVBzcInfo* floor, CZAVGrid* grid, const zavND::CZavData_Base* data);
+
 // grid may be null (grid index -1, in no grid list). DR is stored with or without add.
 CZAVWindow* AddWindow(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int dr, int add);
 CZAVWindow* RegisterNewWindow(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWindow* window);
+
+// A wall embedded part on a grid line (required); side +1 left face, -1 right face.
+CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int side, int add);
+// Equal section (kind, sizes), material and custom name reuse a definition.
+CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
+                                    const CString& name = CString());
 
 // With search: a definition of the group with the same values and custom name (without case)
 // is reused; otherwise a new one (material 0 becomes 6 for walls).
@@ -36,3 +51,5 @@ CZAVWall* GetWallByUid(int cadIndex);
 CZAVWindow* GetWindowByUid(int cadIndex);
 CZAVZrcInfo* GetZrcByUid(int cadIndex);
 CZAVColCapDef* GetColCapDefByIndex(int cadIndex);
+CZAVWallYMJ* GetYmjByUid(int cadIndex);
+CZAVWallYMJDef* GetWallYmjDefByIndex(int cadIndex);

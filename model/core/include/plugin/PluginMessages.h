@@ -1,6 +1,7 @@
 // The dispatcher of the host's plug-in messages: open, create, close and convert projects, ask
 // before the modelling modules are left, follow storey and ribbon switches, undo and redo.
 #pragma once
+#include <vector>
 #include <cstdint>
 
 #include <afxstr.h>
@@ -22,6 +23,9 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
 
 // A modelling-module label: at least 10 characters beginning with "idmodule_" (any case).
 bool IsModelModuleLabel(const CString& label);
+// The label display's member kinds and label kinds (message 10513 fills them, 19 empties them).
+std::vector<int>& ShownLabelMemberKinds();
+std::vector<int>& ShownLabelKinds();
 
 // Where message 144 converts an exchange file (path with its extension): the project named by
 // the ini file beside it, or a folder named after the file beside it holding a project of the

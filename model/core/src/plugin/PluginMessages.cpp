@@ -15,6 +15,7 @@
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
+#include "commands/CmdServices.h"
 #include "plugin/InputPointMonitor.h"
 #include "plugin/Options.h"
 #include "plugin/ProjectServices.h"
@@ -94,6 +95,8 @@ intptr_t NewProjectMessage(void* first, void* second) {
 intptr_t CloseMessage() {
   if (IsRunScript() || !IsModelModule()) return 0;
   if (GetModuleDataState() < 100) {
+    // The storey's grid is drawn as it is before the user decides.
+    zavcmd::Services().RedrawFloorGridTemp();
     const int answer = AskSave(L"是否保存模型文件?");
     if (answer == kIdCancel) return 1;
     if (answer == kIdYes) {
@@ -101,7 +104,9 @@ intptr_t CloseMessage() {
       // The project stays open when it could not be written.
       if (!zavSaveProject(0)) return 1;
     }
+    // The read buffers of the exported model interface, freed here, are not built yet.
   }
+  NotAvailable(L"resetting the photovoltaic module");
   zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project closed: ") + GetProjectFileName().GetString());
   CloseCurrentProject();
   FreeReadBuffers();
@@ -118,19 +123,26 @@ intptr_t LeftModelMessage() {
   }
   SetProjectFileName(CString());
   SetCurrentModule(-1);
+  ShownLabelMemberKinds().clear();
+  ShownLabelKinds().clear();
   return 0;
 }
 
 intptr_t BeforeLeaveMessage(void* first, void* second) {
   LeaveAnswer = -1;
   if (IsRunScript() || !IsModelModule()) return 0;
+  const CString current = Text(first);
   const CString target = Text(second);
-  (void)first;
+  if (current.CompareNoCase(L"idmodule_Axis") == 0) zavcmd::Services().RedrawFloorGridTemp();
   if (IsModelModuleLabel(target)) return 0;
+  const int targetKind = target.GetLength() >= 6 && target.Left(6).CompareNoCase(L"IDKMO_") == 0 ? 1 : 0;
+  const int state = GetModuleDataState();
+  if (state > 100) return 0;  // saved, and past the point where the leave check runs
   // The model check before leaving and the save question of the leave dialog are not built:
   // the host stays in the model rather than leaving it unchecked.
-  if (GetModuleDataState() < 100) QShowElement(L"ID_Export", 0);
-  NotAvailable(L"checking the model before leaving the modelling modules");
+  if (state < 100) QShowElement(L"ID_Export", 0);
+  NotAvailable(targetKind ? L"checking the model before leaving for a design module"
+                          : L"checking the model before leaving the modelling modules");
   return 1;
 }
 
@@ -171,7 +183,24 @@ intptr_t ConvertExchangeMessage(void* first) {
   return 0;
 }
 
+// The member kinds whose labels another plug-in supplies (label kind 36).
+void ShowLabelsOfOtherPlugins() {
+  ShownLabelMemberKinds() = {1, 11, 12, 15, 13, 21, 65, 62, 14, 41, 95};
+  ShownLabelKinds() = {36};
+  NotAvailable(L"member labels of other plug-ins (refreshing the labels)");
+}
+
 }  // namespace
+
+std::vector<int>& ShownLabelMemberKinds() {
+  static std::vector<int> kinds;
+  return kinds;
+}
+
+std::vector<int>& ShownLabelKinds() {
+  static std::vector<int> kinds;
+  return kinds;
+}
 
 bool IsModelModuleLabel(const CString& label) {
   return label.GetLength() >= 10 && label.Left(9).CompareNoCase(L"idmodule_") == 0;
@@ -216,7 +245,7 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
       return 0;
     case 144: return ConvertExchangeMessage(first);
     case 145: m4vInterfaceMgr::RunCmdFromName(L"zav_exportzdbdefault", 0, 0); return 0;
-    case 10513: NotAvailable(L"member labels of other plug-ins"); return 0;
+    case 10513: ShowLabelsOfOtherPlugins(); return 0;
     default: return 0;
   }
 }

@@ -172,6 +172,8 @@ void OnLayerComboChanged(void*, void*) {
                                  : CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(static_cast<int>(id)));
   if (!storey) return;
   g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
+  // The plan shows the current standard storey: its members become visible and pickable.
+  storey->ShowLowestZrc();
   zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
 }
 

@@ -1,5 +1,6 @@
 #include "plugin/ZAVCadApp.h"
 
+#include <arrange/Prototype.h>
 #include <grid/GridTolerances.h>
 
 #include <windows.h>
@@ -49,7 +50,9 @@ int CZAVCadApp::ExitInstance() {
   started_ = false;
   steps_.freeReadBuffers();
   steps_.clearAnnotations(1);
-  ResetGridTolerances();  // no lowered snap or merge distance outlives the session
+  // No lowered snap or merge distance, prototype or reference grid line outlives the session.
+  ResetGridTolerances();
+  ResetPlacementState();
   return 0;
 }
 

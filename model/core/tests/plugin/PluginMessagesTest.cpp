@@ -258,3 +258,41 @@ TEST_F(PluginMessagesTest, ParametersAreSavedWithTheProjectAndReadBackWhenItOpen
   ASSERT_EQ(Msg(7, tmp.Path("a.zav"), &zav), 0);
   EXPECT_EQ(IntPara(617), 1);
 }
+
+namespace {
+bool Said(const wchar_t* category, const std::wstring& part) {
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    if (e.category == category && e.text.find(part) != std::wstring::npos) return true;
+  return false;
+}
+}  // namespace
+
+TEST_F(PluginMessagesTest, LabelsOfOtherPluginsAreStoredAndLeavingTheModelEmptiesThem) {
+  Msg(10513);
+  EXPECT_EQ(ShownLabelMemberKinds(), (std::vector<int>{1, 11, 12, 15, 13, 21, 65, 62, 14, 41, 95}));
+  EXPECT_EQ(ShownLabelKinds(), (std::vector<int>{36}));
+  Msg(19);
+  EXPECT_TRUE(ShownLabelMemberKinds().empty());
+  EXPECT_TRUE(ShownLabelKinds().empty());
+}
+
+TEST_F(PluginMessagesTest, LeavingWithAStateAbove100IsLetThrough) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  const CString cur = L"idmodule_Axis", design = L"IDKMO_Design";
+  zavsvc::SetModuleDataState(1000);
+  zavplat::Transcript::Instance().Clear();
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 0);
+  EXPECT_TRUE(Said(L"log", L"temporary grid curves")) << "leaving the axis module redraws the grid first";
+  zavsvc::SetModuleDataState(100);
+  EXPECT_EQ(DispatchPluginMessage(80, const_cast<wchar_t*>(cur.GetString()), const_cast<wchar_t*>(design.GetString()), 0), 1)
+      << "the leave check is not built: the host stays";
+}
+
+TEST_F(PluginMessagesTest, UndoRedoAndExportReachTheirRegisteredCommands) {
+  Msg(8, tmp.Path("a.zav"), &zav);
+  zavplat::Transcript::Instance().Clear();
+  Msg(145);
+  EXPECT_TRUE(Said(L"prompt", L"命令 zav_exportzdbdefault 尚未提供，未执行。"));
+  EXPECT_NE(zavplat::FindCommand(L"zav_undosr"), nullptr);
+  EXPECT_NE(zavplat::FindCommand(L"zav_redosr"), nullptr);
+}

@@ -81,3 +81,27 @@ TEST(ClassRegistration, EveryBuiltClassHasTheTableParentAndSecondName) {
   ASSERT_NE(insert, nullptr);
   EXPECT_EQ(insert->secondName(), CString(L"CZAVInsert"));
 }
+
+// Parents and second names as the class list of the library gives them, written out here so
+// that a wrong entry in the code's table is caught.
+TEST(ClassRegistration, BuiltClassesHaveTheirListedParentAndSecondName) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* parent;
+    const wchar_t* second;
+  } rows[] = {
+      {L"CZAVEntity", L"m4vDbBlockMesh", L""},   {L"CZAVBeam", L"CZAVEntity", L""},
+      {L"CZAVAxis", L"CZAVEntity", L""},         {L"CZAVAxis3D", L"CZAVAxis", L""},
+      {L"CZAVBeamDef", L"CZAVColumnDef", L""},   {L"CZAVColumnDef", L"CZAVEntity", L""},
+      {L"CZAVBeamYDef", L"CZAVEntity", L""},     {L"CZAVSlab", L"CZAVEntity", L""},
+      {L"CZAVGrid", L"CZAVEntity", L""},         {L"CZAVNode", L"CZAVEntity", L""},
+      {L"CZAVInsert", L"m4vDbInsert", L"CZAVInsert"}, {L"CZAVLoadDef", L"CZAVEntity", L""},
+  };
+  for (const auto& r : rows) {
+    const vDrawRxClass* cls = zavplat::FindRxClass(r.name);
+    ASSERT_NE(cls, nullptr) << CString(r.name).GetString();
+    ASSERT_NE(cls->myParent(), nullptr) << CString(r.name).GetString();
+    EXPECT_EQ(cls->myParent()->name(), CString(r.parent)) << CString(r.name).GetString();
+    EXPECT_EQ(cls->secondName(), CString(r.second)) << CString(r.name).GetString();
+  }
+}

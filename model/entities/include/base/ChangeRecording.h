@@ -11,6 +11,11 @@ bool IsRecordingChanges();
 // Entities recorded since the list was last cleared (each once).
 std::vector<CZAVEntity*>& ChangedEntities();
 
+// The over-limit display: members with an "Overrun" text show in their references' colour and
+// list the text in their tooltip.
+void SetOverrunDisplay(bool on);
+bool IsOverrunDisplayOn();
+
 // "<what>: not available" in the log: a part of the model library that is not built yet.
 void LogNotAvailable(const wchar_t* what);
 

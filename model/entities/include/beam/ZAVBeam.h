@@ -56,6 +56,9 @@ class CZAVBeam : public CZAVEntity {
   // Body of the precast part, in the precast part's block.
   virtual void BuildPrecastMesh();
   virtual void BuildSectionLibraryMesh();
+  // Haunch solids of a straight beam between the body's ends (z as the body left them).
+  void BuildHaunchSolids(double x1, double y1, double z1, double x2, double y2, double z2, int B, int H,
+                         const m4vUniqueID& layer);
   // A section extruded along an arc in straight pieces (GlobalVariable::s_intCountofArcSegMent
   // per turn), z rising linearly from z1 to z2.
   void AppendArcSegments(int count, const double* xs, const double* ys, double cx, double cy, double z1,
@@ -246,6 +249,11 @@ class CZAVBeam : public CZAVEntity {
   ZavIndexList loads_;
 };
 
+// Outline changes of library sections drawn on beams: mirrored about the x axis; turned by
+// 270 degrees.
+void FlipOutlineAboutX(std::vector<std::vector<struct SSCS_Coord>>& loops);
+void RotateOutlineThreeQuarters(std::vector<std::vector<struct SSCS_Coord>>& loops);
+
 // The definition material value of any block through its virtual operation; 0 for others.
 int GetDefMaterial(const m4vDbBlock* block);
 
@@ -258,10 +266,14 @@ struct BeamSupportReaders {
   double (*walls)(const CZAVEntity* node, int beamHeight) = nullptr;
   // Thickness of a wall's definition; 0 without one.
   int (*wallThickness)(const CZAVEntity* wall) = nullptr;
+  // The four plan corners of a column's footprint, in order; false when not a column.
+  bool (*columnCorners)(const CZAVEntity* column, m4vPoint2d out[4]) = nullptr;
 };
 void SetBeamSupportReaders(const BeamSupportReaders& r);
 // The wall's definition thickness through the reader; 0 without a reader or definition.
 int WallThickness(const CZAVEntity* wall);
+// The column's footprint corners through the reader; false without one.
+bool ColumnCorners(const CZAVEntity* column, m4vPoint2d out[4]);
 
 // Support width of a column for a grid direction: the size along local x when the angle
 // between them, rounded to whole degrees and brought into [0, 180), is at most 44 or at least

@@ -122,6 +122,8 @@ class CZAVColumn : public CZAVEntity {
   // --- data model ---
   zavND::CZavData_Column* ToDataModel(zavND::CZavData_Column* data = nullptr) const;
   int ReadDataModel(const zavND::CZavData_Base* data);
+  // The placement record of a data-model column (its load list stays the column's).
+  void AssignRecordFromData(const zavND::CZavData_Base* data);
   // Reads a merged project's column with every CAD index mapped; 0 for another object.
   int FromDataModel(const zavND::CZavData_Base* data, const CadIndexRemap* map);
 

@@ -40,10 +40,10 @@ class CZAVColumnDef : public CZAVEntity {
   void SetMaterial(int m) override { rec_.M = m; }
   void SetParamList(int n, const int* values) { rec_.SetParamList(n, values); }
   // The count; the values copied into values when given.
-  void GetParamList(int& n, int* values) const { rec_.GetParamList(&n, values); }
+  void GetParamList(int& n, int* values) const override { rec_.GetParamList(&n, values); }
 
   // --- the section's own virtual operations ---
-  virtual CString GetDescription() const;
+  CString GetDescription() const override;
   virtual int IsVariableSection() const { return rec_.IsVariableSec(); }
   // Library sections: the definition's section equals the project's current one (id list 0).
   virtual int IsSameLibrarySection(int sectionKind) const;

@@ -34,9 +34,9 @@ class CZAVLoadDef : public CZAVEntity {
   void Serialize(m4vSerializeFilter& f) override;
   int ReadFromData(const zavND::CZavData_Base* data) override;
 
-  virtual CString GetDescription() const;
+  CString GetDescription() const override;
   // 1 sound, 0 faulty; with collect a faulty block is handed to the removal queue.
-  virtual int CheckIntegrity(int collect);
+  int CheckIntegrity(int collect) override;
   virtual CString GetLabel() const;
   // Reflects the load end for end along a member of length len; 1 when the definition changed.
   virtual int MirrorAlongMember(double len, int keepSign);

@@ -104,6 +104,30 @@ class CZAVLoad : public CZAVEntity {
   // --- data model ---
   zavND::CZavData_Load* ToDataModel(zavND::CZavData_Load* data = nullptr) const;
 
+  // --- construction, look-ups and exchange by their record names (LoadExchange.cpp) ---
+  // A new load on the storey of the block (indices -1, new-load values).
+  static CZAVLoad* CZAVLoad_FloorBlock(const m4vDbBlock* floorBlock);
+  // As above with the model ID, element and definition by CAD index (IDs -1 when the block
+  // is missing) and the load type.
+  static CZAVLoad* CZAVLoad_Placed(const m4vDbBlock* floorBlock, int id, int elementIndex, int defIndex,
+                                   int loadType);
+  // The loaded entity by ElementidNew in the owner's database; null for -1 or none.
+  CZAVEntity* GetLoadedEntity() const;
+  // Reads a data-model load; 0 (nothing changed) for an object of another kind. An empty vertex
+  // list keeps the path.
+  int FromDataModel(const zavND::CZavData_Base* data);
+  // Reads a load of a merged project: a clone with its three ids mapped; 0 for another kind.
+  int ReadFromMergedData(const zavND::CZavData_Base* data, const CadIndexRemap* map);
+  // DefID, ElementID and FPara[0] from the blocks of the project (the current one for null).
+  void RefreshIDs(CModelProject* project);
+  int GetDefidNew() const { return GetDefinitionIndex(); }
+  void SetDefidNew(int idx) { SetDefinitionIndex(idx); }
+  int GetElementidNew() const { return static_cast<int>(rec_.ElementidNew); }
+  void SetElementidNew(int idx) { rec_.ElementidNew = static_cast<unsigned>(idx); }
+  int GetNodeidNew() const { return static_cast<int>(rec_.NodeidNew); }
+  void SetNodeidNew(int idx) { rec_.NodeidNew = static_cast<unsigned>(idx); }
+  double GetFPara(int i) const { return i >= 0 && i < kParamCount ? rec_.FPara[i] : 0.0; }
+
   // Names other callers use.
   int GetDefID() const { return GetDefinitionID(); }
   void SetDefID(int v) { SetDefinitionID(v); }

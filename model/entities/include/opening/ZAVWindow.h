@@ -9,6 +9,7 @@
 
 #include "opening/CarrierLine.h"
 
+class CZAVBzcInfo;
 class CZAVGrid;
 class CZAVWall;
 class CZAVWindowDef;
@@ -67,6 +68,17 @@ class CZAVWindow : public CZAVEntity {
   // Real span and its plan points on the carrier line; false without one (filler-wall
   // carriers are not built yet).
   bool GetSpanPoints(double& start, double& end, double& px, double& py, double& qx, double& qy) const;
+  // GetStartOffset with the length of the grid line.
+  double GetStartOffsetOnGrid() const;
+  // Real span along the carrier line (the points of GetSpanPoints left out).
+  bool GetSpan(double& start, double& end) const;
+  // A copy on another grid line of the same shape that holds the opening's start point (an
+  // arc: its angles); EZ and DR of the first opening of the own line. Null when it does not fit.
+  CZAVWindow* CopyToGrid(CZAVBzcInfo* floor, CZAVGrid* target) const;
+  // A copy at EC on the target line, placed into the natural storeys. With replace, an opening
+  // of the target line whose span overlaps the copy's is erased and its model ID reused
+  // (replaced = 1); openings elsewhere on the line stay.
+  CZAVWindow* PlaceCopyOnGrid(CZAVBzcInfo* floor, CZAVGrid* target, int& replaced, int replace, int ec) const;
   // Four corners in the line's vertical plane (on the line itself), by the same rule as the
   // spans; empty for an arc carrier or without a definition.
   void BuildOutline3D(double zOffset, std::vector<m4vPoint3d>& out) const;
@@ -103,3 +115,10 @@ class CZAVWindow : public CZAVEntity {
   ZavIndexList loads_;
   double endExtension_ = 0.0;  // not stored
 };
+
+// The opening's outline as four 3-D points (list replaced); the same with a given z offset.
+void GetOpeningOutline3D(const CZAVWindow* opening, std::vector<m4vPoint3d>& out);
+void BuildOpeningOutline3D(const CZAVWindow* opening, double zOffset, std::vector<m4vPoint3d>& out);
+// Model IDs of the walls of the opening's storey whose openings include it (appended). A query:
+// nothing of the model is rebuilt.
+void FindWallsOfOpening(int openingId, std::vector<int>& wallIds);

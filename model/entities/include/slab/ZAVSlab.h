@@ -7,32 +7,28 @@
 
 #include <m4vGeo.h>
 
+#include <zavND/records/slab.h>
+
 #include "ZAVEntity.h"
 
-// The slab's record (lengths mm, loads kN/m²).
-struct SlabData {
-  int Thick = 9999;
-  int CC = 0;
-  int LoadTransWay = 0;
-  double LoadTransPara1 = 0.0;
-  double LoadTransPara2 = 0.0;
-  double Live = 9999.0;
-  double Dead = 9999.0;
-  int Shape = 1;
-  double Xc = 0.0;
-  double Yc = 0.0;
-  std::vector<int> GridIDs;
-  std::vector<int> GridIndices;
-  std::vector<unsigned> HoleList;
+namespace zavND {
+class CZavData_Slab;
+}
+
+using PrecastPiece = zavND::clsPrecastPiece;
+using PrecastParams = zavND::clsPrecastParams;
+
+// The slab's record: the data model's slab record, plus the slab's load list (the data model
+// keeps loads in the object's own list) and two working counts of slab generation.
+struct SlabData : zavND::clsAppSlab {
   ZavIndexList LoadList;
-  unsigned HollowDefIndex = 0xFFFFFFFFu;
+  // Counts of the layouts laid in the room (working values; not stored).
   int BoxLayoutCount = 0;
   int PrecastLayoutCount = 0;
-  int PrecastDefIDs[3] = {0, 0, 0};
-  std::vector<int> ArrangedPrecastSlabs;
-  unsigned DeckDefIndex = 0xFFFFFFFFu;
 
   void SetDeckDefIndex(int index) { DeckDefIndex = static_cast<unsigned>(index); }
+  // Flag 0: a precast definition index is set and pieces are laid; flag 1: an ID is set.
+  bool HasPrecastLayout(int flag) const;
 };
 
 class CZAVSlab : public CZAVEntity {
@@ -52,6 +48,31 @@ class CZAVSlab : public CZAVEntity {
   const ZavIndexList* GetLoadList() const override { return &rec_.LoadList; }
   // Detaches from its grids, then erases itself (holes go with it).
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
+
+  // --- values in effect ---
+  // Hollow-slab depth, else the own thickness, else the storey's default (parameter 1).
+  int GetThickness(const m4vDbBlockTable* table = nullptr) const;
+  int GetOwnThickness() const { return rec_.Thick; }
+  // 0/0 for a room opened whole; unset values take the storey's defaults.
+  void GetDeadLive(double& dead, double& live, const m4vDbBlockTable* table = nullptr) const;
+  bool IsRoomHole() const;
+
+  // --- data model ---
+  zavND::CZavData_Slab* ToDataModel(zavND::CZavData_Slab* data = nullptr) const;
+  int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }
+  // map: a CadIndexRemap of a merge (null = none): lists and definition indexes are mapped.
+  int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
+  int FromDataModel(const zavND::CZavData_Base* data, const void* map) { return ReadFromDataMapped(data, map); }
+  // Record and properties taken whole; model IDs refreshed from the CAD indexes.
+  int ApplyDataModel(const zavND::CZavData_Base* data);
+  // Properties and the values a re-formed slab takes (thickness, loads, shape, hollow settings).
+  virtual void SetFromDataModel(const zavND::CZavData_Base* data);
+  void RefreshID(CModelProject* project) override;
+  // 1 the slab's own "roomrf", 2 its storey's "dbrfdxhz", 0 neither (value 0).
+  int GetCivilDefenceLoad(double& value) const;
+  int IsPoolMember() const;
+  int GetPosition() const { return rec_.Position; }
+  void SetPosition(int p) { rec_.Position = p; }
 
   const SlabData& GetRecord() const { return rec_; }
   SlabData& GetRecordRef() { return rec_; }
@@ -79,6 +100,12 @@ class CZAVSlab : public CZAVEntity {
   void SetDeckDefIndex(int index) { rec_.SetDeckDefIndex(index); }
   int GetDeckDefIndex() const { return static_cast<int>(rec_.DeckDefIndex); }
 
+  // Working values set by reading older files (the layout recomputes the box axes) and by the
+  // deck and precast values of the stored form.
+  int NeedBoxAxes() const { return needBoxAxes_; }
+  int PrecastDirectionSwap() const { return precastDirectionSwap_; }
+  int PrecastBeginOffsetFlag() const { return precastBeginOffsetFlag_; }
+
   // Layout state dropped when the room changes.
   void ClearLayoutArrays();
   void MarkHolesModified() { holesModified_ = 1; }
@@ -86,9 +113,29 @@ class CZAVSlab : public CZAVEntity {
   void ClearHollowSlabDef() { rec_.HollowDefIndex = 0xFFFFFFFFu; }
   void ResetLayoutIds();
   void AddHoleID(int index);
+  // Removes every occurrence.
+  void RemoveHoleID(int index);
+  const std::vector<unsigned>& GetHoleList() const { return rec_.HoleList; }
+  // Appends a grid line to the ring (once) and lets it list the slab.
+  void AddOutlineGrid(int gridIndex, CModelProject* project = nullptr);
+  // The precast definition indexes that are set; setting fills the rest with none.
+  void GetIDArray3(std::vector<int>& out) const;
+  void SetIDArray3(const int* indexes, int count);
+  int HasLoad(int index) const override;
+  int IsPrefabricated() const override;
+  // Applies and removes "CHG_B" (a real: own thickness) and "CHG_EZ" (drop).
+  virtual void ApplyPropertyChanges(int& thicknessChanged);
+  // "楼板 厚度:%d 错层值:%d".
+  virtual CString GetInfoText(const m4vDbBlockTable* table = nullptr) const;
 
  private:
   SlabData rec_;
+  static void SerializePrecastParams(m4vSerializeFilter& f, SlabData& r, bool layout);
+  void ReadVersioned(m4vSerializeFilter& f);
+  bool ReadTail(m4vSerializeFilter& f, SlabData& r, int& swap, int& beginFlag);
   int holesModified_ = 0;  // not stored
+  int needBoxAxes_ = 0;
+  int precastDirectionSwap_ = 0;
+  int precastBeginOffsetFlag_ = 0;
   std::vector<double> layoutCache_;  // rebuilt layout points, not stored
 };

@@ -7,8 +7,17 @@
 #include <ZAVEntity.h>
 #include <zavND/wall.h>
 
+class CZAVBzcInfo;
 class CZAVGrid;
 class CZAVWallDef;
+class CZAVWindow;
+class CZAVWallYMJ;
+
+// One opening cutting a wall face: length along the wall (clipped to it), height, distance of
+// its centre from the wall's start, sill elevation, model ID.
+struct WallOpening {
+  int length = 0, height = 0, position = 0, elevation = 0, id = 0;
+};
 class CadIndexRemap;
 
 class CZAVWall : public CZAVEntity {
@@ -74,6 +83,28 @@ class CZAVWall : public CZAVEntity {
 
   CZAVGrid* GetGrid() const;
   CZAVWallDef* GetWallDef() const;
+  // The wall's line as five values: start x, start y, 0, end x, end y (straight) or centre x,
+  // centre y, radius, start and end angle (arc). The line kept by the wall itself stands for
+  // walls with an architectural counterpart; no style registry exists yet, so it is the grid
+  // line's geometry (zeros without a grid line).
+  void GetLine(double out[5]);
+  // The line kept by the wall itself (in memory only), in the same form, and its two points.
+  void GetStoredLine(double out[5]) const;
+  void GetStoredStraightPoints(m4vPoint3d& start, m4vPoint3d& end) const;
+  void SetStoredLine(const m4vPoint3d& start, const m4vPoint3d& end) {
+    ownStart_ = start;
+    ownEnd_ = end;
+    ownRadius_ = 0;
+  }
+  void SetStoredArc(const m4vPoint3d& centre, double radius, double a0, double a1) {
+    ownCentre_ = centre;
+    ownRadius_ = radius;
+    ownA0_ = a0;
+    ownA1_ = a1;
+  }
+  bool IsArchitectural() const { return architectural_; }
+  int GetYZGJIndex() const { return GetPrefabIndex(); }
+  void SetYZGJIndex(int idx) { SetPrefabIndex(idx); }
   // The definition's thickness; 0 without one.
   int GetThickness() const;
 
@@ -99,10 +130,8 @@ class CZAVWall : public CZAVEntity {
   int GetPrefabIndex() const override { return prefabIndex_; }
   void SetPrefabIndex(int idx) override { prefabIndex_ = idx; }
   int IsPrefabricated() const override { return prefabIndex_ != -1 ? 1 : 0; }
-  void GetEndElevations(int& first, int& second, bool = false) const override {
-    first = ez1_;
-    second = ez2_;
-  }
+  // EZ1 and EZ2; with nodes plus the node elevation offsets; 0 without a grid line.
+  void GetEndElevations(int& first, int& second, bool withNodes = false) const override;
   void SetEndElevations(int first, int second) override {
     ez1_ = first;
     ez2_ = second;
@@ -116,6 +145,66 @@ class CZAVWall : public CZAVEntity {
   // Code 2: SetGrid and the wall enters the grid's member list.
   virtual void RelinkGrid(int code, CZAVGrid* grid);
 
+  // --- geometric queries ---
+  // H - EZ + EZ1 + N1 (storey height, start node offset).
+  int GetHeightAtStart() const;
+  // EA1 per height at the start; 0 without a storey or for a zero height.
+  double GetSlope() const;
+  // Height at the start per EA1; 0 when EA1 is 0.
+  double GetHeightPerOffset() const;
+  // Unit normal, along and up vectors of the wall face; false without storey, grid or nodes.
+  bool GetLocalAxes(m4vVector3d& normal, m4vVector3d& along, m4vVector3d& up) const;
+  // Top at start, bottom at start, bottom at end, top at end of the side elevation, over the
+  // lowest natural storey; straight walls only.
+  void GetElevationCorners(std::vector<m4vPoint3d>& out) const;
+  bool GetBottomMidPoint(double& x, double& y) const;
+  // Length between the members at the ends: half the column size (by its rotation against the
+  // line) or half the width of a crossing beam or wall at each end. A crossing line found tags
+  // the wall with 250.
+  double GetClearLength();
+  void SetEZNegated(int v) { SetEZ(-v); }
+  int GetNegatedEZ() const { return -ez_; }
+
+  // --- openings and body ---
+  // The openings on the wall's line (its grid line and the collinear ones of its storey) that
+  // reach into the wall, clipped to it, in collection order; then, withEmbedded, the embedded
+  // parts of its own line shown on the face (0 right, 1 left). Straight walls only; every
+  // opening is listed (no fixed cap).
+  void CollectOpenings(std::vector<WallOpening>& out, int withEmbedded, int face) const;
+  // Openings (kind 21) listed on a grid line, in member order; null: the wall's own line.
+  void CollectOpeningsOnGrid(std::vector<CZAVWindow*>& out, const CZAVGrid* grid = nullptr) const;
+  void CollectEmbeddedPartsOnGrid(std::vector<CZAVWallYMJ*>& out, const CZAVGrid* grid = nullptr) const;
+  // Sum of length x height of the openings (mm2).
+  double GetOpeningArea() const;
+  // Type 1: the body (two faces with the openings cut out, caps at free ends); any other type:
+  // the centre plane. computeOnly appends nothing and only refreshes the first opening's end
+  // extension.
+  void BuildMeshes(int type, int computeOnly);
+  void ReDraw() override;
+  // Face appenders with the fixed colours of definition kinds 31 and 32.
+  vDrawDbEntity* AppendColoredPlaneEx(int count, const double* x, const double* y, const double* z,
+                                      const m4vUniqueID& layer, int flag);
+  vDrawDbEntity* AppendColoredPlaneWithHole(int loops, const int* counts, const double* x, const double* y,
+                                            const double* z, const m4vUniqueID& layer);
+  // One hole d along the bottom edge; an opening flush with a wall end (EC 1 or -1) has d
+  // measured from the grid line's end instead, and correction tells by how much d moved.
+  vDrawDbEntity* AppendColoredPlaneWithHoleEx(const double* x, const double* y, const double* z, double d,
+                                              double bottomOffset, double height, double width, double& correction,
+                                              const m4vUniqueID& layer, int flag, int computeOnly);
+
+  // --- copies onto other storeys and grid lines ---
+  // A new wall on the target storey and grid with this wall's definition and placement, its
+  // custom properties, loads and precast link.
+  CZAVWall* CopyTo(CZAVBzcInfo* floor, CZAVGrid* grid) const;
+  // Null with placed = 1 when the target is the wall's own line (unless a sloping wall is
+  // copied). With replace, the first ordinary wall on the target line is erased and its model
+  // ID reused (placed = 1); sloping walls there are never replaced.
+  CZAVWall* CopyToGrid(CZAVBzcInfo* floor, CZAVGrid* grid, int replace, int copy, int& placed) const;
+  // Grid editing: reversed exchanges the end values; EA and EA1 change sign for mode 4 onto a
+  // straight line without reversal, or for other modes with it. The wall that carries the
+  // result; null without a definition.
+  CZAVWall* MoveToGrid(CZAVGrid* grid, int mode, int reversed, int copy);
+
   // --- data model ---
   zavND::CZavData_Wall* ToDataModel(zavND::CZavData_Wall* data = nullptr) const;
   int FromDataModel(const zavND::CZavData_Base* data);
@@ -123,6 +212,9 @@ class CZAVWall : public CZAVEntity {
   int FromDataModelMapped(const zavND::CZavData_Base* data, const CadIndexRemap* map);
 
  private:
+  m4vPoint3d ownStart_, ownEnd_, ownCentre_;  // the wall's own line, in memory only
+  double ownRadius_ = 0, ownA0_ = 0, ownA1_ = 0;
+  bool architectural_ = false;
   int height_ = 0;   // in memory only
   int defKind_ = 0;  // the definition's kind, cached by the drawing
   int defId_ = 0;

@@ -265,6 +265,7 @@ int CZAVEntity::ShowTip(CString& out) {
   AppendTipText(text);
   CString note;
   if (GetCompareNote(note)) text += note + L"\n";
+  if (zavrec::IsOverrunDisplayOn()) text += CString(L"\n超限信息：\n") + GetOverrunText();
   out = text;
   return text.IsEmpty() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVInsert.h"
 #include "base/EntityProperties.h"
+#include "DataConverter.h"
 
 namespace {
 
@@ -309,6 +310,15 @@ int CZAVBzcInfo::CheckBeforeChange(int repair) {
 
 // --- natural storey ---
 
+int CZAVZrcInfo::EnsureID() {
+  if (GetID() == 0) {
+    const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
+    SetID(NormaliseNewId(0));
+    if (opened) Close();
+  }
+  return GetID();
+}
+
 void CZAVZrcInfo::SetData(int bzcId, int height, int level, int llReduce, int newId, const CString& zrcName) {
   rec_.BzcID = bzcId;
   SetValues(height, level, llReduce, zrcName);
@@ -409,3 +419,9 @@ zavND::CZavData_Zrc* CZAVZrcInfo::ToDataModel(zavND::CZavData_Zrc* data) const {
   CopyPropertiesToData(this, data);
   return data;
 }
+
+namespace {
+const bool kStoreyConverters =
+    (RegisterDataModelConverter(-4, true, &ConvertEntityToData<CZAVBzcInfo, zavND::CZavData_Bzc>),
+     RegisterDataModelConverter(-5, true, &ConvertEntityToData<CZAVZrcInfo, zavND::CZavData_Zrc>), true);
+}  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <core/ModelInput.h>
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
@@ -139,7 +140,10 @@ CZAVNode* CZAVGrid::GetNode2() const { return NodeAt(rec_.Node2idNew); }
 CZAVNode* CZAVGrid::GetCenNode() const { return NodeAt(rec_.CenidNew); }
 
 void CZAVGrid::AddMemberID(int index) {
-  if (HasMemberID(index)) return;
+  if (HasMemberID(index)) {
+    DebugHook(L"ID没有维护好");  // a member entered twice: its creator lost track of the list
+    return;
+  }
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite(false, true);
   rec_.AddMemberIdNew(static_cast<unsigned>(index));
   if (opened) Close();

@@ -170,6 +170,7 @@ int CZAVBeam::ShowTip(CString& out) {
   }
   CString note;
   if (GetCompareNote(note)) text += CString(L"\n") + note;
+  if (zavrec::IsOverrunDisplayOn()) text += CString(L"\n超限信息：\n") + GetOverrunText();
   out = text;
   return text.IsEmpty() ? 0 : 1;
 }

@@ -86,6 +86,9 @@ double SupportWidthAt(const CZAVBeam* beam, const CZAVGrid* grid, const CZAVNode
 void CZAVBeam::SetRemovalQueue(RemovalQueue q) { g_removalQueue = q; }
 void CZAVBeam::QueueRepair() { QueueForRemoval(this); }
 void SetBeamSupportReaders(const BeamSupportReaders& r) { g_supports = r; }
+bool ColumnCorners(const CZAVEntity* column, m4vPoint2d out[4]) {
+  return column && g_supports.columnCorners && g_supports.columnCorners(column, out);
+}
 int WallThickness(const CZAVEntity* wall) { return wall && g_supports.wallThickness ? g_supports.wallThickness(wall) : 0; }
 
 int ColumnSupportWidth(double columnAngle, double gridAngle, int sizeX, int sizeY) {

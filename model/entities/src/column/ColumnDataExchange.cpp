@@ -9,6 +9,7 @@
 #include "base/EntityProperties.h"
 #include "MergeRemap.h"
 #include "column/ZAVColumn.h"
+#include "DataConverter.h"
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
 
@@ -97,8 +98,7 @@ zavND::CZavData_Column* CZAVColumn::ToDataModel(zavND::CZavData_Column* data) co
 int CZAVColumn::ReadDataModel(const zavND::CZavData_Base* data) {
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
   if (const auto* d = zavND::CZavData_Column::Cast(data)) {
-    rec_ = d->GetDataRef();
-    rec_.LoadList.clear();
+    AssignRecordFromData(d);
     CopyPropertiesFromData(this, d);
     loads_.assign(d->GetLoadListRef().begin(), d->GetLoadListRef().end());
     defId_ = d->GetDefID();
@@ -106,6 +106,13 @@ int CZAVColumn::ReadDataModel(const zavND::CZavData_Base* data) {
   }
   if (opened) Close();
   return 1;
+}
+
+void CZAVColumn::AssignRecordFromData(const zavND::CZavData_Base* data) {
+  const auto* d = zavND::CZavData_Column::Cast(data);
+  if (!d) return;
+  rec_ = d->GetDataRef();
+  rec_.LoadList.clear();
 }
 
 int CZAVColumn::FromDataModel(const zavND::CZavData_Base* data, const CadIndexRemap* map) {
@@ -192,3 +199,8 @@ void SetSpColmValue(CZAVColumn* c, std::size_t pos, double value) {
 void CZAVColumn::SetSpColmTop(CZAVColumn* c, double value) { SetSpColmValue(c, 0, value); }
 
 void CZAVColumn::SetSpColmBottom(CZAVColumn* c, double value) { SetSpColmValue(c, 1, value); }
+
+namespace {
+const bool kColumnConverter =
+    (RegisterDataModelConverter(11, false, &ConvertEntityToData<CZAVColumn, zavND::CZavData_Column>), true);
+}  // namespace

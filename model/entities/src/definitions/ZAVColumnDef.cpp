@@ -210,7 +210,7 @@ void CZAVColumnDef::GetSectionParams(const CZAVColumnDef* def, int& kind, int& b
     case 3:
       b = r.B;
       break;
-    case 2: case 5: case 6: case 7: case 9: case 13: case 14: case 15: case 24: case 25:
+    case 2: case 5: case 6: case 7: case 9: case 13: case 14: case -14: case 15: case 24: case 25:
       b = r.B; h = r.H; u = r.U; t = r.T; d = r.D; f = r.F;
       break;
     case 11:

@@ -11,6 +11,7 @@
 #include "MergeRemap.h"
 #include "opening/ZAVWindowDef.h"
 #include "wall/ZAVWall.h"
+#include "DataConverter.h"
 
 ZAV_ENTITY_DEFINE(CZAVWindow, CZAVEntity)
 
@@ -260,3 +261,8 @@ int CZAVWindow::ReadFromDataMapped(const zavND::CZavData_Base* data, const void*
   r.FillWallidNew = remap(r.FillWallidNew);
   return FromDataModel(clone.get());
 }
+
+namespace {
+const bool kWindowConverter =
+    (RegisterDataModelConverter(21, false, &ConvertEntityToData<CZAVWindow, zavND::CZavData_Window>), true);
+}  // namespace

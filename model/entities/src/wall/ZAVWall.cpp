@@ -9,6 +9,7 @@
 #include "base/FilterGuard.h"
 #include "MergeRemap.h"
 #include "wall/ZAVWallDef.h"
+#include "DataConverter.h"
 
 ZAV_ENTITY_DEFINE(CZAVWall, CZAVEntity)
 
@@ -224,3 +225,8 @@ int CZAVWall::FromDataModelMapped(const zavND::CZavData_Base* data, const CadInd
 int CZAVWall::ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) {
   return FromDataModelMapped(data, static_cast<const CadIndexRemap*>(map));
 }
+
+namespace {
+const bool kWallConverter =
+    (RegisterDataModelConverter(1, false, &ConvertEntityToData<CZAVWall, zavND::CZavData_Wall>), true);
+}  // namespace

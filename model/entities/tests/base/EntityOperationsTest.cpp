@@ -5,6 +5,9 @@
 #include <ZAVEntity.h>
 #include <display/DisplayConfig.h>
 #include <m4vEntities.h>
+#include <ZAVInsert.h>
+#include <definitions/ZAVColumnDef.h>
+#include <base/ChangeRecording.h>
 
 #include "ModelTestSupport.h"
 
@@ -154,4 +157,95 @@ TEST(EntityKinds, SectionShapeCodeOfDefinitions) {
   EXPECT_EQ(ShapeEntity(14, {300, 600, 300, 500}).GetSectionShapeCode(), 14);
   EXPECT_EQ(ShapeEntity(1, {300, 600}).GetSectionShapeCode(), 1);
   EXPECT_EQ(KindEntity(0).GetSectionShapeCode(), 0);
+}
+
+namespace {
+
+class References : public ProjectTest {
+ protected:
+  // A block shown on natural storeys through references with these storey indices.
+  KindEntity* Shown(std::vector<int> zrcIndices) {
+    auto* e = Add(new KindEntity(12));
+    for (int z : zrcIndices) {
+      CZAVInsert* ins = project->AddInsert(e, m4vUniqueID(), m4vMatrix3d());
+      ins->SetZrcIndex(z);
+      ins->SetZrcID(100 + z);
+    }
+    return e;
+  }
+};
+
+}  // namespace
+
+// The framework's reference count does not list erased references, so they are neither acted
+// on nor counted.
+TEST_F(References, ErasedReferencesAreSkipped) {
+  KindEntity* e = Shown({1, 2, 3});
+  auto refs = e->GetReferences();
+  ASSERT_EQ(refs.size(), 3u);
+  refs[2]->Erase(true);
+  EXPECT_EQ(e->SelectReferences(1), 2);
+  EXPECT_TRUE(refs[0]->IsSelected());
+  EXPECT_FALSE(refs[2]->IsSelected());
+  // Hidden or locked references are not highlighted.
+  refs[1]->SetState(kDbHiddenOrLocked, true);
+  e->HighlightReferences(1);
+  EXPECT_TRUE(refs[0]->IsHighlighted());
+  EXPECT_FALSE(refs[1]->IsHighlighted());
+  EXPECT_EQ(e->GetReferenceStateOnFloor(kDbShown, 9), 0);
+  EXPECT_EQ(e->FindReference(102), refs[1]);
+  EXPECT_EQ(e->CollectReferencesOnFloor(1, nullptr), refs[0]);
+}
+
+TEST_F(References, TwoReferencesOnOneStoreyAreRepairedToOne) {
+  KindEntity* e = Shown({4, 4, 5});
+  EXPECT_EQ(e->CheckReferencesUnique(false), 0);
+  EXPECT_EQ(e->GetReferences().size(), 3u);
+  EXPECT_EQ(e->CheckReferencesUnique(true), 0);
+  EXPECT_EQ(e->GetReferences().size(), 2u);
+  EXPECT_EQ(e->CheckReferencesUnique(false), 1);
+}
+
+TEST_F(References, TheSameColourReusesItsMaterial) {
+  KindEntity* e = Shown({1});
+  const m4vUniqueID first = e->SetEntityMaterialColor(RGB(200, 10, 10));
+  const m4vUniqueID again = e->SetEntityMaterialColor(RGB(200, 10, 10));
+  EXPECT_FALSE(first.IsErr());
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(e->GetReferences()[0]->GetColor().colorMethod(), m4vDbColor::kByColor);
+  e->ResetReferenceColors();
+  EXPECT_EQ(e->GetReferences()[0]->GetColor().colorMethod(), m4vDbColor::kByLayer);
+}
+
+TEST_F(References, TheOverLimitDisplayColoursAndExplains) {
+  KindEntity* e = Shown({1});
+  e->AppendLine2d(0, 0, 1000, 0, m4vUniqueID());
+  e->GetPropertiesRef().emplace_back(CString(L"Overrun"), CString(L"轴压比超限"));
+  CString tip;
+  e->ShowTip(tip);
+  EXPECT_EQ(tip.Find(L"超限信息"), -1) << "display off";
+  zavrec::SetOverrunDisplay(true);
+  e->ReDraw();
+  EXPECT_EQ(e->GetEntities(0)->GetColor().colorMethod(), m4vDbColor::kByBlock);
+  e->ShowTip(tip);
+  EXPECT_NE(tip.Find(L"\n超限信息：\n轴压比超限"), -1) << tip.GetString();
+  zavrec::SetOverrunDisplay(false);
+}
+
+TEST(EntityDefinitions, ParameterListDescriptionAndCheckThroughTheBase) {
+  CZAVBeamDef def(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, 1);
+  const int list[3] = {7, 8, 9};
+  def.SetParamList(3, list);
+  const CZAVEntity& e = def;
+  int n = 0;
+  e.GetParamList(n, nullptr);
+  EXPECT_EQ(n, 3);
+  int out[3] = {};
+  e.GetParamList(n, out);
+  EXPECT_EQ(out[2], 9);
+  EXPECT_EQ(e.GetDescription(), def.CZAVColumnDef::GetDescription());
+  KindEntity plain(12);
+  plain.GetParamList(n, nullptr);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(plain.CheckIntegrity(0), 1);
 }

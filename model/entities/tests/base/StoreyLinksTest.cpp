@@ -6,6 +6,7 @@
 #include <ZAVInsert.h>
 #include <base/EntityProperties.h>
 #include <core/EntityFactory.h>
+#include <core/StoreyCreators.h>
 #include <zavND/storey.h>
 
 #include <memory>
@@ -257,6 +258,10 @@ TEST_F(StoreyProject, NaturalStoreyNameIsOneFieldAndStaleBzcIdIsRepairedInTheCop
   EXPECT_EQ(d->GetBzcidNew(), static_cast<zavND::IdNew>(GetBlockIdIndex(a)));
   EXPECT_EQ(d->GetName(), CString(L"2F"));
   EXPECT_EQ(z->GetBzcID(), 4711);  // the entity is not changed
+  const int before = z->GetID();
+  EXPECT_EQ(z->EnsureID(), before);
+  z->SetID(0);  // as older data left it
+  EXPECT_GT(z->EnsureID(), before);
 }
 
 TEST_F(StoreyProject, RelocationScalesMembersAndLiftsBeams) {
@@ -275,4 +280,24 @@ TEST_F(StoreyProject, RelocationScalesMembersAndLiftsBeams) {
     const double zz = r->GetMatrix().Apply(m4vPoint3d(0, 0, 1000)).z;
     EXPECT_DOUBLE_EQ(zz, m->GetKind() == 12 ? 7600.0 : 7200.0);
   }
+}
+
+TEST_F(StoreyProject, StandardStoreyFromItsDataModelCopy) {
+  CZAVBzcInfo* src = NewStorey(3600);
+  int p[30];
+  src->GetFloorParamsNormalized(p);
+  p[7] = 12;
+  src->ApplyFloorParams(p, 0);
+  src->SetAssembled(1);
+  std::unique_ptr<zavND::CZavData_Bzc> d(src->ToDataModel());
+  d->SetID(4321);
+  project->GetInfoBlock()->SetMaxID(5000);  // as a rebuild restores the counter first
+  CZAVBzcInfo* made = AddBzcInfoFromData(d.get(), 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetID(), 4321);
+  EXPECT_EQ(made->GetHeight(), 3600);
+  EXPECT_EQ(made->GetMainBarGrade(12), 52);
+  EXPECT_EQ(made->IsAssembled(), 1);
+  zavND::CZavData_Zrc other(1, 2);
+  EXPECT_EQ(AddBzcInfoFromData(&other, 1), nullptr);
 }

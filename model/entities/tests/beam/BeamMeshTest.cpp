@@ -1,6 +1,8 @@
 // The beam's body in its block: which meshes, with which ends and section points.
 #include <VGlobals.h>
 #include <m4vEntities.h>
+#include <beam/ZAVBeamYDef.h>
+#include <sscs/sscs.h>
 
 #include "BeamTestSupport.h"
 
@@ -118,4 +120,106 @@ TEST_F(BeamMesh, MissingStoreyDefinitionOrNodeDrawsNothing) {
   CZAVBeam loose;
   loose.BuildMesh();
   EXPECT_EQ(loose.GetCountofEntities(), 0);
+}
+
+namespace {
+
+// A 500 x 500 column standing at a node, for the support face of haunches.
+class TestColumn : public CZAVEntity {
+ public:
+  int GetKind() const override { return 11; }
+};
+
+std::vector<std::vector<m4vPoint3d>> Planes(const CZAVBeam* b) {
+  std::vector<std::vector<m4vPoint3d>> out;
+  for (auto* m : Meshes(b, L"m4vDbPlaneMesh")) out.push_back(m->points);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(BeamMesh, AVerticalHaunchAtEnd2StartsAtTheColumnFace) {
+  CZAVNode* end = Node(6000, 0);
+  CZAVBeam* b = Place(Grid(Node(0, 0), end));
+  auto* col = Register(new TestColumn());
+  end->AddConnectedID(GetBlockIdIndex(col));
+  BeamSupportReaders r;
+  r.columnCorners = [](const CZAVEntity*, m4vPoint2d out[4]) {
+    out[0] = {5750, -250}, out[1] = {6250, -250}, out[2] = {6250, 250}, out[3] = {5750, 250};
+    return true;
+  };
+  SetBeamSupportReaders(r);
+  auto* haunch = Register(new CZAVBeamYDef(NormaliseNewId(0), 0, {1000, 300, 0}));
+  ASSERT_EQ(b->SetHaunch(1, GetBlockIdIndex(haunch), 0), 1);
+  Built(b);
+  const auto planes = Planes(b);
+  ASSERT_EQ(planes.size(), 3u) << "two triangular sides and the sloped bottom";
+  double minX = 1e9, maxX = -1e9, minZ = 1e9;
+  for (const auto& pl : planes)
+    for (const auto& p : pl) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z);
+  EXPECT_EQ(maxX, 5750) << "from the column face";
+  EXPECT_EQ(minX, 4750) << "1000 toward end 1";
+  EXPECT_EQ(minZ, 3000 - 600 - 300);
+}
+
+TEST_F(BeamMesh, AHorizontalHaunchAtPosition3WidensTheRightSideOfTheGridDirection) {
+  CZAVBeam* b = Place(Grid(Node(0, 0), Node(6000, 0)));
+  auto* haunch = Register(new CZAVBeamYDef(NormaliseNewId(0), 1, {800, 200, 0, 0, 0, 0}));
+  ASSERT_EQ(b->SetHaunch(3, GetBlockIdIndex(haunch), 0), 1);
+  Built(b);
+  const auto planes = Planes(b);
+  ASSERT_FALSE(planes.empty());
+  double minY = 1e9, maxY = -1e9;
+  for (const auto& pl : planes)
+    for (const auto& p : pl) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  EXPECT_EQ(maxY, -150) << "nothing on the left of the grid direction";
+  EXPECT_EQ(minY, -350);
+}
+
+namespace {
+
+// The outline of a catalogue section, as the library gives it.
+SSCS_Outline Outline(const char* name, double& mcx, double& mcy) {
+  SSCS s = SSCS_Query::GetSSCS(name);
+  SSCS_Outline loops;
+  if (s.IsValid()) s->GetOutline(loops);
+  mcx = s.IsValid() ? s->GetMcxMm() : 0;
+  mcy = s.IsValid() ? s->GetMcyMm() : 0;
+  return loops;
+}
+
+}  // namespace
+
+TEST_F(BeamMesh, LibrarySectionsAreChangedAndShiftedByTheirClass) {
+  struct Case {
+    const char* name;
+    bool flip;
+    bool byMcx;
+  } cases[] = {{"L100x10", true, true}, {"I20a", false, false}};
+  for (const Case& c : cases) {
+    CZAVBeamDef* d = Def(26, 0, 0);
+    d->SetName(CString(c.name));
+    CZAVBeam* b = Place(Grid(Node(0, 0), Node(6000, 0)), 0, 0, 0, 0.0, d);
+    b->ClearEntities();
+    b->ReDraw();
+    double mcx = 0, mcy = 0;
+    const SSCS_Outline loops = Outline(c.name, mcx, mcy);
+    ASSERT_FALSE(loops.empty()) << c.name;
+    auto bodies = Meshes(b, L"m4vDbStretch");
+    ASSERT_EQ(bodies.size(), loops.size()) << c.name;
+    const double r = c.byMcx ? mcx : mcy;
+    const auto& first = loops[0][1];
+    EXPECT_NEAR(bodies[0]->sectionX[2], first.x, 1e-6) << c.name;
+    EXPECT_NEAR(bodies[0]->sectionY[2], (c.flip ? -first.y : first.y) - r, 1e-6) << c.name;
+  }
+}
+
+TEST(BeamLibraryOutlines, FlipAndThreeQuarterTurn) {
+  SSCS_Outline loops = {{{10, 20, 0}}};
+  FlipOutlineAboutX(loops);
+  EXPECT_EQ(loops[0][0].y, -20);
+  loops = {{{10, 20, 0}}};
+  RotateOutlineThreeQuarters(loops);
+  EXPECT_NEAR(loops[0][0].x, 20, 1e-12);
+  EXPECT_NEAR(loops[0][0].y, -10, 1e-12);
 }

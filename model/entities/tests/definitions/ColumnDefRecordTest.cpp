@@ -47,6 +47,8 @@ TEST(ColumnSectionRecord, SectionParamsGiveOnlyTheFieldsOfTheKind) {
       {10, {10, 1, 2, 3, 4, 5, 6, 7, 6, 8, 9}},
       {28, {28, 1, 2, 0, 0, 5, 6, 0, 6, 0, 9}},
       {102, {102, 1, 2, 3, 4, 0, 0, 0, 6, 0, 9}},
+      {14, {14, 1, 2, 3, 4, 5, 6, 0, 6, 0, 9}},
+      {-14, {-14, 1, 2, 3, 4, 5, 6, 0, 6, 0, 9}},  // the filled square tube reads as kind 14
   };
   for (const auto& c : cases) {
     CZAVColumnDef d(c.kind, 1, 2, 3, 4, 5, 6, 7, 6, 8, 9);

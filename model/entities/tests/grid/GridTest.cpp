@@ -13,6 +13,7 @@
 #include <zavND/elements.h>
 
 #include "RemovalRecorder.h"
+#include "IndexRemapForTests.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -281,11 +282,11 @@ TEST_F(GridTest, SlabHaunchClearedProperties) {
 // --- consistency ---
 
 TEST_F(GridTest, SoundGridIsConsistentAndSameEndNodeIsNot) {
-  CZAVGrid::SetRemovalQueue(Queue);
   CZAVNode* a = Node(0, 0);
   CZAVGrid* g = Grid(a, Node(6000, 0));
-  EXPECT_EQ(g->CheckBeforeChange(0), 1);
   CZAVGrid* loop = Grid(a, a);
+  CZAVGrid::SetRemovalQueue(Queue);  // as the repair does, after the model is drawn
+  EXPECT_EQ(g->CheckBeforeChange(0), 1);
   EXPECT_EQ(loop->CheckBeforeChange(0), 0);
   EXPECT_EQ(queued(), std::vector<m4vDbBlock*>{loop});
 }
@@ -384,7 +385,8 @@ TEST_F(GridTest, ChangeNodeRelinksAndIgnoresTheSameNode) {
   EXPECT_EQ(g->GetNode2ID(), c->GetID());
   EXPECT_FALSE(b->IsConnected(Idx(g)));
   EXPECT_TRUE(c->IsConnected(Idx(g)));
-  EXPECT_EQ(g->IsGeometryCacheValid(), 0);
+  g->GetGeometry(v[0], v[1], v[2], v[3], v[4]);  // closing redrew it: the cache is the new end
+  EXPECT_EQ(v[3], 9000);
   g->ChangeNode(999999, 0, 1);  // no such node: nothing changes
   EXPECT_EQ(g->GetNode1idNew(), Idx(a));
 }
@@ -418,17 +420,6 @@ TEST_F(GridTest, RemoveTakesMembersAndSparesTheExcludedNode) {
 
 // --- data model ---
 
-class Remap : public CadIndexRemap {
- public:
-  std::map<unsigned, unsigned> m;
-  bool GetNewId(unsigned oldIndex, unsigned& newIndex) const override {
-    auto it = m.find(oldIndex);
-    if (it == m.end()) return false;
-    newIndex = it->second;
-    return true;
-  }
-};
-
 TEST_F(GridTest, DataModelRoundTripAndMergeMapping) {
   CZAVNode* a = Node(0, 0);
   CZAVNode* b = Node(6000, 0);
@@ -446,7 +437,7 @@ TEST_F(GridTest, DataModelRoundTripAndMergeMapping) {
   EXPECT_EQ(plain.GetSlabIDs(), std::vector<unsigned>{30});
   EXPECT_EQ(GetPropertyCount(&plain), 1);
 
-  Remap map;
+  enttest::Remap map;
   map.m = {{static_cast<unsigned>(Idx(b)), 500u}, {12u, 40u}, {30u, 31u}};
   CZAVGrid merged;
   EXPECT_EQ(merged.ReadFromDataMapped(data.get(), &map), 1);

@@ -11,6 +11,7 @@
 #include <zavND/elements.h>
 #include <zavND/project.h>
 
+#include "IndexRemapForTests.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -223,17 +224,6 @@ TEST_F(LoadTest, SlabFootprints) {
   EXPECT_NEAR(x[3], 1000, 1e-9);
 }
 
-class Remap : public CadIndexRemap {
- public:
-  std::map<unsigned, unsigned> m;
-  bool GetNewId(unsigned o, unsigned& n) const override {
-    auto it = m.find(o);
-    if (it == m.end()) return false;
-    n = it->second;
-    return true;
-  }
-};
-
 TEST_F(LoadTest, DataModelRoundTripWithMergeMapping) {
   CZAVNode* n = Node(0, 0);
   CZAVLoadDef* def = SlabDef(4, 0, 0);
@@ -241,7 +231,7 @@ TEST_F(LoadTest, DataModelRoundTripWithMergeMapping) {
   std::unique_ptr<zavND::CZavData_Load> data(l->ToDataModel());
   EXPECT_EQ(data->GetLoadType(), 3);
   EXPECT_EQ(data->GetDefidNew(), static_cast<unsigned>(GetBlockIdIndex(def)));
-  Remap map;
+  enttest::Remap map;
   map.m[static_cast<unsigned>(GetBlockIdIndex(n))] = 900;
   CZAVLoad merged;
   EXPECT_EQ(merged.ReadFromDataMapped(data.get(), &map), 1);

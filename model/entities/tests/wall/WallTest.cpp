@@ -10,9 +10,12 @@
 
 #include <memory>
 
+#include <base/KindDispatch.h>
 #include <zavND/column.h>
+#include <zavND/storey.h>
 
 #include "ModelTestSupport.h"
+#include "wall/WallFixture.h"
 #include "ShiftedIndexMap.h"
 
 using zavtest::Load;
@@ -106,21 +109,7 @@ TEST(WallDefinition, DefaultsAndOldFiles) {
   }
 }
 
-class WallProject : public zavtest::ProjectTest {
- protected:
-  void SetUp() override {
-    ProjectTest::SetUp();
-    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
-    CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-    CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-    int id = 0;
-    def = FindOrAddWallDef(1, 200, 0, 6, id, 1);
-  }
-  CZAVBzcInfo* floor = nullptr;
-  CZAVGrid* grid = nullptr;
-  CZAVWallDef* def = nullptr;
-};
+using WallProject = zavtest::WallFixture;
 
 TEST_F(WallProject, FactoryRegistersTheWallOnItsGridAndStorey) {
   int id = 0;
@@ -175,3 +164,13 @@ TEST_F(WallProject, RefreshIdFollowsTheIndices) {
   EXPECT_EQ(w->GetGridID(), 0);
 }
 
+
+TEST_F(WallProject, GenericConversionReachesWallsColumnsOpeningsAndStoreys) {
+  CZAVWall* w = AddWall(floor, 0, GetBlockIdIndex(def), grid, 0, 0, 0, 0, 1);
+  std::unique_ptr<zavND::CZavData_Base> d(EntityToDataModel(w, nullptr, false));
+  ASSERT_NE(zavND::CZavData_Wall::Cast(d.get()), nullptr);
+  zavND::CZavData_Column wrong(1, 2, 3, 4, 5, 6);
+  EXPECT_EQ(EntityToDataModel(w, &wrong, false), nullptr);  // into an object of another class
+  std::unique_ptr<zavND::CZavData_Base> s(EntityToDataModel(floor, nullptr, true));
+  EXPECT_NE(zavND::CZavData_Bzc::Cast(s.get()), nullptr);
+}

@@ -1,5 +1,7 @@
 // Small shared helpers of the grid engine, called from all over the model library.
 #pragma once
+#include <vector>
+
 #include <lqGeo.h>
 
 class CLayerGJ;
@@ -7,6 +9,8 @@ class CZAVBzcInfo;
 class CZAVEntity;
 class CZAVGrid;
 class CZAVNode;
+class CZAVColumn;
+class CZAVInsert;
 class vDrawDbObject;
 
 // Real to integer with halves away from zero (2.5 -> 3, -2.5 -> -3).
@@ -24,3 +28,12 @@ int IsPointAfter(double x1, double y1, double x2, double y2, double tol);
 // entity's look-up, in ZAVGrid.h.
 // Whether the entity lies on the spatial (3-D) storey.
 int IsOn3DFloor(const CZAVEntity* e);
+
+// Accessors of other entities the engine reads.
+// The column-cap definition number of a column (0 without one).
+int GetColumnCapDefId(const CZAVColumn* column);
+// CAD index of the natural storey in which a reference stands.
+int GetInsertZrcIndex(const CZAVInsert* insert);
+// CAD indices of the entities attached to a node / placed on a grid line.
+const std::vector<int>& GetNodeAttachedList(const CZAVNode* node);
+const std::vector<unsigned>& GetGridMemberList(const CZAVGrid* grid);

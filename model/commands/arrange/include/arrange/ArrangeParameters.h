@@ -1,0 +1,18 @@
+// Stand-in of the definition manager and the modeless arrangement-parameter dialog, which are
+// not built: the placement and drawing commands take the prototype's section and placement
+// values as one typed answer of words NAME=VALUE (mm, degrees), e.g. "b=300 h=600 ez1=-50".
+//   column (11): b h ex ey ez ag        beam (12): b h ea ez1 ez2 ag
+//   wall (1):    t ea ez ez1 ez2        opening (21): w h ec ez dr
+// b/h (t, w/h) give a rectangular concrete section, found among the project's definitions or
+// added like the definition manager's "add" does; a missing size leaves the prototype without
+// definition (nothing is placed). Unknown words are refused.
+#pragma once
+#include <afxstr.h>
+
+class CZAVEntity;
+
+// Applies the words to the prototype; false (nothing changed, reason in error) on a bad word.
+bool ApplyArrangeParameters(CZAVEntity* prototype, const CString& words, CString& error);
+// Asks for the words on the command line; false when cancelled or refused (said on the
+// command line).
+bool AskArrangeParameters(CZAVEntity* prototype);

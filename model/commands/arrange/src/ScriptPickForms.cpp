@@ -1,0 +1,67 @@
+// Storey-aware pick forms for scripted input, so that a script can pick what the plan shows by
+// its position: "node@X,Y" is the current standard storey's node within 50 mm of (X, Y) and
+// "grid@X,Y" the first grid line of the storey passing within 50 mm; each is answered as its
+// first live reference (insert). Nodes draw nothing, so a pick at a point cannot find them.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <LayerGJ.h>
+#include <ModelProject.h>
+#include <ZAVBzcInfo.h>
+#include <ZAVGrid.h>
+#include <ZAVNode.h>
+#include <cadfw.h>
+#include <lqGeo.h>
+
+namespace {
+
+constexpr double kReach = 50.0;
+
+bool FirstInsert(m4vDbBlock* b, std::vector<vDrawDbEntity*>& out) {
+  std::vector<m4vDbInsert*> ins;
+  b->Enum(ins);
+  for (m4vDbInsert* i : ins)
+    if (i && !i->isErased()) {
+      out.push_back(i);
+      return true;
+    }
+  return false;
+}
+
+bool OnGrid(const CZAVGrid* g, double x, double y) {
+  double a, b, r, c, d;
+  g->GetGeometry(a, b, r, c, d, 1);
+  if (r < 1.0) return lqGeo::lqLine2D({a, b}, {c, d}).DisTo({x, y}) <= kReach;
+  return lqGeo::lqMath::PtOnArc({x, y}, {a, b}, r, c * M_PI / 180, d * M_PI / 180, kReach) != 0 &&
+         std::fabs(std::hypot(x - a, y - b) - r) <= kReach;
+}
+
+bool Resolve(const std::wstring& token, std::vector<vDrawDbEntity*>& out) {
+  const auto at = token.find(L'@');
+  if (at == std::wstring::npos || !g_pModelProject) return false;
+  const std::wstring form = token.substr(0, at);
+  double x = 0, y = 0;
+  if (std::swscanf(token.c_str() + at + 1, L"%lf,%lf", &x, &y) != 2) return false;
+  CZAVBzcInfo* storey = CModelProject::GetCurrentBzc();
+  if (!storey) return false;
+  if (form == L"node") {
+    CZAVNode* n = storey->GetLayerGJ() ? storey->GetLayerGJ()->FindNodeAt(x, y, kReach) : nullptr;
+    return n && FirstInsert(n, out);
+  }
+  if (form == L"grid") {
+    if (m4vDbGroup* grids = storey->GetGroup(-2))
+      for (const m4vUniqueID& uid : grids->zIds())
+        if (CZAVGrid* g = g_pModelProject->GetById<CZAVGrid>(uid); IsLiveBlock(g) && OnGrid(g, x, y))
+          return FirstInsert(g, out);
+  }
+  return false;
+}
+
+const bool registered = [] {
+  zavplat::SetPickRefResolver(Resolve);
+  return true;
+}();
+
+}  // namespace

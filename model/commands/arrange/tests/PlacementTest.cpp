@@ -1,0 +1,224 @@
+// Placement of prototype copies: the parameters stand-in, columns at nodes, beams and walls on
+// grid lines with the update rules, openings into walls.
+#include <gtest/gtest.h>
+
+#include <GlobalOtherInfo.h>
+#include <ModelProject.h>
+#include <ZAVBzcInfo.h>
+#include <ZAVGrid.h>
+#include <ZAVNode.h>
+#include <beam/ZAVBeam.h>
+#include <column/ZAVColumn.h>
+#include <core/BeamCreators.h>
+#include <core/ColumnCreators.h>
+#include <core/EntityFactory.h>
+#include <opening/ZAVWindow.h>
+#include <core/WallOpeningCreators.h>
+#include <definitions/ZAVLoadDef.h>
+#include <opening/ZAVWindowDef.h>
+#include <wall/ZAVWall.h>
+
+#include "StoreyFixture.h"
+#include "arrange/ArrangeParameters.h"
+#include "arrange/PlacementHelpers.h"
+#include "arrange/Prototype.h"
+
+namespace {
+
+class Placement : public StoreyFixture {
+ protected:
+  void SetUp() override {
+    StoreyFixture::SetUp();
+    a = AddNode(floor, 0, 0, 0, 0, 0, 1);
+    b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+    grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+  }
+  void Prototype(int kind, const wchar_t* words) {
+    ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
+    CString error;
+    ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
+  }
+  CZAVNode* a = nullptr;
+  CZAVNode* b = nullptr;
+  CZAVGrid* grid = nullptr;
+};
+
+TEST_F(Placement, ParametersAreCheckedWordByWord) {
+  ASSERT_NE(CreatePrototypeEntity(12, 0), nullptr);
+  CString error;
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"b=300 depth=600", error));
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"b=3x0", error));
+  EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, L"t=200", error));  // a wall word
+  EXPECT_EQ(g_prototypeEntity->GetDefinitionIndex(), -1);
+  EXPECT_TRUE(ApplyArrangeParameters(g_prototypeEntity, L"b=300 h=600 ea=150 ez1=-50 ez2=-50", error));
+  EXPECT_NE(g_prototypeEntity->GetDefinitionIndex(), -1);
+  EXPECT_EQ(CZAVBeam::Cast(g_prototypeEntity)->GetOffset(), 150);
+  EXPECT_EQ(CreatePrototypeEntity(67, 0), nullptr);  // no prototype of this kind
+}
+
+TEST_F(Placement, NothingWithoutADefinition) {
+  ASSERT_NE(CreatePrototypeEntity(12, 0), nullptr);
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);
+  EXPECT_TRUE(Live<CZAVBeam>(12).empty());
+}
+
+TEST_F(Placement, ColumnAtANodeIsUpdatedInPlaceTheSecondTime) {
+  Prototype(11, L"b=400 h=400 ez=-100");
+  EXPECT_EQ(PlacePrototypeAt(a, nullptr), 1);
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  CZAVColumn* c = Live<CZAVColumn>(11)[0];
+  Prototype(11, L"b=500 h=500 ez=-3000");
+  EXPECT_EQ(PlacePrototypeAt(c, nullptr), 1);  // picked through the column
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  EXPECT_EQ(Live<CZAVColumn>(11)[0], c);
+  EXPECT_EQ(c->GetEZ(), -3000);
+  EXPECT_EQ(c->GetDefinitionIndex(), g_prototypeEntity->GetDefinitionIndex());
+}
+
+// Beam bands: the level prototype updates every beam whose band overlaps at both ends.
+TEST_F(Placement, BeamUpdatesOverlappingBandsAndAddsBesideOthers) {
+  struct Case {
+    int ez, h;
+    bool updated;
+  } cases[] = {{-200, 500, true}, {-700, 500, false}, {-600, 500, true} /* touching */};
+  for (const Case& k : cases) {
+    Prototype(12, (L"b=300 h=" + std::to_wstring(k.h) + L" ez1=" + std::to_wstring(k.ez) + L" ez2=" +
+                   std::to_wstring(k.ez)).c_str());
+    ASSERT_EQ(PlacePrototypeAt(grid, nullptr), 1);
+    Prototype(12, L"b=300 h=600 ez1=0 ez2=0");
+    ASSERT_EQ(PlacePrototypeAt(grid, nullptr), 1);
+    EXPECT_EQ(Live<CZAVBeam>(12).size(), k.updated ? 1u : 2u) << k.ez;
+    for (CZAVBeam* bm : Live<CZAVBeam>(12)) bm->Remove(nullptr, 1, -1);
+    grid->ClearMemberIDs();
+  }
+}
+
+TEST_F(Placement, SlopingBeamMatchesOnlyEqualEnds) {
+  Prototype(12, L"b=300 h=600 ez1=0 ez2=400");
+  PlacePrototypeAt(grid, nullptr);
+  Prototype(12, L"b=300 h=600 ez1=0 ez2=500");
+  PlacePrototypeAt(grid, nullptr);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 2u);
+  PlacePrototypeAt(grid, nullptr);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 2u);
+}
+
+TEST_F(Placement, SinglePickPutsTheOffsetOnThePickedSide) {
+  Prototype(12, L"b=300 h=600 ea=150");
+  const m4vPoint3d below{3000, -500, 0};
+  PlacePrototypeAt(grid, &below);
+  ASSERT_EQ(Live<CZAVBeam>(12).size(), 1u);
+  EXPECT_EQ(Live<CZAVBeam>(12)[0]->GetOffset(), -150);
+}
+
+TEST_F(Placement, WallElevationCheckAndMatchBySlope) {
+  Prototype(1, L"t=200 ez=0 ez1=-3100 ez2=-3100");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);  // bottom above the top
+  Prototype(1, L"t=200 ez=0 ez1=-3000 ez2=-3000");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 1);  // equal passes
+  Prototype(1, L"t=250");
+  PlacePrototypeAt(grid, nullptr);
+  ASSERT_EQ(Live<CZAVWall>(1).size(), 1u);
+  EXPECT_EQ(Live<CZAVWall>(1)[0]->GetDefinitionIndex(), g_prototypeEntity->GetDefinitionIndex());
+}
+
+TEST_F(Placement, OpeningsGoOnlyIntoGridLinesWithAWall) {
+  Prototype(21, L"w=1000 h=1500 ez=900");
+  EXPECT_EQ(PlacePrototypeAt(grid, nullptr), 0);
+  Prototype(1, L"t=200");
+  PlacePrototypeAt(grid, nullptr);
+  Prototype(21, L"w=1000 h=1500 ez=900");
+  EXPECT_EQ(PlacePrototypeAt(Live<CZAVWall>(1)[0], nullptr), 1);
+  EXPECT_EQ(Live<CZAVWindow>(21).size(), 1u);
+}
+
+TEST_F(Placement, UnplacedColumnIsReplacedPlacedOneKeepsItsIdentity) {
+  Prototype(11, L"b=400 h=400");
+  CZAVColumn* loose = AddColumn(floor, 0, g_prototypeEntity->GetDefinitionIndex(), a, 0, 0, 0, 0.0, 1);
+  ASSERT_EQ(loose->GetCiteCount(), 0);  // in no natural storey
+  PlacePrototypeAt(a, nullptr);
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  CZAVColumn* placed = Live<CZAVColumn>(11)[0];
+  EXPECT_NE(placed, loose);
+  PlacePrototypeAt(a, nullptr);
+  EXPECT_EQ(Live<CZAVColumn>(11)[0], placed);
+}
+
+TEST_F(Placement, ColumnAngleFollowsAReferenceGrid) {
+  // Straight reference grid at 30 degrees.
+  CZAVNode* p = AddNode(floor, 0, 1000, 1000, 0, 0, 1);
+  CZAVNode* q = AddNode(floor, 0, 1000 + 866.0254037844, 1500, 0, 0, 1);
+  CZAVGrid* slanted = AddGrid(floor, 0, p, q, nullptr, nullptr, 1);
+  Prototype(11, L"b=400 h=400 ag=12");
+  g_axisAngleRef = slanted->GetID();
+  PlacePrototypeAt(a, nullptr);
+  g_axisAngleRef = 0;
+  ASSERT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  EXPECT_NEAR(Live<CZAVColumn>(11)[0]->GetAG(), 30.0, 1e-6);
+
+  // Arc of radius 10000 about (0, 20000): a node at 90 degrees from the centre.
+  CZAVNode* c = AddNode(floor, 0, 0, 20000, 0, 0, 1);
+  CZAVNode* s = AddNode(floor, 0, 10000, 20000, 0, 0, 1);
+  CZAVNode* e = AddNode(floor, 0, -10000, 20000, 0, 0, 1);
+  CZAVGrid* arc = AddGrid(floor, 0, s, e, c, nullptr, 1);
+  struct Case {
+    m4vPoint3d pick;
+    double ag;
+  } cases[] = {{{0, 29000, 0}, 180.0}, {{0, 31000, 0}, 0.0}};
+  for (const Case& k : cases) {
+    double ag = -1;
+    ASSERT_TRUE(ColumnAngleOnGrid(arc, 0, 30000, &k.pick, 0, 0, ag));
+    EXPECT_NEAR(ag, k.ag, 1e-6);
+  }
+  double ag = 7;
+  EXPECT_FALSE(ColumnAngleOnGrid(arc, 0, 30000, nullptr, 0, 0, ag));  // no point: refused
+  EXPECT_EQ(PlaceColumnAtNode(b, nullptr, arc), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Placement, OpeningSpansOnASixMetreLine) {
+  struct Case {
+    int width, c, start, end;
+  } cases[] = {{1000, 300, 300, 1300}, {1000, -300, 4700, 5700}, {1000, 0, 2500, 3500}, {0, 700, 0, 6000}};
+  for (const Case& k : cases) {
+    int id = 0;
+    CZAVWindowDef* def = FindOrAddWindowDef(1, k.width, 1500, id, 1);
+    int s = -1, e = -1;
+    GetWindowSpanOnGrid(GetBlockIdIndex(grid), def->GetID(), k.c, s, e);
+    EXPECT_EQ(s, k.start) << k.width << " " << k.c;
+    EXPECT_EQ(e, k.end) << k.width << " " << k.c;
+  }
+  int s = 5, e = 5;
+  GetWindowSpanOnGrid(GetBlockIdIndex(grid), 987654, 0, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 0);
+}
+
+TEST_F(Placement, LoadFitsByLengthAndKind) {
+  CZAVNode* c = AddNode(floor, 0, 4999, 0, 0, 0, 1);
+  CZAVGrid* shorter = AddGrid(floor, 0, a, c, nullptr, nullptr, 1);
+  CZAVNode* d = AddNode(floor, 0, 0, 5000, 0, 0, 1);
+  CZAVGrid* five = AddGrid(floor, 0, a, d, nullptr, nullptr, 1);
+  auto loadDef = [&](double shape, double a2) {
+    const double v[7] = {shape, 5.0, a2, 0, 0, 0, 0};
+    auto* def = new CZAVLoadDef(12, NormaliseNewId(0), v);
+    AddToDatabase(def);
+    project->IndexBlock(def);
+    return GetBlockIdIndex(def);
+  };
+  const int six = loadDef(6, 2.5), wallOnly = loadDef(75, 0);
+  CZAVBeam* onFive = AddBeam(floor, 0, -1, five, 0, 0, 0, 0.0, 1);
+  CZAVBeam* onShort = AddBeam(floor, 0, -1, shorter, 0, 0, 0, 0.0, 1);
+  EXPECT_EQ(LoadFitsMember(onFive, six), 1);
+  EXPECT_EQ(LoadFitsMember(onShort, six), 0);
+  EXPECT_EQ(LoadFitsMember(onFive, wallOnly), 0);
+  Prototype(1, L"t=200");
+  PlacePrototypeAt(five, nullptr);
+  EXPECT_EQ(LoadFitsMember(Live<CZAVWall>(1)[0], wallOnly), 1);
+  EXPECT_EQ(LoadFitsMember(onFive, 987654), 0);
+}
+
+}  // namespace

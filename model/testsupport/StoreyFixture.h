@@ -1,0 +1,50 @@
+// A fresh project on the working database with one standard storey, current, for the tests of
+// the grid engine and the placement commands; the engine's distances and the placement
+// prototype are reset around every case.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <GlobalOtherInfo.h>
+#include <ModelProject.h>
+#include <ZAVBzcInfo.h>
+#include <arrange/Prototype.h>
+#include <core/EntityFactory.h>
+#include <grid/GridTolerances.h>
+
+#include "ModelTestSupport.h"
+
+class StoreyFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGridTolerances();
+    db = m4vDbAdministrator::GetWorkingDataBase();
+    db->Clear();
+    project = zavtest::NewBoundProject();
+    floor = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
+    floor->OpenforWrite();
+    floor->SetHeight(3000);
+    floor->Close();
+    project->SetCurrentBzcId(floor->GetID());
+  }
+  void TearDown() override {
+    DestroyPrototypeEntity();
+    g_pModelProject = nullptr;
+    g_pGlobalOtherInfo = nullptr;
+    delete project;
+    db->Clear();
+    ResetGridTolerances();
+  }
+  // Live members of a kind on the storey.
+  template <class T>
+  std::vector<T*> Live(int kind) const {
+    std::vector<T*> out;
+    if (m4vDbGroup* g = floor->GetGroup(kind))
+      for (const m4vUniqueID& uid : g->zIds())
+        if (T* e = project->GetById<T>(uid); e && !e->isErased()) out.push_back(e);
+    return out;
+  }
+
+  m4vDataBase* db = nullptr;
+  CModelProject* project = nullptr;
+  CZAVBzcInfo* floor = nullptr;
+};
