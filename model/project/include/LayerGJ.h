@@ -50,6 +50,9 @@ class CLayerGJ {
   void CollectReferencesInZrc(int zrcIndex, const int ids[kGroupCount], std::vector<m4vDbInsert*>* out);
   void ShowReferencesInZrc(int zrcIndex, const int ids[kGroupCount], int visible);
   void SetMembersVisible(const int ids[kGroupCount], int visible);
+  // Opens every member for writing and closes it again, so that it is rebuilt (after a change
+  // of the storey height).
+  void TouchMembers(const int ids[kGroupCount]);
 
   // Display switches: whether a member's kind is shown. Installed by the display settings;
   // without one every member counts as shown.

@@ -111,6 +111,21 @@ class CModelProject {
   void SetCurrentBzcId(int id);
   // The spatial standard storey (model id -1) of this container, null when none.
   CZAVBzcInfo* GetSpaceBzc() const;
+  // The standard storey of the natural storey above the current storey's lowest one; null
+  // below 2 standard and 2 natural storeys, at the top, or when it is the current one.
+  static CZAVBzcInfo* GetUpperBzc();
+  // "LeaveLayerNo": the number of the current standard storey, stored at a save; read back at
+  // least 1.
+  static void SaveLeaveLayerNo();
+  static int GetLeaveLayerNo();
+  // Assembled standard storeys; the spatial storey only when it holds nodes.
+  int CountUsedBzcs() const;
+  // 0-based position of a natural storey (by CAD index) in the natural-storey group; -2 when
+  // it is not there.
+  int GetZrcPosition(int cadIndex) const;
+  // Hands the spatial storey's grid lines (and axes, when they can be written) to the data
+  // project's spatial storey record with cleared state; the number of grid lines.
+  int SpaceAxesToDataModel();
 
   int GetRebuildMode() const { return rebuildMode_; }
   void SetRebuildMode(int m) { rebuildMode_ = m; }
@@ -121,6 +136,10 @@ class CModelProject {
   static zavND::CZavProj* GetDataProj();
   static zavND::CZavProj* GetValidDataProj();
   void GlobalToDataModel(zavND::CZavProj* proj);
+  // The whole model into a data-model project (null: the container's own), emptied first;
+  // stamped with the data-source code and state flag 8.
+  void ConvertToDataModel(zavND::CZavProj* target);
+  static constexpr int kDataSourceCode = 20190520;
 
  private:
   m4vDbGroup* zrcGroup_ = nullptr;   // -5
@@ -141,6 +160,13 @@ void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block);
 
 extern CModelProject* g_pModelProject;
 extern CGlobalOtherInfo* g_pGlobalOtherInfo;
+
+// The spatial storey, made with the loads and floor parameters of the current standard storey;
+// null when the project has no standard storey to take them from.
+CZAVBzcInfo* AddSpaceBzc();
+// Rebuilds the storey axes of every standard storey but the spatial one (with the project-ready
+// flag cleared meanwhile), then regenerates the view.
+void RefreshModelProject();
 
 // The next model id of the current project (advances the information block's counter);
 // 0 when there is no information block.

@@ -174,6 +174,13 @@ void CLayerGJ::EraseReferencesInZrc(int zrcIndex, const int ids[kGroupCount]) {
   ForEachMember(ids, [&](CZAVEntity* e) { EraseBlockReferences(e, zrcIndex); });
 }
 
+void CLayerGJ::TouchMembers(const int ids[kGroupCount]) {
+  ForEachMember(ids, [](CZAVEntity* e) {
+    if (e->isErased() || e->isWriteEnabled()) return;
+    if (e->OpenforWrite()) e->Close();
+  });
+}
+
 void CLayerGJ::EraseAllReferences(const int ids[kGroupCount]) {
   ForEachMember(ids, [&](CZAVEntity* e) { EraseBlockReferences(e, -1); });
 }

@@ -218,9 +218,17 @@ void CModelProject::ClearSelection() {
 
 int CModelProject::GetProjectKind() const { return info_ ? info_->GetProjectKind() : 0; }
 
+// A stored id that is 0, unknown, erased or no standard storey falls back to the first one.
 CZAVBzcInfo* CModelProject::GetCurrentBzc() {
-  if (!g_pModelProject || !g_pModelProject->info_) return nullptr;
-  return CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(g_pModelProject->info_->GetCurrentBzcID()));
+  CModelProject* p = g_pModelProject;
+  if (!p || !p->bzcGroup_ || p->bzcGroup_->GetCount() == 0) return nullptr;
+  if (p->info_) {
+    CZAVBzcInfo* b = CZAVBzcInfo::Cast(p->GetObjectById(p->info_->GetCurrentBzcID()));
+    if (IsLiveBlock(b)) return b;
+  }
+  for (const m4vUniqueID& uid : p->bzcGroup_->zIds())
+    if (CZAVBzcInfo* b = p->GetById<CZAVBzcInfo>(uid); IsLiveBlock(b)) return b;
+  return nullptr;
 }
 
 void CModelProject::SetCurrentBzcId(int id) {

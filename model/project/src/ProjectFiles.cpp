@@ -123,13 +123,12 @@ void ResetModelProject(ModelProjectHolder& holder, int clearDrawingView) {
 
 void SyncDataModel(int refresh, int convert) {
   if (!g_pModelProject) return;
-  // The data-model project's "up to date" flag is the data-model library's; this build has no
-  // conversion of the CAD model into it, so the model is always taken as changed.
+  // The model is always taken as changed: the conversion is a full rebuild of the data project.
   zavsvc::SetProjectReady(0);
   if (refresh) NotAvailable(L"rebuilding the storey axes");
   g_pModelProject->RebuildIndex(1, 0);
   zavsvc::SetProjectReady(1);
-  if (convert) NotAvailable(L"conversion to the building data model");
+  if (convert) g_pModelProject->ConvertToDataModel(nullptr);
 }
 
 // --- files ---

@@ -145,9 +145,13 @@ TEST_F(ProjectTest, CurrentAndSpaceStoreyComeFromTheInformationBlock) {
   auto* space = Add(new CZAVBzcInfo(-1, 5.0, 2.0, nullptr));
   AppendTo(project->GetGroupByKind(-4), bzc);
   AppendTo(project->GetGroupByKind(-4), space);
-  EXPECT_EQ(CModelProject::GetCurrentBzc(), nullptr);
+  EXPECT_EQ(CModelProject::GetCurrentBzc(), bzc) << "no stored id: the first standard storey";
+  project->SetCurrentBzcId(-1);
+  EXPECT_EQ(CModelProject::GetCurrentBzc(), space) << "the spatial storey can be current";
   project->SetCurrentBzcId(1002);
   EXPECT_EQ(CModelProject::GetCurrentBzc(), bzc);
+  bzc->Erase();
+  EXPECT_EQ(CModelProject::GetCurrentBzc(), space) << "an erased current storey: the first live one";
   EXPECT_EQ(project->GetSpaceBzc(), space);
   g_pModelProject = nullptr;
   EXPECT_EQ(CModelProject::GetCurrentBzc(), nullptr);

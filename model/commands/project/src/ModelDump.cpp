@@ -1,5 +1,6 @@
 // The model as an engineer reads it (zavs "dump model"): the project, its data state, then per
 // standard storey its number, height and members, with the geometry of grid lines, beams, slabs.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -82,6 +83,28 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " + std::to_wstring(s->GetRecord().Thick) + L" mm";
 }
 
+// The building as assembled: each natural storey of the group, lowest first, with the standard
+// storey it repeats.
+void DumpAssembly(std::wstring& out) {
+  m4vDbGroup* g = g_pModelProject->GetGroupByKind(-5);
+  out += L"\n\nnatural storeys " + std::to_wstring(g ? g->GetCount() : 0);
+  if (!g) return;
+  const std::vector<CZAVBzcInfo*> storeys = GetStandardStoreys();
+  int position = 0;
+  for (const m4vUniqueID& uid : g->zIds()) {
+    CZAVZrcInfo* z = g_pModelProject->GetById<CZAVZrcInfo>(uid);
+    if (!z || z->isErased()) continue;
+    int height = 0, level = 0;
+    z->GetHeightLevel(height, level);
+    const CZAVBzcInfo* b = g_pModelProject->GetByIndex<CZAVBzcInfo>(z->GetFloorIndex());
+    const auto it = std::find(storeys.begin(), storeys.end(), b);
+    out += L"\n  " + std::to_wstring(++position) + L" " + std::wstring(z->GetZrcName().GetString()) +
+           L": standard storey " +
+           (it == storeys.end() ? std::wstring(L"spatial") : std::to_wstring(it - storeys.begin() + 1)) +
+           L", level " + std::to_wstring(level) + L" mm, height " + std::to_wstring(height) + L" mm";
+  }
+}
+
 }  // namespace
 
 std::wstring DumpModelText() {
@@ -100,5 +123,6 @@ std::wstring DumpModelText() {
       DumpStorey(out, b, b->IsSpace() ? 0 : ++number, b == current);
     }
   }
+  DumpAssembly(out);
   return out;
 }

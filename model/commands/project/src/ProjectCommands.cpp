@@ -37,17 +37,6 @@ void DeleteIfExists(const CString& path) {
   if (PathFileExistsW(path.GetString())) DeleteFileW(path.GetString());
 }
 
-// The spatial standard storey, with the loads and floor parameters of the current storey.
-CZAVBzcInfo* AddSpaceBzc() {
-  CZAVBzcInfo* cur = CModelProject::GetCurrentBzc();
-  if (!cur) return nullptr;
-  double dead = 0, live = 0;
-  int params[CZAVBzcInfo::kParams] = {};
-  int id = 0;
-  cur->GetData(dead, live, params, id);
-  return AddBzcInfo(-1, dead, live, params, 1);
-}
-
 
 // Makes the n-th standard storey current and says so.
 void MakeStoreyCurrent(int n) {

@@ -14,6 +14,7 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "StoreySwitch.h"
 #include "ZAVBzcInfo.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
@@ -138,9 +139,7 @@ void RefreshFloorCombo(int n) {
       }
       const int count = static_cast<int>(storeys.size());
       for (int i = 1; i <= count; ++i) {
-        CString text;
-        text.Format(english ? L"TypeFlr %d %s" : L"第%d标准层 %s", i, CString());
-        const int at = combo->AddString(text);
+        const int at = combo->AddString(FloorComboItemText(storeys[i - 1], i, english));
         combo->SetItemData(at, storeys[i - 1]->GetID());
         if (i == (n > count ? 1 : n)) select = at;
       }
@@ -165,11 +164,15 @@ void OnLayerComboChanged(void*, void*) {
   intptr_t id = sel >= 0 ? combo->GetItemData(sel) : 0;
   if (id < 0) id = -1;
   if (id == 0) {
-    NotAvailable(L"adding a standard storey");
+    AddStoreyFromCombo();
     return;
   }
   CZAVBzcInfo* storey = id == -1 ? g_pModelProject->GetSpaceBzc()
                                  : CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(static_cast<int>(id)));
+  if (!storey && id == -1) {
+    EntityEditScope edit;
+    storey = AddSpaceBzc();
+  }
   if (!storey) return;
   g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
   // The plan shows the current standard storey: its members become visible and pickable.

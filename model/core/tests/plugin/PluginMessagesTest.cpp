@@ -88,18 +88,28 @@ TEST_F(PluginMessagesTest, StoreyComboSwitchesTheCurrentStorey) {
   QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->GetCount(), 2);  // one standard storey and the add item
-  EXPECT_EQ(combo->GetItemText(0), CString(L"第1标准层 "));
+  // The name of the storey's lowest natural storey (the default one, "0"); not assembled yet.
+  EXPECT_EQ(combo->GetItemText(0), CString(L"第1标准层 0"));
   EXPECT_EQ(combo->GetItemData(1), 0);
   // The user's pick selects the item, then the host sends message 51.
   combo->SetCurSel(0);
   EXPECT_EQ(Msg(51), 0);
   ASSERT_NE(CModelProject::GetCurrentBzc(), nullptr);
   EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
-  // The add item needs the add-storey dialog, which is not built: the storey stays.
+  // The add item asks how to copy; cancelling reselects the current storey and adds nothing.
   combo->SetCurSel(1);
+  Queue(answers::DialogAction(L"cancel"));
   Msg(51);
   EXPECT_EQ(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
-  EXPECT_TRUE(TranscriptHas({{L"log", L"adding a standard storey: not available"}}));
+  EXPECT_EQ(combo->GetCurSel(), 0);
+  EXPECT_EQ(combo->GetCount(), 2);
+  // Copying the grid only adds a second standard storey, which becomes current.
+  combo->SetCurSel(1);
+  Queue(answers::DialogAction(L"click 1005; ok"));
+  Msg(51);
+  EXPECT_EQ(combo->GetCount(), 3);
+  EXPECT_NE(CModelProject::GetCurrentBzc()->GetID(), combo->GetItemData(0));
+  EXPECT_EQ(combo->GetCurSel(), 1);
 }
 
 TEST_F(PluginMessagesTest, CloseAsksWhileUnsavedAndCancelKeepsTheProject) {

@@ -1,0 +1,94 @@
+#include "StoreySwitch.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <cadfw.h>
+#include <zavshost.h>
+
+#include "ModelProject.h"
+#include "ProjectFiles.h"
+#include "StoreyCopy.h"
+#include "ZAVBzcInfo.h"
+#include "core/EntityFactory.h"
+#include "plugin/ProjectServices.h"
+
+namespace {
+
+PickBzcDialogFn g_pickBzcDialog = nullptr;
+
+std::vector<CZAVZrcInfo*> GroupZrcs() {
+  std::vector<CZAVZrcInfo*> out;
+  m4vDbGroup* g = g_pModelProject ? g_pModelProject->GetGroupByKind(-5) : nullptr;
+  if (!g) return out;
+  for (const m4vUniqueID& uid : g->zIds())
+    if (CZAVZrcInfo* z = g_pModelProject->GetById<CZAVZrcInfo>(uid); z && !z->isErased()) out.push_back(z);
+  return out;
+}
+
+QCuiComboBoxEdit* FloorCombo() { return QCuiComboBoxEdit::LoadElement(L"ID_Floors"); }
+
+}  // namespace
+
+CString GetZrcRangeText(const CZAVBzcInfo* bzc) {
+  if (!bzc || !bzc->IsAssembled() || !g_pModelProject) return CString();
+  std::vector<CZAVZrcInfo*> mine;
+  bzc->GetZrcListByLevel(mine);
+  const std::vector<CZAVZrcInfo*> all = GroupZrcs();
+  std::vector<int> positions;
+  for (CZAVZrcInfo* z : mine) {
+    const auto it = std::find(all.begin(), all.end(), z);
+    positions.push_back(it == all.end() ? static_cast<int>(all.size()) + 1 : static_cast<int>(it - all.begin()) + 1);
+  }
+  CString list;
+  for (std::size_t i = 0; i < positions.size();) {
+    std::size_t j = i;
+    while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1) ++j;
+    CString item;
+    if (j > i) item.Format(L"%d-%d", positions[i], positions[j]);
+    else item.Format(L"%d", positions[i]);
+    if (!list.IsEmpty()) list += L"、";
+    list += item;
+    i = j + 1;
+  }
+  return CString(L"(第") + list + L"自然层)";
+}
+
+CString FloorComboItemText(const CZAVBzcInfo* bzc, int position, bool english) {
+  CString name;
+  if (CZAVZrcInfo* z = bzc ? bzc->GetLowestZrc() : nullptr) name = z->GetZrcName();
+  CString text;
+  text.Format(english ? L"TypeFlr %d %s" : L"第%d标准层 %s", position, name.GetString());
+  return text + GetZrcRangeText(bzc);
+}
+
+void SelectFloorComboItem(int data) {
+  QCuiComboBoxEdit* combo = FloorCombo();
+  if (!combo) return;
+  for (int i = 0; i < combo->GetCount(); ++i) {
+    if (static_cast<int>(combo->GetItemData(i)) != data) continue;
+    combo->SetCurSel(i);
+    zavsvc::OnLayerComboChanged(nullptr, nullptr);
+    return;
+  }
+}
+
+void SetPickBzcDialog(PickBzcDialogFn fn) { g_pickBzcDialog = fn; }
+
+void AddStoreyFromCombo() {
+  const int mode = g_pickBzcDialog ? g_pickBzcDialog() : -1;
+  CZAVBzcInfo* current = CModelProject::GetCurrentBzc();
+  if (mode == -1 || !current) {
+    if (QCuiComboBoxEdit* combo = FloorCombo()) combo->SetCurSel(std::max(GetCurrentBzcNo() - 1, 0));
+    return;
+  }
+  if (mode == 1) {
+    vDrawCmdAdministrator::RunCmdFromName(L"zav_addlayerpart");
+    return;
+  }
+  int id = 0;
+  CZAVBzcInfo* added = AddStandardFloor(current, mode, id, 0, 1);
+  if (!added) return;
+  zavsvc::RefreshFloorCombo(GetCurrentBzcNo());
+  zavsvc::OnLayerComboChanged(nullptr, nullptr);
+}
