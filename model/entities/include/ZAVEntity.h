@@ -211,6 +211,10 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void AssignPrefab(int componentIndex);
   virtual void CopyPrefabFrom(const CZAVEntity* source);
   virtual void CopyPrefabFromData(const zavND::CZavData_Base* data);
+  // Appends to a given list of this entity (opened for write); skipped when present and onlyIfAbsent.
+  void AddLoadIndexToList(ZavIndexList& list, int index, bool onlyIfAbsent);
+  // Removes every load of a block's list (loads removed without detaching) and empties the list.
+  static void DeleteBlockLoads(CZAVEntity* block);
   // 1 when every index of the list names a live load; with repair the others are dropped.
   int ValidateLoadList(ZavIndexList& list, bool repair);
 

@@ -16,6 +16,11 @@ std::vector<CZAVEntity*>& ChangedEntities();
 void SetOverrunDisplay(bool on);
 bool IsOverrunDisplayOn();
 
+// The truss member-property display (switched by the truss property commands): beams show the
+// colour of their space-structure member property.
+void SetTrussPropertyDisplay(bool on);
+bool IsTrussPropertyDisplayOn();
+
 // "<what>: not available" in the log: a part of the model library that is not built yet.
 void LogNotAvailable(const wchar_t* what);
 

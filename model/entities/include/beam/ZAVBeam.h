@@ -239,6 +239,8 @@ class CZAVBeam : public CZAVEntity {
   static void SetRemovalQueue(RemovalQueue q);
 
  protected:
+  // The truss member-property colour; false when the build ends without the base redraw.
+  bool ApplyTrussColour();
   // A "CHG_SECT" vector: 1 when the definition was found or made and set.
   int ApplySectionChange(const std::vector<double>& v);
   // Hands the beam to the model repair's removal queue (nothing without one).

@@ -79,16 +79,27 @@ int CZAVEntity::ValidateLoadList(ZavIndexList& list, bool repair) {
   return 0;
 }
 
-void CZAVEntity::DeleteLoads() {
-  ZavIndexList* loads = GetLoadList();
-  if (!loads) return;
+void CZAVEntity::AddLoadIndexToList(ZavIndexList& list, int index, bool onlyIfAbsent) {
+  if (onlyIfAbsent && std::find(list.begin(), list.end(), index) != list.end()) return;
   WriteBracket bracket(this, true);
+  list.push_back(index);
+}
+
+// Every load of the host's list is removed (with the detach flag) and the list emptied.
+static void RemoveListedLoads(CZAVEntity* host, int detach) {
+  ZavIndexList* loads = host ? host->GetLoadList() : nullptr;
+  if (!loads) return;
+  WriteBracket bracket(host, true);
   if (loads->empty()) return;
   const ZavIndexList copy = *loads;
   for (int idx : copy)
-    if (CZAVEntity* l = LoadOf(this, idx, nullptr)) l->Remove(nullptr, 1, -1);
+    if (CZAVEntity* l = LoadOf(host, idx, nullptr)) l->Remove(nullptr, detach, -1);
   loads->clear();
 }
+
+void CZAVEntity::DeleteBlockLoads(CZAVEntity* block) { RemoveListedLoads(block, 0); }
+
+void CZAVEntity::DeleteLoads() { RemoveListedLoads(this, 1); }
 
 void CZAVEntity::RemoveSkinLoad(int) {
   if (HasLoads(this)) zavrec::LogNotAvailable(L"skin load removal (load entities)");

@@ -169,8 +169,14 @@ bool& OverrunDisplay() {
   static bool on = false;
   return on;
 }
+bool& TrussDisplay() {
+  static bool on = false;
+  return on;
+}
 }  // namespace
 void SetOverrunDisplay(bool on) { OverrunDisplay() = on; }
+void SetTrussPropertyDisplay(bool on) { TrussDisplay() = on; }
+bool IsTrussPropertyDisplayOn() { return TrussDisplay(); }
 bool IsOverrunDisplayOn() { return OverrunDisplay(); }
 }  // namespace zavrec
 

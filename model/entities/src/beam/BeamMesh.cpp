@@ -215,10 +215,23 @@ void CZAVBeam::BuildHaunchSolids(double x1, double y1, double z1, double x2, dou
   }
 }
 
+// While the truss member-property display is on, the beam takes the colour of its property
+// (1 to 5) and the build goes on to the base redraw; any other property ends the build there.
+bool CZAVBeam::ApplyTrussColour() {
+  if (!zavrec::IsTrussPropertyDisplayOn()) return true;
+  static const COLORREF kColours[5] = {46079, RGB(25, 210, 130), RGB(25, 21, 130), RGB(130, 210, 15),
+                                       RGB(25, 110, 130)};
+  const int p = GetSpaceMemberProperty();
+  if (p < 1 || p > 5) return false;
+  SetEntityMaterialColor(kColours[p - 1]);
+  return true;
+}
+
 void CZAVBeam::ReDraw() {
   const int kind = GetSectionKind();
   if (kind == 26 || kind == 303 || kind == 304) {
     BuildSectionLibraryMesh();
+    CZAVEntity::ReDraw();
     return;
   }
   BuildMesh();
@@ -345,7 +358,7 @@ void CZAVBeam::BuildSectionLibraryMesh() {
     else
       AppendStrecthMesh(s.Count(), s.x.data(), s.y.data(), f.x1, f.y1, f.z1, f.x2, f.y2, f.z2, 0, bodyLayer);
   }
-  CZAVEntity::ReDraw();
+  ApplyTrussColour();
 }
 
 void CZAVBeam::BuildPrecastMesh() {
@@ -494,5 +507,5 @@ void CZAVBeam::BuildMesh() {
     const double drop = !lowered ? 0.0 : (kind == 3 || kind == 8 || kind == 12 || kind == 104 || kind == 4) ? B / 2 : H / 2;
     BuildHaunchSolids(f.x1, f.y1, f.z1 - drop, f.x2, f.y2, f.z2 - drop, B, H, bodyLayer);
   }
-  CZAVEntity::ReDraw();
+  if (ApplyTrussColour()) CZAVEntity::ReDraw();
 }

@@ -6,6 +6,7 @@
 #include <display/DisplayConfig.h>
 #include <m4vEntities.h>
 #include <ZAVInsert.h>
+#include <base/BlockLookups.h>
 #include <definitions/ZAVColumnDef.h>
 #include <base/ChangeRecording.h>
 
@@ -248,4 +249,19 @@ TEST(EntityDefinitions, ParameterListDescriptionAndCheckThroughTheBase) {
   plain.GetParamList(n, nullptr);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(plain.CheckIntegrity(0), 1);
+}
+
+TEST_F(ProjectTest, IndexListsBySplitKind) {
+  auto* beam = Add(new KindEntity(12));
+  auto* wall = Add(new KindEntity(1));
+  const std::vector<int> list = {GetBlockIdIndex(beam), 99999, GetBlockIdIndex(wall)};
+  std::vector<std::vector<CZAVEntity*>> out;
+  SplitIndexListByKind(list, {1, 12, 11}, out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], (std::vector<CZAVEntity*>{wall}));
+  EXPECT_EQ(out[1], (std::vector<CZAVEntity*>{beam}));
+  EXPECT_TRUE(out[2].empty());
+  EXPECT_TRUE(IndexListHasKind(list, {11, 1}));
+  EXPECT_FALSE(IndexListHasKind(list, {11, 65}));
+  EXPECT_TRUE(IdListContains(list, 99999));
 }

@@ -3,6 +3,8 @@
 #include <m4vEntities.h>
 #include <beam/ZAVBeamYDef.h>
 #include <sscs/sscs.h>
+#include <ZAVInsert.h>
+#include <base/ChangeRecording.h>
 
 #include "BeamTestSupport.h"
 
@@ -222,4 +224,18 @@ TEST(BeamLibraryOutlines, FlipAndThreeQuarterTurn) {
   RotateOutlineThreeQuarters(loops);
   EXPECT_NEAR(loops[0][0].x, 20, 1e-12);
   EXPECT_NEAR(loops[0][0].y, -10, 1e-12);
+}
+
+TEST_F(BeamMesh, TheTrussPropertyDisplayColoursTheBeamByItsProperty) {
+  CZAVBeam* b = Place(Grid(Node(0, 0), Node(6000, 0)));
+  project->AddInsert(b, m4vUniqueID(), m4vMatrix3d());
+  std::vector<double> sp(23, 0.0);
+  sp[22] = 2;
+  b->GetPropertiesRef().emplace_back(CString(L"SpBeam"), sp);
+  zavrec::SetTrussPropertyDisplay(true);
+  Built(b);
+  zavrec::SetTrussPropertyDisplay(false);
+  const m4vDbColor c = b->GetReferences()[0]->GetColor();
+  EXPECT_EQ(c.colorMethod(), m4vDbColor::kByColor);
+  EXPECT_EQ(c.rgb(), RGB(25, 210, 130));
 }
