@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <ZAVEntity.h>
+#include <zavND/wall.h>
 
 class CZAVWallYMJDef : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVWallYMJDef)
@@ -32,6 +33,9 @@ class CZAVWallYMJDef : public CZAVEntity {
   int IsSameSection(const CZAVWallYMJDef* other) const;
   // "宽:%d,高:%d,深:%d".
   CString GetTipText() const;
+  // "矩形" for kind 1, "多边形" for 4 (empty for others).
+  CString GetShapeName() const;
+  zavND::CZavDataDef_WallYMJ* ToDataModel(zavND::CZavDataDef_WallYMJ* data = nullptr) const;
   // "B*H*L", wrapped as name(...) with a custom name.
   CString GetSectionText(int = 0) const override;
 

@@ -53,3 +53,21 @@ CString CZAVWallYMJDef::GetSectionText(int) const {
   custom.Trim();
   return custom.IsEmpty() ? s : custom + L"(" + s + L")";
 }
+
+CString CZAVWallYMJDef::GetShapeName() const {
+  if (k_ == 1) return L"矩形";
+  if (k_ == 4) return L"多边形";
+  return CString();
+}
+
+zavND::CZavDataDef_WallYMJ* CZAVWallYMJDef::ToDataModel(zavND::CZavDataDef_WallYMJ* data) const {
+  if (!data) data = new zavND::CZavDataDef_WallYMJ(static_cast<zavND::IdNew>(zavdef::CadIndexOf(this)), GetID());
+  data->SetB(b_);
+  data->SetH(h_);
+  data->SetK(k_);
+  data->SetL(l_);
+  data->SetM(m_);
+  data->SetName(GetName());
+  zavdef::CopyPropertiesToData(this, data);
+  return data;
+}

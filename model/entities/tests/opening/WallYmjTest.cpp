@@ -3,6 +3,8 @@
 #include <opening/ZAVWallYMJ.h>
 #include <opening/ZAVWallYMJDef.h>
 
+#include <memory>
+
 #include "wall/WallFixture.h"
 
 using zavtest::Load;
@@ -37,6 +39,10 @@ TEST(WallYmjDefinition, StoredFormAndTexts) {
   EXPECT_EQ(params, std::vector<int>{9});
   CZAVWallYMJDef(4, 500, 6, 80, 4, 0).GetSectionParams(params);
   EXPECT_EQ(params, (std::vector<int>{4, 500, 6, 80, 4}));
+  EXPECT_EQ(CZAVWallYMJDef(4, 500, 6, 80, 4, 0).GetShapeName(), CString(L"多边形"));
+  std::unique_ptr<zavND::CZavDataDef_WallYMJ> d(src.ToDataModel());
+  EXPECT_EQ(d->GetDataRef().L, 100);
+  EXPECT_EQ(d->GetDataRef().M, 20);
 }
 
 TEST_F(WallYmj, RangesAndCentresAlongTheLine) {

@@ -73,3 +73,24 @@ class CZavDataDef_Window : public CZavData_RecT<CZavDataDef_Window, clsDefWindow
 };
 
 }  // namespace zavND
+
+namespace zavND {
+
+// Wall embedded-part definition: shape kind, width, height, depth, material category.
+struct clsDefWallYMJ {
+  int K = 1, B = 0, H = 0, L = 0, M = 1;
+};
+
+class CZavDataDef_WallYMJ : public CZavData_RecT<CZavDataDef_WallYMJ, clsDefWallYMJ, CZavData_Def, 99> {
+ public:
+  using CZavData_RecT::CZavData_RecT;
+  ZAVND_DECLARE_CAST(CZavDataDef_WallYMJ)
+  int GetK() const override { return rec_.K; }
+  void SetK(int v) { rec_.K = v; }
+  void SetB(int v) { rec_.B = v; }
+  void SetH(int v) { rec_.H = v; }
+  void SetL(int v) { rec_.L = v; }
+  void SetM(int v) { rec_.M = v; }
+};
+
+}  // namespace zavND
