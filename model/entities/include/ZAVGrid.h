@@ -20,6 +20,7 @@ class CZavData_Grid;
 }
 namespace lqGeo {
 class lqPoint2D;
+class lqArc;
 }
 
 class CZAVGrid : public CZAVEntity {
@@ -112,6 +113,8 @@ class CZAVGrid : public CZAVEntity {
   // False when erased or absent; removes the first occurrence.
   bool RemoveMemberID(int index);
   bool HasMemberID(int index) const;
+  // 1 when a wall on the grid line is sloping.
+  int HasSlopingWall() const;
   bool HasMembers() const { return !rec_.ConnectedEnt.empty(); }
   // 1 when a member found in the current project has one of the kinds (list ends at 0 or count).
   int HasMemberOfKinds(const std::vector<int>& kinds) const;
@@ -218,6 +221,9 @@ void GetGridGeometry(const CZAVGrid* grid, double& a, double& b, double& r, doub
 // 1 when both are one grid line, arcs about one centre node with radii within 5, or straight
 // lines on one line (relation at 0.06 / 5 mm; with elevations on the spatial storey).
 int IsCollinearGrids(const CZAVGrid* a, const CZAVGrid* b);
+// The plan arc about centre through start, radius from the start point, towards end's direction.
+void MakeArcFromCentre(const lqGeo::lqPoint2D& centre, const lqGeo::lqPoint2D& start, const lqGeo::lqPoint2D& end,
+                       lqGeo::lqArc& out);
 // Record copy in both directions: seven integers, then both lists replaced.
 void CopyGridPlacement(zavND::clsAppGrid& to, const zavND::clsAppGrid& from);
 void ReadGridPlacementFromData(CZAVGrid* grid, const zavND::CZavData_Grid* data);

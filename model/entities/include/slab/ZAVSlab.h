@@ -31,6 +31,20 @@ struct SlabData : zavND::clsAppSlab {
   bool HasPrecastLayout(int flag) const;
 };
 
+class CZAVNode;
+class CZAVHollowSlabDef;
+
+// The values a slab keeps when it is formed again (thickness, drop, loads, load transfer,
+// shape, precast mark, reference point, hollow-slab settings); lists and links stay.
+void CopySlabValues(zavND::clsAppSlab& to, const zavND::clsAppSlab& from);
+CZAVHollowSlabDef* GetHollowSlabDefInOwnerDb(const vDrawDbObject* owner, int index);
+
+// Shape tests of a plan polygon: a rectangle after reduction at 5 mm (sides and diagonals within
+// 0.5 %), six points with right angles, right angles only.
+int IsRectangle(std::vector<double> x, std::vector<double> y);
+int IsLShape(const std::vector<double>& x, const std::vector<double>& y);
+int IsRectilinearPolygon(const std::vector<double>& x, const std::vector<double>& y);
+
 class CZAVSlab : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVSlab)
 
@@ -48,6 +62,36 @@ class CZAVSlab : public CZAVEntity {
   const ZavIndexList* GetLoadList() const override { return &rec_.LoadList; }
   // Detaches from its grids, then erases itself (holes go with it).
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
+
+  // --- record accessors ---
+  int GetCC() const { return rec_.CC; }
+  void QueryCC(int& out) const { out = rec_.CC; }
+  void SetCC(int v) { rec_.CC = v; }
+  void SetThickness(int v) { rec_.Thick = v; }
+  void QueryThickness(int& out, const m4vDbBlockTable* table = nullptr) const { out = GetThickness(table); }
+  int GetLoadTransWay() const { return rec_.LoadTransWay; }
+  void QueryLoadTransWay(int& out) const { out = rec_.LoadTransWay; }
+  void SetLoadTransWay(int v) { rec_.LoadTransWay = v; }
+  void GetLoadTransParams(double& p1, double& p2) const { p1 = rec_.LoadTransPara1, p2 = rec_.LoadTransPara2; }
+  void SetLoadTransParams(double p1, double p2) { rec_.LoadTransPara1 = p1, rec_.LoadTransPara2 = p2; }
+  const std::vector<int>& GetLoadTransList() const { return rec_.EdgeLoadTrans; }
+  void SetLoadTransList(const std::vector<int>& flags) { rec_.EdgeLoadTrans = flags; }
+  int GetRoomShape() const { return rec_.Shape; }
+  void QueryRoomShape(int& out) const { out = rec_.Shape; }
+  void SetRoomShape(int v) { rec_.Shape = v; }
+  void GetYzbInfo(int& mark, int& defId) const { mark = rec_.YzbMark, defId = rec_.YzbDefID; }
+  void SetYzbInfo(int mark, int defId) { rec_.YzbMark = mark, rec_.YzbDefID = defId; }
+  const std::vector<int>& GetRoomGridIDs() const { return rec_.GridIDs; }
+  void SetRoomGridIDs(const std::vector<int>& ids) { rec_.GridIDs = ids; }
+  int GetHollowDefID() const { return rec_.HollowDefID; }
+  // Hollow, three precast and deck definition: indexes and model IDs.
+  void GetDefinitionIndices(unsigned out[5]) const;
+  void SetDefinitionIndices(const unsigned in[5]);
+  void GetDefinitionIDs(int out[5]) const;
+  bool HasArcGrid() const;
+  // False when the slab is not live or a grid line of its ring no longer is.
+  bool AreOutlineGridsValid() const;
+  bool HasOutlineGrid(int gridIndex) const;
 
   // --- values in effect ---
   // Hollow-slab depth, else the own thickness, else the storey's default (parameter 1).
@@ -88,6 +132,14 @@ class CZAVSlab : public CZAVEntity {
   // Plan outline through the nodes of its grid loop; false when the loop does not close.
   bool GetOutlinePoints(std::vector<m4vPoint2d>& out) const;
 
+  // 1 rectangle, 2 L shape, 3 right angles only, 4 other (from the plan outline).
+  int GetOutlineShape() const;
+  // PolygonPtIn of the plan outline: 0 outside, 1 inside, 2 on it.
+  int ContainsPoint(double x, double y) const;
+  // The ring's nodes (each grid line's node towards the previous one) and those that remain
+  // corners after simplification within tol; both empty when a grid line or node is missing.
+  void GetRoomCorners(std::vector<CZAVNode*>& all, std::vector<CZAVNode*>& corners, double tol) const;
+
   void GetInsidePoint(double& x, double& y) const { x = rec_.Xc; y = rec_.Yc; }
   void SetInsidePoint(double x, double y) { rec_.Xc = x; rec_.Yc = y; }
   int GetShape() const { return rec_.Shape; }
@@ -115,6 +167,10 @@ class CZAVSlab : public CZAVEntity {
   void AddHoleID(int index);
   // Removes every occurrence.
   void RemoveHoleID(int index);
+  // The holes (22) and embedded parts (96) of the list that exist, in list order.
+  void GetHolesAndEmbeddedParts(std::vector<CZAVEntity*>& out) const;
+  // Each removes itself; the list is emptied.
+  void RemoveAllHoles(std::vector<CZAVEntity*>* removed = nullptr);
   const std::vector<unsigned>& GetHoleList() const { return rec_.HoleList; }
   // Appends a grid line to the ring (once) and lets it list the slab.
   void AddOutlineGrid(int gridIndex, CModelProject* project = nullptr);
@@ -130,6 +186,7 @@ class CZAVSlab : public CZAVEntity {
 
  private:
   SlabData rec_;
+  bool GetOutlineArrays(std::vector<double>& x, std::vector<double>& y) const;
   static void SerializePrecastParams(m4vSerializeFilter& f, SlabData& r, bool layout);
   void ReadVersioned(m4vSerializeFilter& f);
   bool ReadTail(m4vSerializeFilter& f, SlabData& r, int& swap, int& beginFlag);

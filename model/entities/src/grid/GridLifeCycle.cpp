@@ -285,3 +285,11 @@ int CZAVGrid::CheckBeforeChange(int fix) {
   }
   return result;
 }
+
+int CZAVGrid::HasSlopingWall() const {
+  for (unsigned idx : rec_.ConnectedEnt) {
+    const CZAVEntity* m = GetEntityByIndexInOwnerDb(this, static_cast<int>(idx));
+    if (m && m->GetKind() == 1 && IsSlopingWall(m)) return 1;
+  }
+  return 0;
+}

@@ -182,3 +182,10 @@ int CZAVGrid::GetMaxMemberHalfWidth(int side) const {
   }
   return side == 0 ? 2 * best : best;
 }
+
+void MakeArcFromCentre(const lqGeo::lqPoint2D& centre, const lqGeo::lqPoint2D& start, const lqGeo::lqPoint2D& end,
+                       lqGeo::lqArc& out) {
+  out = lqGeo::lqArc(centre, std::hypot(start.x - centre.x, start.y - centre.y),
+                     std::atan2(start.y - centre.y, start.x - centre.x),
+                     std::atan2(end.y - centre.y, end.x - centre.x));
+}

@@ -72,35 +72,7 @@ void CZAVSlab::SetFromDataModel(const zavND::CZavData_Base* data) {
   const auto* src = zavND::CZavData_Slab::Cast(data);
   if (!src) return;
   zavdef::CopyPropertiesFromData(this, src);
-  const zavND::clsAppSlab& o = src->GetDataRef();
-  rec_.Thick = o.Thick;
-  rec_.CC = o.CC;
-  rec_.LoadTransWay = o.LoadTransWay;
-  rec_.LoadTransPara1 = o.LoadTransPara1;
-  rec_.LoadTransPara2 = o.LoadTransPara2;
-  rec_.Live = o.Live;
-  rec_.Dead = o.Dead;
-  rec_.Shape = o.Shape;
-  rec_.YzbMark = o.YzbMark;
-  rec_.YzbDefID = o.YzbDefID;
-  rec_.Xc = o.Xc;
-  rec_.Yc = o.Yc;
-  rec_.EdgeLoadTrans = o.EdgeLoadTrans;
-  rec_.BoxXLeftMargin = o.BoxXLeftMargin;
-  rec_.BoxXRemainder = o.BoxXRemainder;
-  rec_.BoxYBottomMargin = o.BoxYBottomMargin;
-  rec_.BoxYRemainder = o.BoxYRemainder;
-  rec_.BoxXStart = o.BoxXStart;
-  rec_.BoxYStart = o.BoxYStart;
-  rec_.BoxEdgeX = o.BoxEdgeX;
-  rec_.BoxEdgeY = o.BoxEdgeY;
-  rec_.BoxOrigin = o.BoxOrigin;
-  rec_.BoxXAxis = o.BoxXAxis;
-  rec_.BoxYAxis = o.BoxYAxis;
-  rec_.BoxXRightMargin = o.BoxXRightMargin;
-  rec_.BoxYTopMargin = o.BoxYTopMargin;
-  rec_.BoxOption = o.BoxOption;
-  rec_.BoxList = o.BoxList;
+  CopySlabValues(rec_, src->GetDataRef());
 }
 
 void CZAVSlab::RefreshID(CModelProject* project) {

@@ -64,3 +64,17 @@ CString CZAVSlab::GetInfoText(const m4vDbBlockTable* table) const {
   s.Format(L"楼板 厚度:%d 错层值:%d", GetThickness(table), rec_.CC);
   return s;
 }
+
+void CZAVSlab::GetHolesAndEmbeddedParts(std::vector<CZAVEntity*>& out) const {
+  for (unsigned h : rec_.HoleList)
+    if (CZAVEntity* e = GetEntityByIndexInOwnerDb(this, static_cast<int>(h)); e && (e->GetKind() == 22 || e->GetKind() == 96))
+      out.push_back(e);
+}
+
+void CZAVSlab::RemoveAllHoles(std::vector<CZAVEntity*>* removed) {
+  std::vector<CZAVEntity*> holes;
+  GetHolesAndEmbeddedParts(holes);
+  zavdef::WriteBracket bracket(this);
+  for (CZAVEntity* e : holes) e->Remove(removed, 0, -1);
+  rec_.HoleList.clear();
+}

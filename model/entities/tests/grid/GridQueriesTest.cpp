@@ -4,6 +4,7 @@
 
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
+#include <lqGeo.h>
 #include <base/EntityProperties.h>
 #include <defservices/ZAVGrid3D.h>
 
@@ -119,6 +120,18 @@ TEST_F(GridQueries, SpatialLengthOfTallGridsDoesNotOverflow) {
   CZAVNode* b = Node(0, 0, 60000);  // 60 m apart in height only
   g.SetNodes(GetBlockIdIndex(a), GetBlockIdIndex(b));
   EXPECT_EQ(g.GetFloorText(), CString(L"长度: 60000"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridArcs, ArcFromCentreTakesTheRadiusOfTheStart) {
+  lqGeo::lqArc arc;
+  MakeArcFromCentre(lqGeo::lqPoint2D(0, 0), lqGeo::lqPoint2D(1000, 0), lqGeo::lqPoint2D(0, 2000), arc);
+  EXPECT_EQ(arc.m_radius, 1000);
+  EXPECT_EQ(arc.m_start, 0);
+  EXPECT_NEAR(arc.m_end, 3.14159265358979 / 2, 1e-12);
 }
 
 }  // namespace

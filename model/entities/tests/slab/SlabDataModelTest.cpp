@@ -194,3 +194,82 @@ TEST_F(SlabDataModel, RemovalTakesLoadsAndLeavesTheRing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlabShapes, RectangleLAndRightAngles) {
+  EXPECT_EQ(IsRectangle({0, 6000, 6000, 0}, {0, 0, 4000, 4000}), 1);
+  // A straight run along one side is simplified away.
+  EXPECT_EQ(IsRectangle({0, 3000, 6000, 6000, 0}, {0, 0, 0, 4000, 4000}), 1);
+  // Diagonals 1 % apart: a trapezoid-like quadrilateral is no rectangle.
+  EXPECT_EQ(IsRectangle({0, 6000, 6060, 0}, {0, 0, 4000, 4000}), 0);
+  const std::vector<double> lx{0, 6000, 6000, 3000, 3000, 0}, ly{0, 0, 3000, 3000, 6000, 6000};
+  EXPECT_EQ(IsLShape(lx, ly), 1);
+  const std::vector<double> tx{0, 9000, 9000, 6000, 6000, 3000, 3000, 0},
+      ty{0, 0, 3000, 3000, 6000, 6000, 3000, 3000};
+  EXPECT_EQ(IsLShape(tx, ty), 0);
+  EXPECT_EQ(IsRectilinearPolygon(tx, ty), 1);
+  EXPECT_EQ(IsRectilinearPolygon({0, 6000, 3000}, {0, 0, 4000}), 0);
+}
+
+TEST_F(SlabDataModel, RoomShapeCornersAndPointInside) {
+  CZAVSlab* s = Room();
+  EXPECT_EQ(s->GetOutlineShape(), 1);
+  EXPECT_EQ(s->ContainsPoint(3000, 2000), 1);
+  EXPECT_EQ(s->ContainsPoint(7000, 2000), 0);
+  std::vector<CZAVNode*> all, corners;
+  s->GetRoomCorners(all, corners, 5);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(corners.size(), 4u);
+  double x, y;
+  all[0]->GetXY(x, y);
+  EXPECT_EQ(x, 0);  // the first grid line's node towards the last one
+  EXPECT_EQ(y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, RingChecksAndCopiedValues) {
+  CZAVSlab* s = Room();
+  EXPECT_FALSE(s->HasArcGrid());
+  EXPECT_TRUE(s->AreOutlineGridsValid());
+  EXPECT_TRUE(s->HasOutlineGrid(s->GetRecord().GridIndices[2]));
+  project->GetByIndex<CZAVGrid>(s->GetRecord().GridIndices[1])->Destroy();
+  EXPECT_FALSE(s->AreOutlineGridsValid());
+
+  zavND::clsAppSlab from, to;
+  from.Thick = 180, from.Xc = 5, from.BoxList = {1, 2};
+  from.GridIndices = {9};
+  from.Position = 2;
+  CopySlabValues(to, from);
+  EXPECT_EQ(to.Thick, 180);
+  EXPECT_EQ(to.Xc, 5);
+  EXPECT_EQ(to.BoxList, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(to.GridIndices.empty());
+  EXPECT_EQ(to.Position, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlabDataModel, HolesOfTheRoomAreRemovedWithTheirList) {
+  CZAVSlab* s = Room();
+  auto* hole = Register(new zavtest::KindEntity(22));
+  auto* part = Register(new zavtest::KindEntity(96));
+  auto* other = Register(new zavtest::KindEntity(87));
+  for (CZAVEntity* e : {static_cast<CZAVEntity*>(hole), static_cast<CZAVEntity*>(part), static_cast<CZAVEntity*>(other)})
+    s->AddHoleID(GetBlockIdIndex(e));
+  std::vector<CZAVEntity*> found;
+  s->GetHolesAndEmbeddedParts(found);
+  EXPECT_EQ(found, (std::vector<CZAVEntity*>{hole, part}));
+  s->RemoveAllHoles();
+  EXPECT_TRUE(hole->isErased());
+  EXPECT_TRUE(part->isErased());
+  EXPECT_FALSE(other->isErased());
+  EXPECT_TRUE(s->GetHoleList().empty());
+}
+
+}  // namespace
