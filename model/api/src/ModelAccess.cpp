@@ -187,10 +187,6 @@ CZAVEntity* GetBzcMemberByNo(int kind, int n) {
   return b ? EntityAtGroupPosition(b->GetGroup(kind), n) : nullptr;
 }
 
-CZAVEntity* GetProjectItemByNo(int kind, int n) {
-  return g_pModelProject ? EntityAtGroupPosition(g_pModelProject->GetGroupByKind(kind), n) : nullptr;
-}
-
 CZAVEntity* GetLiveByIndex(int cadIndex) {
   if (cadIndex < 0 || !g_pModelProject) return nullptr;
   CZAVEntity* e = g_pModelProject->GetByIndex<CZAVEntity>(cadIndex);

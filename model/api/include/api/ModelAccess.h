@@ -55,7 +55,8 @@ CZAVZrcInfo* GetHighestZrcOfBzc(int bzcId);
 // --- look-ups by position ---
 // The entity at the 1-based position n of the kind group of the current standard storey.
 CZAVEntity* GetBzcMemberByNo(int kind, int n);
-// The same on the project-level group of the kind.
+// The same on the project-level group of the kind (live entities only; defined with the
+// model-input exports in model/project).
 CZAVEntity* GetProjectItemByNo(int kind, int n);
 // The entity with this CAD index in the current project (null when none or erased).
 CZAVEntity* GetLiveByIndex(int cadIndex);
