@@ -49,11 +49,32 @@ std::vector<int> ParamListOfId(int id) {
   return DefinitionParamList(e && IsLiveBlock(e) ? CZAVColumnDef::Cast(e) : nullptr);
 }
 
-// The list by shape code, the model id last; empty when the shape has no list here.
-std::vector<int> SectionList(const Col& c) {
+// The steel numbers of a library section (9 or 80 values), empty when it has none.
+std::vector<int> SteelNumbersOfId(int id) {
+  const CZAVEntity* e = GetModelBlockById(id);
+  int count = 0, kind = 0;
+  std::vector<int> values(80);
+  if (!e || !GetDefSteelParams(e, count, values.data(), kind)) return {};
+  values.resize(static_cast<std::size_t>(count));
+  return values;
+}
+
+// The list by shape code, the model id last; empty when the shape has no list here. The older
+// form (zavGetDefPara1) has no rows for 30, 31, 32, 201, 202, 203 and 206 (only the id), and
+// gives library sections by their steel numbers.
+std::vector<int> SectionList(const Col& c, bool older = false) {
   const int k = c.Kind;
   std::vector<int> out;
   auto list = [&c] { return ParamListOfId(c.ID); };
+  const bool noOlderRow = k == 30 || k == 31 || k == 32 || k == 201 || k == 202 || k == 203 || k == 206;
+  if (older && noOlderRow) return {c.ID};
+  if (older && (k == 26 || (k >= 301 && k <= 304))) {
+    out = {k};
+    const std::vector<int> numbers = SteelNumbersOfId(c.ID);
+    out.insert(out.end(), numbers.begin(), numbers.end());
+    out.insert(out.end(), {5, c.ID});
+    return out;
+  }
   switch (k) {
     case 1: case 4: case 8: case 12: case 203: out = {k, c.B, c.H, c.M}; break;
     case 2: case 5: case 6: case 7: case 9: case 13: case 14: case 15: case 24: case 25:
@@ -93,18 +114,30 @@ std::vector<int> SectionList(const Col& c) {
   return out;
 }
 
+int WriteDefPara(int kind, int n, int* count, int* values, int capacity, bool older) {
+  std::lock_guard<std::recursive_mutex> guard(zavread::BufferLock());
+  if (count) *count = 0;
+  Col c{};
+  if (older && kind == 14) return 0;  // the older form has no source for secondary beams
+  if (!SectionRecord(kind, n, c)) return 0;
+  const std::vector<int> list = SectionList(c, older);
+  if (count) *count = static_cast<int>(list.size());
+  if (values) std::copy_n(list.begin(), std::min(capacity, static_cast<int>(list.size())), values);
+  return static_cast<int>(list.size());
+}
+
 }  // namespace
 
 // count: the number of integers of the list; values (when given) receive at most capacity.
 ZAV_EXPORT int zavGetDefParaSized(int kind, int n, int* count, int* values, int capacity) {
-  std::lock_guard<std::recursive_mutex> guard(zavread::BufferLock());
-  if (count) *count = 0;
-  Col c{};
-  if (!SectionRecord(kind, n, c)) return 0;
-  const std::vector<int> list = SectionList(c);
-  if (count) *count = static_cast<int>(list.size());
-  if (values) std::copy_n(list.begin(), std::min(capacity, static_cast<int>(list.size())), values);
-  return static_cast<int>(list.size());
+  return WriteDefPara(kind, n, count, values, capacity, false);
+}
+
+// The older form; the caller gives room for the count (at most 80 steel numbers and 3 more).
+ZAV_EXPORT void zavGetDefPara1(int kind, int n, int* count, int* values) {
+  int full = 0;
+  WriteDefPara(kind, n, &full, nullptr, 0, true);
+  WriteDefPara(kind, n, count, values, full, true);
 }
 
 // The caller allocated the count that zavGetDefParaLen gave.

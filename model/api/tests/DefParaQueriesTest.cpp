@@ -81,6 +81,12 @@ TEST_F(DefPara, WallKindsWithoutValues) {
   CZAVWallDef* ribbed = FindOrAddWallDef(31, 250, 6, 6, id, 1);
   zavRedlyr(0);
   EXPECT_EQ(List(1, ribbed->GetNo()), (std::vector<int>{31, ribbed->GetID()}));
+  int count = -1, values[2] = {};
+  zavGetDefPara1(1, ribbed->GetNo(), &count, values);
+  EXPECT_EQ(count, 1);  // the older form has no row for it: the id alone
+  EXPECT_EQ(values[0], ribbed->GetID());
+  zavGetDefPara1(14, 1, &count, values);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(DefPara, SteelSectionList) {
@@ -107,6 +113,14 @@ TEST_F(DefPara, SteelSectionList) {
   int defId = 0;
   zavGetGjDefId(11, steel->GetNo(), &defId);
   EXPECT_EQ(defId, steel->GetID());
+  // The older form gives the nine steel numbers in place of the library block.
+  int older = 0;
+  std::vector<int> numbers(12, -1);
+  zavGetDefPara1(11, steel->GetNo(), &older, numbers.data());
+  ASSERT_EQ(older, 12);
+  EXPECT_EQ(numbers[0], 26);
+  EXPECT_EQ(numbers[10], 5);
+  EXPECT_EQ(numbers[11], steel->GetID());
   wchar_t name[8] = L"x";
   EXPECT_EQ(zavIsNewSteelSec(steel->GetID(), name), 0);  // an angle is not a T section
   EXPECT_EQ(std::wstring(name), L"x");

@@ -188,6 +188,9 @@ void zavGetDefParaLen(int kind, int n, int* count);
 void zavGetDefPara(int kind, int n, int* count, int* values);
 /* At most capacity values written; answers (and writes to count) the whole list's length. */
 int zavGetDefParaSized(int kind, int n, int* count, int* values, int capacity);
+/* The older form: library sections by their steel numbers; no list for shapes 30, 31, 32, 201,
+ * 202, 203, 206 (the id alone) and none for secondary beams (14). */
+void zavGetDefPara1(int kind, int n, int* count, int* values);
 void zavGetGjDefId(int kind, int n, int* id);
 /* Steel numbers: 9 values (shape 26) or 80 (301 to 304); a null array asks for the count. */
 void zavGetDefSteelPara(int kind, int n, int* count, int* values);
