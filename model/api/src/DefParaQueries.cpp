@@ -62,7 +62,7 @@ std::vector<int> SteelNumbersOfId(int id) {
 // The list by shape code, the model id last; empty when the shape has no list here. The older
 // form (zavGetDefPara1) has no rows for 30, 31, 32, 201, 202, 203 and 206 (only the id), and
 // gives library sections by their steel numbers.
-std::vector<int> SectionList(const Col& c, bool older = false) {
+std::vector<int> SectionList(const Col& c, bool older = false, bool dropLastPoint = false) {
   const int k = c.Kind;
   std::vector<int> out;
   auto list = [&c] { return ParamListOfId(c.ID); };
@@ -100,10 +100,17 @@ std::vector<int> SectionList(const Col& c, bool older = false) {
       if (k == 201 || k == 202 || k == 305) out.push_back(c.M);
       break;
     }
-    case 99:
-      // Polygon outlines of definitions belong to the section tables, not built yet.
-      NotAvailable(L"polygon sections (99)");
-      return {};
+    case 99: {
+      // The outline pairs of the parameter list, held in growing storage (any number of
+      // points); for a cantilever-slab definition the last point is left out.
+      const std::vector<int> params = list();
+      std::size_t points = params.size() / 2;
+      if (c.Kind == 99 && dropLastPoint && points > 0) --points;
+      out = {k};
+      out.insert(out.end(), params.begin(), params.begin() + static_cast<std::ptrdiff_t>(2 * points));
+      out.push_back(c.M);
+      break;
+    }
     case 405:
       NotAvailable(L"custom sections (405)");
       return {};
@@ -120,7 +127,7 @@ int WriteDefPara(int kind, int n, int* count, int* values, int capacity, bool ol
   Col c{};
   if (older && kind == 14) return 0;  // the older form has no source for secondary beams
   if (!SectionRecord(kind, n, c)) return 0;
-  const std::vector<int> list = SectionList(c, older);
+  const std::vector<int> list = SectionList(c, older, kind == 62);
   if (count) *count = static_cast<int>(list.size());
   if (values) std::copy_n(list.begin(), std::min(capacity, static_cast<int>(list.size())), values);
   return static_cast<int>(list.size());
@@ -147,7 +154,43 @@ ZAV_EXPORT void zavGetDefPara(int kind, int n, int* count, int* values) {
   zavGetDefParaSized(kind, n, count, values, full);
 }
 
-ZAV_EXPORT void zavGetDefParaLen(int kind, int n, int* count) { zavGetDefParaSized(kind, n, count, nullptr, 0); }
+// A position outside the definitions leaves the count as the caller set it.
+ZAV_EXPORT void zavGetDefParaLen(int kind, int n, int* count) {
+  Col c{};
+  std::lock_guard<std::recursive_mutex> guard(zavread::BufferLock());
+  if (count && SectionRecord(kind, n, c)) zavGetDefParaSized(kind, n, count, nullptr, 0);
+}
+
+// The parameter list of the definition with the id; answers its shape code (0 for an unknown
+// id). Custom sections (405) need a value the section library computes: not available.
+ZAV_EXPORT int zavGetDefParaExById(int id, int* count, int* values) {
+  if (count) *count = 0;
+  CZAVEntity* e = GetModelBlockById(id);
+  const CZAVColumnDef* d = e && IsLiveBlock(e) ? CZAVColumnDef::Cast(e) : nullptr;
+  if (!d) return 0;
+  if (d->GetSectionKind() == 405) {
+    NotAvailable(L"custom sections (405)");
+    return 0;
+  }
+  const std::vector<int> list = DefinitionParamList(d);
+  if (count) *count = static_cast<int>(list.size());
+  if (values) std::copy(list.begin(), list.end(), values);
+  return d->GetSectionKind();
+}
+
+ZAV_EXPORT int zavGetDefParaById(int id, int* count, int* values) { return zavGetDefParaExById(id, count, values); }
+
+// Vertices taken pairwise from the parameter list (x at even, y at odd positions).
+ZAV_EXPORT void zavGetDefPolyById(int id, int* count, int* xs, int* ys) {
+  if (!count) return;
+  const std::vector<int> list = ParamListOfId(id);
+  *count = static_cast<int>(list.size() / 2);
+  if (!xs || !ys) return;
+  for (int i = 0; i < *count; ++i) {
+    xs[i] = list[2 * static_cast<std::size_t>(i)];
+    ys[i] = list[2 * static_cast<std::size_t>(i) + 1];
+  }
+}
 
 ZAV_EXPORT void zavGetGjDefId(int kind, int n, int* id) {
   if (!id) return;

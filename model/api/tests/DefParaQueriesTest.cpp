@@ -61,12 +61,12 @@ TEST_F(DefPara, RectangleColumnAndOutOfRange) {
   const int n = colDef->GetNo();
   EXPECT_EQ(List(11, n), (std::vector<int>{1, 500, 500, 6, colDef->GetID()}));
   int count = -1;
-  zavGetDefParaLen(11, 0, &count);
-  EXPECT_EQ(count, 0);
-  zavGetDefParaLen(11, 99, &count);
-  EXPECT_EQ(count, 0);
-  zavGetDefParaLen(77, 1, &count);
-  EXPECT_EQ(count, 0);
+  int none[1];
+  for (const auto& [kind, n] : {std::pair{11, 0}, {11, 99}, {77, 1}}) {
+    count = -1;
+    zavGetDefPara(kind, n, &count, none);
+    EXPECT_EQ(count, 0);
+  }
   // Openings and walls from their own buffers.
   EXPECT_EQ(List(21, windowDef->GetNo()), (std::vector<int>{1, 1500, 1500, 0, windowDef->GetID()}));
   EXPECT_EQ(List(1, wallDef->GetNo()), (std::vector<int>{1, 200, 0, 6, wallDef->GetID()}));
@@ -87,6 +87,34 @@ TEST_F(DefPara, WallKindsWithoutValues) {
   EXPECT_EQ(values[0], ribbed->GetID());
   zavGetDefPara1(14, 1, &count, values);
   EXPECT_EQ(count, 0);
+}
+
+// A polygon of more than 1024 points comes whole (no fixed scratch arrays).
+TEST_F(DefPara, PolygonSectionOfAnyLength) {
+  std::vector<int> outline;
+  for (int i = 0; i < 1500; ++i) outline.insert(outline.end(), {i, 2 * i});
+  int id = 0;
+  CZAVColumnDef* poly = FindOrAddColumnDef(99, 0, 0, 0, 0, 0, 0, 0, 6, 0, id, 1, L"");
+  {
+    EntityWriteScope w(poly);
+    poly->SetParamList(static_cast<int>(outline.size()), outline.data());
+  }
+  zavRedlyr(0);
+  const std::vector<int> list = List(11, poly->GetNo());
+  ASSERT_EQ(list.size(), 3003u);
+  EXPECT_EQ(list[0], 99);
+  EXPECT_EQ(list[2999], 1499);
+  EXPECT_EQ(list[3000], 2998);
+  EXPECT_EQ(list[3001], 6);
+  EXPECT_EQ(list[3002], poly->GetID());
+  int count = 0;
+  zavGetDefPolyById(poly->GetID(), &count, nullptr, nullptr);
+  EXPECT_EQ(count, 1500);
+  EXPECT_EQ(zavGetDefParaById(poly->GetID(), &count, nullptr), 99);
+  EXPECT_EQ(count, 3000);
+  count = 42;
+  zavGetDefParaLen(11, 999, &count);
+  EXPECT_EQ(count, 42);  // outside the definitions: left as it was
 }
 
 TEST_F(DefPara, SteelSectionList) {

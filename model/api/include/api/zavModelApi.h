@@ -192,6 +192,11 @@ int zavGetDefParaSized(int kind, int n, int* count, int* values, int capacity);
  * 202, 203, 206 (the id alone) and none for secondary beams (14). */
 void zavGetDefPara1(int kind, int n, int* count, int* values);
 void zavGetGjDefId(int kind, int n, int* id);
+/* The parameter list of a member definition (count first with a null array); its shape code. */
+int zavGetDefParaExById(int id, int* count, int* values);
+int zavGetDefParaById(int id, int* count, int* values);
+/* Polygon vertices of a definition: count first, then both arrays of count values. */
+void zavGetDefPolyById(int id, int* count, int* xs, int* ys);
 /* Steel numbers: 9 values (shape 26) or 80 (301 to 304); a null array asks for the count. */
 void zavGetDefSteelPara(int kind, int n, int* count, int* values);
 void zavGetDefSteelPara1(int id, int* count, int* values);
