@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "GlobalOtherInfo.h"
+#include "ProjectFiles.h"
+#include "project/ProjectCommands.h"
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"

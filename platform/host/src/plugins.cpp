@@ -1,5 +1,6 @@
 // The plug-in manager: loading, the handshake, messages and plug-in events.
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +31,15 @@ bool FileExists(const std::string& path) {
 template <class F>
 F Sym(const Plugin& p, const char* name) {
   if (p.fromRegistry) return reinterpret_cast<F>(GetProcAddress(static_cast<HMODULE>(p.handle), name));
-  return reinterpret_cast<F>(::dlsym(p.handle, name));
+  // dlsym also searches the library's dependencies: a plug-in that links another plug-in (the
+  // design library links the model library) must not answer with that library's exports.
+  void* sym = ::dlsym(p.handle, name);
+  link_map* map = nullptr;
+  Dl_info info{};
+  if (sym && ::dlinfo(p.handle, RTLD_DI_LINKMAP, &map) == 0 && map && ::dladdr(sym, &info) &&
+      info.dli_fbase != reinterpret_cast<void*>(map->l_addr))
+    return nullptr;
+  return reinterpret_cast<F>(sym);
 }
 
 // Runs the handshake of a freshly opened plug-in and keeps it.

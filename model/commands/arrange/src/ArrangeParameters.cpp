@@ -1,5 +1,7 @@
 #include "arrange/ArrangeParameters.h"
 
+#include "arrange/Prototype.h"
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -42,8 +44,8 @@ int Int(const std::map<std::wstring, double>& v, const wchar_t* k, int fallback)
 }  // namespace
 
 bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& error) {
-  if (!proto) {
-    error = L"no prototype";
+  if (!proto || WordsOf(proto->GetKind()).empty()) {
+    error = L"no parameters for this kind";
     return false;
   }
   const int kind = proto->GetKind();
@@ -66,42 +68,32 @@ bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& err
       return false;
     }
   }
+  // The section: a definition found or added, handed over as the definition manager does.
   int id = 0;
-  if (auto* c = CZAVColumn::Cast(proto)) {
-    if (v.count(L"b") && v.count(L"h"))
-      if (CZAVColumnDef* d = FindOrAddColumnDef(kRectangle, Int(v, L"b", 0), Int(v, L"h", 0), 0, 0, 0, 0, 0, kConcrete,
-                                                0, id, 1, CString()))
-        c->SetDefinition(GetBlockIdIndex(d), d->GetID());
-    c->SetEX(Int(v, L"ex", c->GetEX()));
-    c->SetEY(Int(v, L"ey", c->GetEY()));
-    c->SetEZ(Int(v, L"ez", c->GetEZ()));
-    c->SetAG(v.count(L"ag") ? v[L"ag"] : c->GetAG());
-  } else if (auto* b = CZAVBeam::Cast(proto)) {
-    if (v.count(L"b") && v.count(L"h"))
-      if (CZAVBeamDef* d = FindOrAddBeamDef(kRectangle, Int(v, L"b", 0), Int(v, L"h", 0), 0, 0, 0, 0, 0, kConcrete, 0,
-                                            id, 1, CString()))
-        b->SetDefinition(GetBlockIdIndex(d), d->GetID());
-    b->SetPlacementValues(Int(v, L"ea", b->GetOffset()), Int(v, L"ez1", b->GetElevation1()),
-                          Int(v, L"ez2", b->GetElevation2()), v.count(L"ag") ? v[L"ag"] : b->GetRotation());
-  } else if (auto* w = CZAVWall::Cast(proto)) {
-    if (v.count(L"t"))
-      if (CZAVWallDef* d = FindOrAddWallDef(kRectangle, Int(v, L"t", 0), 0, kConcrete, id, 1))
-        w->SetDefinition(GetBlockIdIndex(d), d->GetID());
-    w->SetEA(Int(v, L"ea", w->GetEA()));
-    w->SetEZ(Int(v, L"ez", w->GetEZ()));
-    w->SetEZ1(Int(v, L"ez1", w->GetEZ1()));
-    w->SetEZ2(Int(v, L"ez2", w->GetEZ2()));
-  } else if (auto* o = CZAVWindow::Cast(proto)) {
-    if (v.count(L"w") && v.count(L"h"))
-      if (CZAVWindowDef* d = FindOrAddWindowDef(kRectangle, Int(v, L"w", 0), Int(v, L"h", 0), id, 1))
-        o->SetDefinition(GetBlockIdIndex(d), d->GetID());
-    o->SetEC(Int(v, L"ec", o->GetEC()));
-    o->SetEZ(Int(v, L"ez", o->GetEZ()));
-    o->SetDR(Int(v, L"dr", o->GetDR()));
-  } else {
-    error = L"no parameters for this kind";
-    return false;
+  const CZAVEntity* def = nullptr;
+  if ((kind == 11 || kind == 12 || kind == 21) && v.count(L"b") + v.count(L"w") && v.count(L"h")) {
+    const int b = Int(v, kind == 21 ? L"w" : L"b", 0), h = Int(v, L"h", 0);
+    if (kind == 11) def = FindOrAddColumnDef(kRectangle, b, h, 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
+    else if (kind == 12) def = FindOrAddBeamDef(kRectangle, b, h, 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
+    else def = FindOrAddWindowDef(kRectangle, b, h, id, 1);
+  } else if (kind == 1 && v.count(L"t")) {
+    def = FindOrAddWallDef(kRectangle, Int(v, L"t", 0), 0, kConcrete, id, 1);
   }
+  if (def) {
+    const int index = GetBlockIdIndex(def);
+    SetPrototypeParam(22, def->GetID(), 0.0, &index);
+  }
+  // The placement values by the dialog's parameter numbers.
+  static const std::map<int, std::map<std::wstring, int>> numbers = {
+      {11, {{L"ex", 7}, {L"ey", 8}, {L"ez", 9}, {L"ag", 10}}},
+      {12, {{L"ag", 10}, {L"ea", 16}, {L"ez1", 18}, {L"ez2", 19}}},
+      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}}},
+      {21, {{L"ez", 9}, {L"ec", 20}}},
+  };
+  for (const auto& [name, number] : numbers.at(kind))
+    if (auto it = v.find(name); it != v.end()) SetPrototypeParam(number, Int(v, name.c_str(), 0), it->second, nullptr);
+  // The opening's side value is not one of the dialog's numbers: set directly.
+  if (auto* o = CZAVWindow::Cast(proto); o && v.count(L"dr")) o->SetDR(Int(v, L"dr", 0));
   return true;
 }
 

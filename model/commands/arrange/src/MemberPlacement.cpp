@@ -42,6 +42,13 @@ int SidedOffset(const CZAVGrid* g, int offset, const m4vPoint3d* pick) {
   return std::abs(offset) * side;
 }
 
+// The model ID of the prototype's definition, read from the definition block by its index
+// (column and beam prototypes keep only the index).
+int DefIdOf(const CZAVEntity* proto) {
+  const CZAVEntity* d = g_pModelProject ? g_pModelProject->GetByIndex<CZAVEntity>(proto->GetDefinitionIndex()) : nullptr;
+  return d ? d->GetID() : proto->GetDefinitionID();
+}
+
 // The integer property "ZAV_PV_SEG" = 1 with the inherit flag: the member follows its
 // prototype's segment in the photovoltaic module.
 void MarkInherited(CZAVEntity* e) {
@@ -96,7 +103,7 @@ int PlaceColumnAtNode(CZAVNode* node, const m4vPoint3d* pick, CZAVGrid* axisGrid
   if (auto* c = at.empty() ? nullptr : CZAVColumn::Cast(at.front()); c && IsLiveBlock(c)) {
     {
       EntityWriteScope w(c);
-      c->SetDefinition(proto->GetDefinitionIndex(), proto->GetDefinitionID());
+      c->SetDefinition(proto->GetDefinitionIndex(), DefIdOf(proto));
       c->SetEX(ex);
       c->SetEY(ey);
       c->SetEZ(ez);
@@ -131,7 +138,7 @@ int PlaceBeamOnGrid(CZAVGrid* grid, const m4vPoint3d* pick) {
     if (!match) continue;
     EntityWriteScope w(b);
     b->SetPlacementValues(O, S, E, proto->GetRotation());
-    b->SetDefinition(proto->GetDefinitionIndex(), proto->GetDefinitionID());
+    b->SetDefinition(proto->GetDefinitionIndex(), DefIdOf(proto));
     ++updated;
   }
   if (updated) return 1;
@@ -176,7 +183,7 @@ int PlaceWallOnGrid(CZAVGrid* grid, const m4vPoint3d* pick) {
     {
       EntityWriteScope scope(w);
       w->SetPlacement(p);
-      w->SetDefinition(proto->GetDefinitionIndex(), proto->GetDefinitionID());
+      w->SetDefinition(proto->GetDefinitionIndex(), DefIdOf(proto));
     }
     // A sloping wall takes no openings.
     if (proto->IsSloping())

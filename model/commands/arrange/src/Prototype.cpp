@@ -35,6 +35,53 @@ void DestroyPrototypeEntity() {
   g_prototypeEntity = nullptr;
 }
 
+int GetPrototypeKind() { return g_prototypeEntity ? g_prototypeEntity->GetKind() : 0; }
+
+void SetPrototypeParam(int param, int value, double real, const int* index) {
+  CZAVEntity* p = g_prototypeEntity;
+  if (!p) return;
+  if (param == 22) {
+    const int idx = index ? *index : -1;
+    p->SetDefinitionIndex(idx);
+    if (p->GetKind() == 1 || p->GetKind() == 21) p->SetDefinition(idx, value);
+  }
+  if (auto* w = CZAVWall::Cast(p)) {
+    switch (param) {
+      case 16: w->SetEA(value); break;
+      case 17: w->SetEZ(value); break;
+      case 18: w->SetEZ1(value); break;
+      case 19: w->SetEZ2(value); break;
+      case 33: w->SetEX1(value); break;
+      case 36: w->SetEX2(value); break;
+      case 61: w->SetEA1(value); break;
+      case 110: w->SetEZ3(w->GetEZ()); break;
+      default: break;
+    }
+  } else if (auto* c = CZAVColumn::Cast(p)) {
+    switch (param) {
+      case 7: c->SetEX(value); break;
+      case 8: c->SetEY(value); break;
+      case 9: c->SetEZ(value); break;
+      case 10: c->SetAG(real); break;
+      default: break;
+    }
+  } else if (auto* b = CZAVBeam::Cast(p)) {
+    switch (param) {
+      case 10: b->SetRotation(static_cast<double>(value)); break;
+      case 16: b->SetOffset(value); break;
+      case 18: b->SetElevation1(value); break;
+      case 19: b->SetElevation2(value); break;
+      default: break;
+    }
+  } else if (auto* o = CZAVWindow::Cast(p)) {
+    switch (param) {
+      case 9: o->SetEZ(value); break;
+      case 20: o->SetEC(value); break;
+      default: break;
+    }
+  }
+}
+
 void ResetPlacementState() {
   DestroyPrototypeEntity();
   g_axisAngleRef = 0;
@@ -53,7 +100,8 @@ CZAVGrid* GridOfPick(CZAVEntity* e) {
 
 int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick, CZAVGrid* axisGrid) {
   CZAVEntity* p = g_prototypeEntity;
-  if (!p || !IsLiveBlock(target)) return 0;
+  // The column's reference grid line is still to be picked.
+  if (!p || !IsLiveBlock(target) || g_axisAngleRef == 1) return 0;
   if (p->GetDefinitionIndex() == -1) return 0;  // no definition chosen
   switch (p->GetKind()) {
     case 11: {

@@ -222,3 +222,49 @@ TEST_F(Placement, LoadFitsByLengthAndKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Placement, ParameterNumbersSetTheirFields) {
+  struct Case {
+    int kind, param, value;
+    double real;
+    int (*read)(const CZAVEntity*);
+    int expect;
+  } cases[] = {
+      {1, 16, 150, 0, [](const CZAVEntity* e) { return CZAVWall::Cast(e)->GetEA(); }, 150},
+      {1, 16, 150000, 0, [](const CZAVEntity* e) { return CZAVWall::Cast(e)->GetEA(); }, 0},
+      {1, 61, -80, 0, [](const CZAVEntity* e) { return CZAVWall::Cast(e)->GetEA1(); }, -80},
+      {11, 8, 120, 0, [](const CZAVEntity* e) { return CZAVColumn::Cast(e)->GetEY(); }, 120},
+      {11, 10, 0, 30.5, [](const CZAVEntity* e) { return int(CZAVColumn::Cast(e)->GetAG() * 10); }, 305},
+      {12, 16, -150000, 0, [](const CZAVEntity* e) { return CZAVBeam::Cast(e)->GetOffset(); }, 0},
+      {12, 19, -300, 0, [](const CZAVEntity* e) { return CZAVBeam::Cast(e)->GetElevation2(); }, -300},
+      {12, 10, 45, 99.0, [](const CZAVEntity* e) { return int(CZAVBeam::Cast(e)->GetRotation()); }, 45},
+      {21, 20, 600, 0, [](const CZAVEntity* e) { return CZAVWindow::Cast(e)->GetEC(); }, 600},
+      {21, 77, 600, 0, [](const CZAVEntity* e) { return CZAVWindow::Cast(e)->GetEC(); }, 0},  // unlisted
+  };
+  for (const Case& c : cases) {
+    CreatePrototypeEntity(c.kind, 0);
+    SetPrototypeParam(c.param, c.value, c.real, nullptr);
+    EXPECT_EQ(c.read(g_prototypeEntity), c.expect) << c.kind << " " << c.param;
+  }
+  const int index = 4321;
+  CreatePrototypeEntity(1, 0);
+  SetPrototypeParam(22, 77, 0, &index);
+  EXPECT_EQ(g_prototypeEntity->GetDefinitionIndex(), 4321);
+  EXPECT_EQ(g_prototypeEntity->GetDefinitionID(), 77);
+  EXPECT_EQ(GetPrototypeKind(), 1);
+  DestroyPrototypeEntity();
+  SetPrototypeParam(16, 1, 0, nullptr);  // no prototype: nothing
+  EXPECT_EQ(GetPrototypeKind(), 0);
+}
+
+TEST_F(Placement, NothingWhileTheReferenceGridIsStillToBePicked) {
+  Prototype(11, L"b=400 h=400");
+  g_axisAngleRef = 1;
+  EXPECT_EQ(PlacePrototypeAt(a, nullptr), 0);
+  g_axisAngleRef = 0;
+  EXPECT_EQ(PlacePrototypeAt(a, nullptr), 1);
+}
+
+}  // namespace

@@ -59,12 +59,6 @@ CZAVBzcInfo* NeighbourBzc(const CZAVZrcInfo* from, int step) {
   return b && !b->IsSpace() ? b : nullptr;
 }
 
-void RelocateInsertsOf(CZAVZrcInfo* z, int level, double ratio, int height) {
-  const bool opened = !CZAVEntity::IsBlockOpenForWrite(z) && z->OpenforWrite();
-  z->RelocateInserts(level, ratio, height);
-  if (opened) z->Close();
-}
-
 }  // namespace
 
 bool CompareZrcByLevel(const CZAVZrcInfo* a, const CZAVZrcInfo* b) { return LevelOf(a) < LevelOf(b); }

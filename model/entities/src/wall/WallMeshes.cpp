@@ -119,7 +119,6 @@ void CZAVWall::BuildMeshes(int type, int computeOnly) {
   const double zt2 = zb2 + (H - ez3_) + n2->GetEon() + ez2_;
   double cs = 0, sn = 1;
   line.Direction(cs, sn);
-  const double L = line.Length();
   const double nx = -sn, ny = cs;
   const double off0 = ea1_ - T2, off1 = ea1_ + T1;
 

@@ -25,6 +25,7 @@
 #include "defservices/DefinitionReuse.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
+#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
 #include "wall/ZAVWall.h"

@@ -19,6 +19,14 @@ extern int g_axisAngleRef;
 // leaves no prototype (and says so on the transcript). Replaces a previous prototype.
 CZAVEntity* CreatePrototypeEntity(int kind, int show);
 void DestroyPrototypeEntity();
+// The kind the prototype reports; 0 without one.
+int GetPrototypeKind();
+// Writes one placement value into the prototype by parameter number (the numbers the parameter
+// dialog and the definition manager send): 22 the definition (index in *index, the integer
+// value as its ID); then by kind, e.g. wall 16 EA, 17 EZ, 18 EZ1, 19 EZ2, 33 EX1, 36 EX2, 61 EA1,
+// 110 EZ3 := EZ; column 7 EX, 8 EY, 9 EZ, 10 AG (real); beam 10 rotation (the integer value), 16
+// offset, 18 and 19 end elevations; opening 9 EZ, 20 EC. Other numbers do nothing.
+void SetPrototypeParam(int param, int value, double real, const int* index);
 // No prototype and no reference grid line left behind (the host session's end).
 void ResetPlacementState();
 

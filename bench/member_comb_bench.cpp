@@ -1,0 +1,127 @@
+// Forming the design load combinations of members (first pass, per-case factor maps, duplicate
+// removal) for 10,000 columns and 10,000 beams of a project with about 80 load cases, categories
+// 2 to 5, on 1 and 15 OpenMP threads. Reports the time per member and the records per member
+// before duplicate removal is not visible from outside: `records` is the count after it.
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <zav_spara/zavspara.h>
+#include <zavfea.h>
+
+#include "ghComBase.h"
+#include "ghDesignRun.h"
+#include "ghMethod.h"
+
+namespace {
+
+// A result set that answers only its load cases.
+class BenchResults : public FeaResultsInterface {
+ public:
+  struct Case {
+    int number;
+    std::string keyword, name;
+  };
+  std::vector<Case> cases;
+  int ReadResults(int) override { return static_cast<int>(cases.size()); }
+  void Close() override {}
+  FeaResultReaderInterface* GetReader(int, int) override { return nullptr; }
+  const char* GetLogFile() override { return nullptr; }
+  void SetLanguage(const char*) override {}
+  void SetDataFile(const char*) override {}
+  int Export(int, const char*, int) override { return 0; }
+  int OpenFiles(const char*, const char*) override { return 0; }
+  void SetAnalysisFiles(const char*, const char*) override {}
+  int RunAnalysis(const char*) override { return -1; }
+  void SetProgressCallback(FeaProgressCallback) override {}
+  void SetStartTick(unsigned) override {}
+  void SetModalMassOption(int) override {}
+  void SetWholeModel(int) override {}
+  void SetResultState(int) override {}
+  int RunDataFile(int, int, int) override { return 0; }
+  int GetCaseCount() override { return static_cast<int>(cases.size()); }
+  bool GetCase(int i, int& number, const char*& keyword, const char*& name) override {
+    if (i < 0 || i >= GetCaseCount()) return false;
+    number = cases[i].number;
+    keyword = cases[i].keyword.c_str();
+    name = cases[i].name.c_str();
+    return true;
+  }
+};
+
+class AllCasesMember : public ghComBase {
+ public:
+  explicit AllCasesMember(int kind) : kind_(kind) {}
+  int HasLDCase(int) const override { return 1; }
+  int GetComKindCode() const override { return kind_; }
+
+ private:
+  int kind_;
+};
+
+// The project: dead and live with arrangements, imperfections, wind with crosswind and torsion,
+// five extra seismic directions with eccentric cases, the 36 crane cases, three user cases.
+void PrepareProject() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  zavplat::SParaResetToDefaults();
+  zavSetSPara(315, 5);
+  zavplat::SParaSet(316, zavSParaEntry::FloatArray({15, 30, 45, 60, 75}));
+  zavSetSPara(604, 60402);
+  BenchResults r;
+  int n = 0;
+  auto add = [&](const std::string& k, const std::string& name) { r.cases.push_back({++n, k, name}); };
+  for (const char* c : {"DEAD", "HNDX1", "HNDX2", "HNDY1", "HNDY2", "用户恒"}) add("DEAD", c);
+  for (const char* c : {"LIVE", "LIVE-", "LIVE+", "HNLX1", "HNLX2", "HNLY1", "HNLY2", "用户活"}) add("LIVE", c);
+  for (const char* c : {"WIND1", "WIND2", "WIND3", "WIND4", "WIND1L", "WIND2L", "WIND3L", "WIND4L", "WIND1T",
+                        "WIND2T", "WIND3T", "WIND4T"})
+    add("WINDS", c);
+  add("WIND1", "用户风");
+  add("SX", "SX");
+  add("SY", "SY");
+  for (const char* c : {"SXP5", "SXN5", "SYP5", "SYN5", "SXMS1", "SXMS2", "SXMS3", "SXMS4", "SXMS5", "SYMS1", "SYMS2",
+                        "SYMS3", "SYMS4", "SYMS5"})
+    add("E", c);
+  for (int k = 1; k <= 4; ++k) add("C", "CRNB" + std::to_string(k)), add("C", "CRNBS" + std::to_string(k));
+  for (int k = 1; k <= 14; ++k) add("C", "CRNC" + std::to_string(k)), add("C", "CRNCS" + std::to_string(k));
+  ghProData& pro = DesignRun().m_ProData;
+  pro.m_LDCase.Reload(&r);
+  pro.m_SPre.LoadFromSPara();
+  pro.m_SPre.LoadLDCombPara(pro.m_LDCase);
+  ghLoadCombCoe coe;
+  ghMethod::GetLDCombCoeInf(&coe);
+  pro.m_LDComb.FormLDComb(1, &coe);
+}
+
+void BM_MemberLoadCombinations(benchmark::State& state) {
+  PrepareProject();
+  const int members = static_cast<int>(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
+  long long records = 0;
+  for (auto _ : state) {
+    records = 0;
+#pragma omp parallel for num_threads(threads) reduction(+ : records) schedule(dynamic, 16)
+    for (int m = 0; m < 2 * members; ++m) {
+      const AllCasesMember com(m < members ? 3 : 1);
+      ghLDCombArray out;
+      for (int t = 2; t <= 5; ++t) {
+        com.FormLDCombData(com.GetComKindCode(), t, 1, &out);
+        records += static_cast<long long>(out.size());
+        ghLoadCombination::ClearLDCombArray(&out);
+      }
+    }
+  }
+  state.counters["per_member"] =
+      benchmark::Counter(static_cast<double>(2 * members), benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+  state.counters["records_per_member"] = static_cast<double>(records) / (2.0 * members);
+  state.counters["load_cases"] = DesignRun().m_ProData.m_LDCase.GetCount();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MemberLoadCombinations)->Args({200, 1})->Args({10000, 1})->Args({10000, 15})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,0 +1,75 @@
+// Run-time binding of the outside libraries loaded by name: the finite-element results library
+// zavfea64, the 3-D display library VtkBridge and the result converter KRT2ZAV of the general
+// finite-element module. Only file names reach the loader (never a path from project data).
+#pragma once
+#include <map>
+
+#include <windows.h>
+#include <afxstr.h>
+#include <zavfea.h>
+
+struct FeaLibraryBinding {
+  HMODULE m_hModule = nullptr;
+  GetZAVFeaInterfaceExFn m_pGet = nullptr;
+  ReleaseZAVFeaInterfaceFn m_pRelease = nullptr;
+  FeaResultsInterface* m_pResults = nullptr;
+
+  // "zavfea64.dll", or "zavfea64-%d.dll" for a version above 0.
+  static CString FileName(int version);
+  // Loads the library and asks it for an interface for the name.
+  void Bind(const char* name, int version);
+  // Close, release, free.
+  void Release();
+};
+
+class VtkBridgeBinding {
+ public:
+  void Bind(char* buffer);
+  void Release();
+  void* GetInterface() const { return m_pInterface; }
+
+ private:
+  HMODULE m_hModule = nullptr;
+  void* (*m_pGet)(char*) = nullptr;
+  void (*m_pRelease)(void*) = nullptr;
+  void* m_pInterface = nullptr;
+};
+
+class KRT2ZAVInterface {
+ public:
+  virtual ~KRT2ZAVInterface() = default;
+  virtual bool IsModelReady() = 0;
+  virtual bool ConvertResults() = 0;
+  virtual void SetLoadCases(const std::map<int, CString>& cases) = 0;
+  virtual void GetLoadCaseMap(std::map<int, int>& cases) = 0;
+  virtual FeaResultReaderInterface* CreateReader() = 0;
+  virtual bool LoadResults() = 0;
+};
+
+// The converter's interface, or null. A failure is remembered for the life of the process.
+KRT2ZAVInterface* LoadKRT2ZAVInterface();
+// Forgets the remembered state (tests only).
+void ResetKRT2ZAVBindingForTests();
+int KRT2ZAVErrorCode();
+
+// A result table that sends some requests to a reader of the general module's results: in the
+// underground mode of the host, the cases that reader holds (map value 1), and the geometry
+// requests whatever the case.
+class KRTFeaResultReaderInterface : public FeaResultReaderInterface {
+ public:
+  ~KRTFeaResultReaderInterface() override;
+  void Set(FeaResultReaderInterface* base, FeaResultReaderInterface* krt, const std::map<int, int>& cases);
+  int GetEigenInfo(int& modeCount, double* periods, int capacity) override;
+  bool GetNodeDisp(int node, int loadCase, double* disp6) override;
+  bool GetLineMemberForce(int member, int loadCase, int sections, double* forces) override;
+  bool GetStoreyForceCQC(int loadCase, int storey, int tower, double* values6) override;
+  double GetMaxSeismicAngle() override;
+  int GetMemberSectionCount(int member, int loadCase) override;
+
+  FeaResultReaderInterface* m_pBase = nullptr;
+  FeaResultReaderInterface* m_pKRT = nullptr;
+  std::map<int, int> m_mapCases;
+
+ private:
+  FeaResultReaderInterface* ByCase(int loadCase) const;
+};

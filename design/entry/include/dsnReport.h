@@ -1,0 +1,11 @@
+// One line about a step of the design library that the user should see: the transcript (category
+// "log", as the model library reports) and the design-run log at the given level. Used for steps
+// that are not available and for failures that the original passed over silently.
+#pragma once
+#include <afxstr.h>
+
+#include "dsnLog.h"
+
+void dsnReport(int level, const CString& text);
+// "<what>: not available" at WARN.
+void dsnNotAvailable(const wchar_t* what);

@@ -1,0 +1,12 @@
+# Analysis of the frame: the whole-model job reads the six static cases of fea.dat, forms the
+# project's combinations and writes combine.dat; no solver is available here, so the job ends
+# with its error question (answered No), the analysis state 2999 and the dispatcher's question.
+msg 7 "@PROJECT@/frame2.zav" kind=zav
+expect transcript "log" "project opened: @PROJECT@/frame2"
+stub zavspre_analysis set-state 3000
+run zavspre_analysis
+answer msgbox no
+answer msgbox no
+run dsnCalculating_Cal
+expect msgbox "整体模型计算时出错，是否打开日志文件？"
+expect msgbox "计算模型已更新，尚未重新计算或计算有误，是否继续？(2999)"

@@ -1,0 +1,369 @@
+// The pre-processing data of the open project, read from "spre.json" in the project folder.
+#include "zavSPre.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <json/json.h>
+
+#include <testkit/transcript.h>
+#include <testkit/utf8.h>
+#include <win32/files.h>
+
+namespace {
+
+struct StoreyTower {
+  double height = 0, bottom = 0;
+  double addMass = 0, deadMass = 0, liveMassFull = 0, liveMass = 0, windX = 0, windY = 0;
+  std::vector<int> signs, nodes;
+  std::vector<int> aboveStoreys, aboveTowers, belowStoreys, belowTowers;
+};
+struct Member {
+  int storey = 0, tower = 0, noInStorey = 0, modelNo = 0, first = 0, second = 0;
+  std::vector<int> attributes;
+};
+struct Node {
+  std::array<double, 3> xyz{};
+  int modelNo = 0;
+  double mass1 = 0, mass2 = 0;
+};
+
+class Data : public FP {
+ public:
+  std::map<int, std::vector<int>> storeyTowers;               // storey -> towers
+  std::map<std::pair<int, int>, StoreyTower> st;              // (storey, tower)
+  std::map<int, int> systems;                                 // tower -> structure system
+  std::map<int, Node> nodes;
+  std::map<int, std::pair<std::vector<int>, std::vector<int>>> segments;  // tower -> first, last
+  std::map<int, int> elemParts, planarParts;
+  std::map<int, Member> beams, columns;
+  std::vector<int> subNumbers;
+  std::map<int, std::wstring> subFolders;
+  std::map<std::pair<int, int>, std::wstring> kindFolders;
+  std::wstring fewWall, underground;
+  int singleFrames = 0;
+  int storeyCount = 0;
+
+  int GetStoreyCount() override { return storeyCount; }
+  int GetTowerStructSystem(int tower) override {
+    const auto it = systems.find(tower);
+    return it == systems.end() ? 0 : it->second;
+  }
+  int GetStoreyTowers(int storey, int*& towers) override {
+    const auto it = storeyTowers.find(storey);
+    if (it == storeyTowers.end()) return Out(towers, {});
+    return Out(towers, it->second);
+  }
+  void GetStoreysAbove(int storey, int tower, int& n, int*& storeys, int*& towers) override {
+    const StoreyTower* s = Find(storey, tower);
+    n = s ? static_cast<int>(s->aboveStoreys.size()) : 0;
+    Out(storeys, s ? s->aboveStoreys : std::vector<int>{});
+    Out2(towers, s ? s->aboveTowers : std::vector<int>{});
+  }
+  void GetStoreysBelow(int storey, int tower, int& n, int*& storeys, int*& towers) override {
+    const StoreyTower* s = Find(storey, tower);
+    n = s ? static_cast<int>(s->belowStoreys.size()) : 0;
+    Out(storeys, s ? s->belowStoreys : std::vector<int>{});
+    Out2(towers, s ? s->belowTowers : std::vector<int>{});
+  }
+  int GetNodeCount() override { return static_cast<int>(nodes.size()); }
+  int GetNodeCoord(int node, double& x, double& y, double& z) override {
+    const auto it = nodes.find(node);
+    if (it == nodes.end()) return 0;
+    x = it->second.xyz[0], y = it->second.xyz[1], z = it->second.xyz[2];
+    return 1;
+  }
+  int GetNodeModelNo(int node) override {
+    const auto it = nodes.find(node);
+    return it == nodes.end() ? 0 : it->second.modelNo;
+  }
+  int GetNodeMass(int node, double& m1, double& m2) override {
+    const auto it = nodes.find(node);
+    if (it == nodes.end()) return 0;
+    m1 = it->second.mass1, m2 = it->second.mass2;
+    return 1;
+  }
+  int GetTowerAdjustSegments(int tower, int& n, int*& first, int*& last) override {
+    const auto it = segments.find(tower);
+    n = Out(first, it == segments.end() ? std::vector<int>{} : it->second.first);
+    Out2(last, it == segments.end() ? std::vector<int>{} : it->second.second);
+    return n;
+  }
+  int GetStoreySign(int storey, int tower, int which) override {
+    const StoreyTower* s = Find(storey, tower);
+    return s && std::find(s->signs.begin(), s->signs.end(), which) != s->signs.end() ? 1 : 0;
+  }
+  int GetStoreyNodes(int storey, int tower, int*& out) override {
+    const StoreyTower* s = Find(storey, tower);
+    return Out(out, s ? s->nodes : std::vector<int>{});
+  }
+  double GetStoreyAddMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::addMass); }
+  double GetStoreyDeadMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::deadMass); }
+  double GetStoreyLiveMassFull(int storey, int tower) override {
+    return Get(storey, tower, &StoreyTower::liveMassFull);
+  }
+  double GetStoreyLiveMass(int storey, int tower) override { return Get(storey, tower, &StoreyTower::liveMass); }
+  double GetStoreyWindLoad(int storey, int tower, int direction) override {
+    return Get(storey, tower, direction == 0 ? &StoreyTower::windX : &StoreyTower::windY);
+  }
+  int IsColumnAttr(int column, int attribute) override {
+    const auto& a = M(columns, column).attributes;
+    return std::find(a.begin(), a.end(), attribute) != a.end() ? 1 : 0;
+  }
+  int GetElemPartNo(int element) override {
+    const auto it = elemParts.find(element);
+    return it == elemParts.end() ? 0 : it->second;
+  }
+  int GetPlanarPartNo(int planar) override {
+    const auto it = planarParts.find(planar);
+    return it == planarParts.end() ? 0 : it->second;
+  }
+  double GetStoreyHeight(int storey, int tower) override {
+    const StoreyTower* s = Find(storey, tower);
+    return s ? s->height : 0.0;
+  }
+  double GetStoreyBottomElev(int storey, int tower) override {
+    const StoreyTower* s = Find(storey, tower);
+    return s ? s->bottom : 0.0;
+  }
+  int GetSubModelNumbers(int*& numbers) override { return Out(numbers, subNumbers); }
+  const wchar_t* GetSubModelFolder(int number) override {
+    const auto it = subFolders.find(number);
+    return it == subFolders.end() ? nullptr : it->second.c_str();
+  }
+  const wchar_t* GetSubModelFolderByKind(int level, int kind) override {
+    const auto it = kindFolders.find({level, kind});
+    return it == kindFolders.end() ? nullptr : it->second.c_str();
+  }
+  const wchar_t* GetFewWallFolder() override { return fewWall.empty() ? nullptr : fewWall.c_str(); }
+  const wchar_t* GetUndergroundFolder() override { return underground.empty() ? nullptr : underground.c_str(); }
+  int GetStoreyBeams(int storey, int*& out) override { return OfStorey(beams, storey, out); }
+  int GetBeamStorey(int beam) override { return M(beams, beam).storey; }
+  int GetBeamTower(int beam) override { return M(beams, beam).tower; }
+  int GetBeamNoInStorey(int beam) override { return M(beams, beam).noInStorey; }
+  int GetBeamModelNo(int beam) override { return M(beams, beam).modelNo; }
+  void GetBeamNodes(int beam, int& first, int& second) override {
+    first = M(beams, beam).first;
+    second = M(beams, beam).second;
+  }
+  int GetStoreyColumns(int storey, int*& out) override { return OfStorey(columns, storey, out); }
+  int GetColumnStorey(int column) override { return M(columns, column).storey; }
+  int GetColumnTower(int column) override { return M(columns, column).tower; }
+  int GetColumnModelNo(int column) override { return M(columns, column).modelNo; }
+  void GetColumnNodes(int column, int& upper, int& lower) override {
+    upper = M(columns, column).first;
+    lower = M(columns, column).second;
+  }
+
+ private:
+  // Arrays handed out stay valid until the next call.
+  std::vector<int> out_, out2_;
+  int Out(int*& p, const std::vector<int>& v) {
+    out_ = v;
+    p = out_.empty() ? nullptr : out_.data();
+    return static_cast<int>(out_.size());
+  }
+  void Out2(int*& p, const std::vector<int>& v) {
+    out2_ = v;
+    p = out2_.empty() ? nullptr : out2_.data();
+  }
+  double Get(int storey, int tower, double StoreyTower::*field) const {
+    const StoreyTower* s = Find(storey, tower);
+    return s ? s->*field : 0.0;
+  }
+  const StoreyTower* Find(int storey, int tower) const {
+    const auto it = st.find({storey, tower});
+    return it == st.end() ? nullptr : &it->second;
+  }
+  static const Member& M(const std::map<int, Member>& map, int n) {
+    static const Member none;
+    const auto it = map.find(n);
+    return it == map.end() ? none : it->second;
+  }
+  int OfStorey(const std::map<int, Member>& map, int storey, int*& p) {
+    std::vector<int> v;
+    for (const auto& [n, m] : map)
+      if (m.storey == storey) v.push_back(n);
+    return Out(p, v);
+  }
+};
+
+std::vector<int> Ints(const Json::Value& v) {
+  std::vector<int> out;
+  for (const auto& x : v) out.push_back(x.asInt());
+  return out;
+}
+
+Member ReadMember(const Json::Value& m) {
+  Member r;
+  r.storey = m["storey"].asInt();
+  r.tower = m["tower"].asInt();
+  r.noInStorey = m.get("noInStorey", 0).asInt();
+  r.modelNo = m.get("modelNo", 0).asInt();
+  const std::vector<int> ends = Ints(m["nodes"]);
+  r.first = ends.size() > 0 ? ends[0] : 0;
+  r.second = ends.size() > 1 ? ends[1] : 0;
+  r.attributes = Ints(m["attributes"]);
+  return r;
+}
+
+std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  Json::Value root;
+  std::string errors;
+  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    zavplat::Transcript::Instance().Record(
+        L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + errors.substr(0, errors.find('\n'))));
+    return nullptr;
+  }
+  auto d = std::make_unique<Data>();
+  try {
+    for (const auto& s : root["storeys"]) {
+      const int storey = s["number"].asInt();
+      d->storeyCount = std::max(d->storeyCount, storey);
+      for (const auto& t : s["towers"]) {
+        const int tower = t["tower"].asInt();
+        d->storeyTowers[storey].push_back(tower);
+        StoreyTower& x = d->st[{storey, tower}];
+        x.height = t.get("height", 0.0).asDouble();
+        x.bottom = t.get("bottom", 0.0).asDouble();
+        for (const auto& a : t["above"]) x.aboveStoreys.push_back(a[0].asInt()), x.aboveTowers.push_back(a[1].asInt());
+        for (const auto& b : t["below"]) x.belowStoreys.push_back(b[0].asInt()), x.belowTowers.push_back(b[1].asInt());
+        x.signs = Ints(t["signs"]);
+        x.nodes = Ints(t["nodes"]);
+        const Json::Value& m = t["masses"];
+        x.addMass = m.get("add", 0.0).asDouble();
+        x.deadMass = m.get("dead", 0.0).asDouble();
+        x.liveMassFull = m.get("liveFull", 0.0).asDouble();
+        x.liveMass = m.get("live", 0.0).asDouble();
+        x.windX = t["wind"].get(0u, 0.0).asDouble();
+        x.windY = t["wind"].get(1u, 0.0).asDouble();
+      }
+    }
+    for (const auto& t : root["towers"]) {
+      d->systems[t["tower"].asInt()] = t["system"].asInt();
+      for (const auto& seg : t["segments"])
+        d->segments[t["tower"].asInt()].first.push_back(seg[0].asInt()),
+            d->segments[t["tower"].asInt()].second.push_back(seg[1].asInt());
+    }
+    for (const auto& n : root["nodes"]) {
+      Node& node = d->nodes[n["number"].asInt()];
+      node.xyz = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};
+      node.modelNo = n.get("modelNo", 0).asInt();
+      node.mass1 = n["mass"].get(0u, 0.0).asDouble();
+      node.mass2 = n["mass"].get(1u, 0.0).asDouble();
+    }
+    for (const auto& e : root["elementParts"]) d->elemParts[e[0].asInt()] = e[1].asInt();
+    for (const auto& e : root["planarParts"]) d->planarParts[e[0].asInt()] = e[1].asInt();
+    for (const auto& b : root["beams"]) d->beams[b["number"].asInt()] = ReadMember(b);
+    for (const auto& c : root["columns"]) d->columns[c["number"].asInt()] = ReadMember(c);
+    for (const auto& s : root["subModels"]) {
+      d->subNumbers.push_back(s["number"].asInt());
+      d->subFolders[s["number"].asInt()] = zavplat::WideFromUtf8(s["folder"].asString());
+    }
+    for (const auto& k : root["kindFolders"])
+      d->kindFolders[{k["level"].asInt(), k["kind"].asInt()}] = zavplat::WideFromUtf8(k["folder"].asString());
+    d->fewWall = zavplat::WideFromUtf8(root.get("fewWallFolder", "").asString());
+    d->underground = zavplat::WideFromUtf8(root.get("undergroundFolder", "").asString());
+    d->singleFrames = root.get("singleFrames", 0).asInt();
+  } catch (const std::exception& e) {
+    zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + e.what()));
+    return nullptr;
+  }
+  return d;
+}
+
+struct Cache {
+  std::wstring folder;                     // set by tests; empty: the folder source's answer
+  std::function<std::wstring()> source;    // the project folder
+  std::string path;
+  std::filesystem::file_time_type stamp{};
+  std::unique_ptr<Data> data;
+};
+Cache& C() {
+  static Cache c;
+  return c;
+}
+
+std::string SPrePath() {
+  std::wstring folder = C().folder;
+  if (folder.empty() && C().source) folder = C().source();
+  if (folder.empty()) return {};
+  std::string host = zavplat::ToHostPath(folder);
+  if (host.back() != '/') host += '/';
+  return host + "spre.json";
+}
+
+}  // namespace
+
+FP* GetFP() {
+  Cache& c = C();
+  const std::string path = SPrePath();
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    c.data.reset();
+    c.path.clear();
+    return nullptr;
+  }
+  const auto stamp = std::filesystem::last_write_time(path, ec);
+  if (c.data && c.path == path && c.stamp == stamp) return c.data.get();
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  c.data = Parse(path, text.str());
+  c.path = path;
+  c.stamp = stamp;
+  return c.data.get();
+}
+
+int StructureTowerInfo::Init() { return GetFP() ? 1 : 0; }
+
+int StructureTowerInfo::CalcSingleFrames() {
+  FP* fp = GetFP();
+  return fp ? static_cast<Data*>(fp)->singleFrames : 0;
+}
+
+STow* StructureTowerInfo::GetSTow(int storey, int tower) {
+  static STow record;
+  FP* fp = GetFP();
+  if (!fp) return nullptr;
+  int* towers = nullptr;
+  const int n = fp->GetStoreyTowers(storey, towers);
+  for (int i = 0; i < n; ++i)
+    if (towers[i] == tower) {
+      record = {storey, tower};
+      return &record;
+    }
+  return nullptr;
+}
+
+int StructureTowerInfo::GetSTowPara(int storey, int tower) { return GetSTow(storey, tower) ? 1 : 0; }
+
+int StructureTowerInfo::GetJDTower(int node) {
+  FP* fp = GetFP();
+  if (!fp) return 0;
+  auto* d = static_cast<Data*>(fp);
+  for (const auto& [n, c] : d->columns)
+    if (c.first == node || c.second == node) return c.tower;
+  for (const auto& [n, b] : d->beams)
+    if (b.first == node || b.second == node) return b.tower;
+  return 0;
+}
+
+namespace zavplat {
+void SPreSetFolderSource(std::function<std::wstring()> source) {
+  C().source = std::move(source);
+  C().data.reset();
+}
+void SPreSetFolder(const std::wstring& folder) {
+  C().folder = folder;
+  C().data.reset();
+}
+}  // namespace zavplat
