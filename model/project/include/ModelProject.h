@@ -86,6 +86,16 @@ class CModelProject {
   }
 
   // --- database access ---
+  // The live blocks of class T in the project group of a kind, in group order.
+  template <class T>
+  std::vector<T*> GetLiveOfKind(int kind) const {
+    std::vector<T*> out;
+    if (m4vDbGroup* g = GetGroupByKind(kind))
+      for (const m4vUniqueID& uid : g->zIds())
+        if (T* b = GetById<T>(uid); b && !b->isErased()) out.push_back(b);
+    return out;
+  }
+
   m4vUniqueID AppendBlock(m4vDbBlock* block);
   void AddBlock(m4vUniqueID& out, m4vDbBlock* block) { out = AppendBlock(block); }
   // A reference showing the block through the matrix, added to the entity table on the layer.
@@ -123,6 +133,22 @@ class CModelProject {
   // 0-based position of a natural storey (by CAD index) in the natural-storey group; -2 when
   // it is not there.
   int GetZrcPosition(int cadIndex) const;
+  // --- display of natural storeys (ZrcDisplay.cpp) ---
+  // mode 0: exactly the listed natural storeys (CAD indices); 1: shows them without first
+  // checking the flags; 2 with an empty list: hides every flagged storey, empties the list.
+  void ShowZrcs(const std::vector<int>& zrcIndices, int mode);
+  // The fast path: shows only the listed storeys, kind by kind by the display switches.
+  void ShowOnlyZrcs(const std::vector<int>& zrcIndices);
+  // Shows again the storeys of g_ShownZrcIds (mode 0).
+  void RefreshShownZrcs();
+  void GetShownZrcIndices(std::vector<int>& out) const;
+  // Natural storeys of assembled storeys whose reference to the storey's first node has the
+  // visibility state (1 shown, 0 hidden).
+  void CollectZrcsByRefState(int state, std::vector<int>& out) const;
+  // Whether the displayed range is a single storey (or nothing displayed yet).
+  static int IsSingleZrcShown();
+  static void SetDisplayedZrcRange(int first, int last);
+
   // Hands the spatial storey's grid lines (and axes, when they can be written) to the data
   // project's spatial storey record with cleared state; the number of grid lines.
   int SpaceAxesToDataModel();
@@ -159,6 +185,8 @@ class CModelProject {
 void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block);
 
 extern CModelProject* g_pModelProject;
+// Model ids of the natural storeys shown by the last display operation, in request order.
+extern std::vector<int> g_ShownZrcIds;
 extern CGlobalOtherInfo* g_pGlobalOtherInfo;
 
 // The spatial storey, made with the loads and floor parameters of the current standard storey;

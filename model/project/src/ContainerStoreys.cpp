@@ -15,32 +15,12 @@
 #include "core/ModelInput.h"
 #include "plugin/ProjectServices.h"
 
-namespace {
-
-std::vector<CZAVZrcInfo*> LiveZrcs(const CModelProject& p) {
-  std::vector<CZAVZrcInfo*> out;
-  if (m4vDbGroup* g = p.GetGroupByKind(-5))
-    for (const m4vUniqueID& uid : g->zIds())
-      if (CZAVZrcInfo* z = p.GetById<CZAVZrcInfo>(uid); IsLiveBlock(z)) out.push_back(z);
-  return out;
-}
-
-int LiveCount(const CModelProject& p, int kind) {
-  int n = 0;
-  if (m4vDbGroup* g = p.GetGroupByKind(kind))
-    for (const m4vUniqueID& uid : g->zIds())
-      if (IsLiveBlock(p.GetById<CZAVEntity>(uid))) ++n;
-  return n;
-}
-
-}  // namespace
-
 CZAVBzcInfo* CModelProject::GetUpperBzc() {
   CModelProject* p = g_pModelProject;
-  if (!p || LiveCount(*p, -4) < 2 || LiveCount(*p, -5) < 2) return nullptr;
+  if (!p || static_cast<int>(p->GetLiveOfKind<CZAVEntity>(-4).size()) < 2 || static_cast<int>(p->GetLiveOfKind<CZAVEntity>(-5).size()) < 2) return nullptr;
   CZAVBzcInfo* current = GetCurrentBzc();
   CZAVZrcInfo* lowest = current ? current->GetLowestZrc() : nullptr;
-  const std::vector<CZAVZrcInfo*> zrcs = LiveZrcs(*p);
+  const std::vector<CZAVZrcInfo*> zrcs = p->GetLiveOfKind<CZAVZrcInfo>(-5);
   const auto it = std::find(zrcs.begin(), zrcs.end(), lowest);
   if (it == zrcs.end() || it + 1 == zrcs.end()) return nullptr;
   CZAVBzcInfo* upper = p->GetByIndex<CZAVBzcInfo>((*(it + 1))->GetFloorIndex());

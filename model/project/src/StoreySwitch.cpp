@@ -17,15 +17,6 @@ namespace {
 
 PickBzcDialogFn g_pickBzcDialog = nullptr;
 
-std::vector<CZAVZrcInfo*> GroupZrcs() {
-  std::vector<CZAVZrcInfo*> out;
-  m4vDbGroup* g = g_pModelProject ? g_pModelProject->GetGroupByKind(-5) : nullptr;
-  if (!g) return out;
-  for (const m4vUniqueID& uid : g->zIds())
-    if (CZAVZrcInfo* z = g_pModelProject->GetById<CZAVZrcInfo>(uid); z && !z->isErased()) out.push_back(z);
-  return out;
-}
-
 QCuiComboBoxEdit* FloorCombo() { return QCuiComboBoxEdit::LoadElement(L"ID_Floors"); }
 
 }  // namespace
@@ -34,7 +25,7 @@ CString GetZrcRangeText(const CZAVBzcInfo* bzc) {
   if (!bzc || !bzc->IsAssembled() || !g_pModelProject) return CString();
   std::vector<CZAVZrcInfo*> mine;
   bzc->GetZrcListByLevel(mine);
-  const std::vector<CZAVZrcInfo*> all = GroupZrcs();
+  const std::vector<CZAVZrcInfo*> all = g_pModelProject->GetLiveOfKind<CZAVZrcInfo>(-5);
   std::vector<int> positions;
   for (CZAVZrcInfo* z : mine) {
     const auto it = std::find(all.begin(), all.end(), z);

@@ -151,6 +151,7 @@ void RefreshFloorCombo(int n) {
 }
 
 void OnLayerComboChanged(void*, void*) {
+  CModelProject::SetDisplayedZrcRange(0, 0);
   if (GetCurrentModule() == 7) return;
   m4vInterfaceMgr::RunCmdFromName(L"vovPcGDoBeforeSwitch_Floor");
   if (S().fileName.IsEmpty() || !g_pModelProject) return;
@@ -178,6 +179,10 @@ void OnLayerComboChanged(void*, void*) {
   // The plan shows the current standard storey: its members become visible and pickable.
   storey->ShowLowestZrc();
   zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
+  // The storey's lowest natural storey is shown alone. The project file is not saved here: a
+  // storey switch is no save decision of the user.
+  CZAVZrcInfo* lowest = storey->GetLowestZrc();
+  g_pModelProject->ShowZrcs({lowest ? GetBlockIdIndex(lowest) : -1}, 0);
 }
 
 int OnModuleSwitch(const CString& label) {
