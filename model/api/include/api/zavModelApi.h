@@ -104,7 +104,10 @@ void zavGetBzcinfo(int* count, int* curNo, int* reserved, int zrcCounts[], int z
 int zavGetBzcinfoSized(int* count, int* curNo, int* reserved, int zrcCounts[], int zrcIds[], int heights[],
                        int ids[], wchar_t names[], int withSpatial, int capacity);
 void zavGetGJHHAll(int kind, int n, int* elev1, int* elev2);
+/* Only an existing absolute folder is taken; other text is refused and logged. */
 void zavSetPrjPath(const wchar_t* folder);
+/* The project folder, at most ZAV_MAX_PATH_TEXT characters and the zero (ProjectPathExport). */
+void zavGetPrjPath(wchar_t* buffer);
 int zavSetCurModle(int* value);
 void zavAutoFormAllLayerSlab(void);
 
