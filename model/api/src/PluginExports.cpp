@@ -1,5 +1,9 @@
 #include "api/PluginExports.h"
 
+#include <cstddef>
+
+#include "api/zavModelApi.h"
+
 #include <host/host.h>
 
 #include "GlobalOtherInfo.h"
@@ -8,6 +12,11 @@
 #include "plugin/PluginMessages.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/ZAVCadApp.h"
+
+// C callers describe the file of message 7 with the exported header's record.
+static_assert(sizeof(ZavPluginFileRecord) == sizeof(PluginFileRecord) &&
+                  offsetof(ZavPluginFileRecord, mode) == offsetof(PluginFileRecord, mode),
+              "the exported file record matches the message's");
 
 namespace {
 

@@ -12,8 +12,13 @@ CString GetProjectFileName();
 CString GetProjectFolder();
 // The path without the extension of its last component (D:\x\m.zdb -> D:\x\m).
 CString WithoutExtension(const CString& path);
+// The folder of a project path, ending in its separator (relative paths from the current
+// directory; Windows-style absolute and UNC paths keep their folder part).
+CString ProjectFolderOf(const CString& path);
 // An empty name clears the file name and the folder.
 void SetProjectFileName(const CString& basePath);
+// Replaces the folder alone (the exported zavSetPrjPath; it checks the folder first).
+void SetProjectFolder(const CString& folder);
 
 // --- module code: 7 outside the modelling modules, -1 without a project ---
 int GetCurrentModule();

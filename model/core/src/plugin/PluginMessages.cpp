@@ -1,5 +1,7 @@
 #include "plugin/PluginMessages.h"
 
+#include "api/ReadBuffers.h"
+
 #include <string>
 
 #include <cadfw.h>
@@ -107,6 +109,8 @@ intptr_t CloseMessage() {
   NotAvailable(L"resetting the photovoltaic module");
   zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project closed: ") + GetProjectFileName().GetString());
   CloseCurrentProject();
+  FreeReadBuffers();
+  ResetReadBzcNo();
   return 0;
 }
 

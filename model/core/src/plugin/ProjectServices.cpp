@@ -1,5 +1,8 @@
 #include "plugin/ProjectServices.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <string>
 
 #include <cadfw.h>
@@ -63,12 +66,30 @@ void NotAvailable(const wchar_t* what) {
 CString GetProjectFileName() { return S().fileName; }
 CString GetProjectFolder() { return S().folder; }
 
+// The folder of a project path, ending in its separator. Absolute paths (POSIX "/...", a drive
+// "D:\\...", anything with ":", UNC "\\\\srv\\s\\..." including the remote-desktop prefix) keep their
+// own folder part; a relative path is taken from the current directory, with "/" between.
+CString ProjectFolderOf(const CString& path) {
+  const std::wstring p = path.GetString();
+  if (p.empty()) return CString();
+  const auto sep = p.find_last_of(L"\\/");
+  std::wstring folder = sep == std::wstring::npos ? std::wstring() : p.substr(0, sep + 1);
+  const bool absolute = p[0] == L'/' || p.rfind(L"\\\\", 0) == 0 || p.find(L':') != std::wstring::npos;
+  if (absolute) return CString(folder.c_str());
+  std::error_code ec;
+  std::wstring cwd = std::filesystem::current_path(ec).wstring();
+  if (cwd.empty() || cwd.back() != L'/') cwd += L'/';
+  for (wchar_t& c : folder)
+    if (c == L'\\') c = L'/';
+  return CString((cwd + folder).c_str());
+}
+
 void SetProjectFileName(const CString& basePath) {
   S().fileName = basePath;
-  const std::wstring p = basePath.GetString();
-  const auto sep = p.find_last_of(L"\\/");
-  S().folder = sep == std::wstring::npos ? CString() : CString(p.substr(0, sep + 1).c_str());
+  S().folder = ProjectFolderOf(basePath);
 }
+
+void SetProjectFolder(const CString& folder) { S().folder = folder; }
 
 int GetCurrentModule() { return S().module == 17 ? 6 : S().module; }
 void SetCurrentModule(int code) { S().module = code; }

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <cadfw.h>
 
+#include "api/ReadBuffers.h"
 #include "display/DisplayConfig.h"
 #include "display/SectionKindNames.h"
 #include "plugin/Options.h"
@@ -18,11 +19,10 @@ CadAppSteps CadAppSteps::Defaults() {
   s.loadDisplayConfig = [] { LoadDisplayConfig(); };
   s.buildSectionKindNames = [] { BuildSectionKindNames(); };
   s.loadOptions = [] { LoadRButtonMenuOption(); };
-  s.allocReadBuffers = [](int) { zavsvc::NotAvailable(L"read buffers of the exported model interface"); };
+  s.allocReadBuffers = [](int clear) { AllocReadBuffers(clear); };
   s.setDbFileExtension = [](const CString& e) { m4vInterfaceMgr::SetDbFileExtendName(e); };
   s.setExtBlockTableFileExtension = [](const CString& e) { m4vInterfaceMgr::SetExtBlockTableFileExtendName(e); };
-  // Nothing was allocated, and no annotation registry exists yet: nothing to release.
-  s.freeReadBuffers = [] {};
+  s.freeReadBuffers = [] { FreeReadBuffers(); };
   s.clearAnnotations = [](int flag) { zavsvc::ClearAnnotations(flag); };
   return s;
 }

@@ -25,7 +25,6 @@
 #include "defservices/DefinitionReuse.h"
 #include "opening/ZAVWindow.h"
 #include "opening/ZAVWindowDef.h"
-#include "ProjectFiles.h"
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
 #include "wall/ZAVWall.h"

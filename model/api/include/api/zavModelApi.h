@@ -1,0 +1,213 @@
+/* The exported model data interface of libZAVCad.so: plain C functions through which the
+ * design library and other modules read the current model. Usable from C and C++.
+ *
+ * Reading a storey: zavRedlyr(0) once (definitions and the storey table), then for each
+ * natural storey zavBzcByZrc and zavRedlyr(n), then the counts and record arrays. A read may
+ * move the arrays: take the addresses again after every zavRedlyr. Exports that fill a
+ * caller's buffer have a sized form (...Sized / ...Ex with a capacity in elements); the
+ * unsized forms keep their historical signatures and copy at most the documented maximum. */
+#ifndef ZAV_API_ZAVMODELAPI_H
+#define ZAV_API_ZAVMODELAPI_H
+
+#include "api/ReadRecords.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Longest text the unsized text exports copy (characters before the terminating zero). */
+#define ZAV_MAX_PATH_TEXT 1023
+
+/* ---- plug-in entry (PluginExports) ---- */
+int m4vDllMain(int arg);
+int GetDllVersion(void);
+intptr_t PlugInMessageProc(int message, void* first, void* second, intptr_t third);
+/* Message 7 opens a model file: first the path (wchar_t*), second this record. */
+#define ZAV_MESSAGE_OPEN_MODEL_FILE 7
+typedef struct ZavPluginFileRecord {
+  const wchar_t* kind; /* "zav", without the dot */
+  int64_t mode;        /* 2 marks a quick-model project */
+} ZavPluginFileRecord;
+
+/* ---- storey reader ---- */
+void zavRedlyr(int n);
+int zavRedlyrByKind(int id, int kind);
+int zavRedlyrFromID(int id);
+void zavRedlyrEx(int n);
+void zavRedlyrExTz(int id);
+void zavGetKjb(int* out);
+void zavGetNjb(int* out);
+void zavSetNJBZero(void);
+void zavGetGJMax(int kind, int* max);
+void zavGetGjMaxInMem(int kind, int* max);
+int zavCreateGJMap(void);
+
+/* counts (address of the count) and arrays (address of the first record) */
+void zavGetNWal(int** n);   Wal* zavGetWal(Wal** first);
+void zavGetNWdr(int** n);   Wdr* zavGetWdr(Wdr** first);
+void zavGetNCol(int** n);   Col* zavGetCol(Col** first);
+void zavGetNBem(int** n);   Bem* zavGetBem(Bem** first);
+void zavGetNQul(int** n);   Qul* zavGetQul(Qul** first);
+void zavGetNC3d(int** n);   C3d* zavGetC3d(C3d** first);
+void zavGetNHol(int** n);   Hol* zavGetHol(Hol** first);
+void zavGetNPlo(int** n);   Plo* zavGetPlo(Plo** first);
+void zavGetNLod(int** n);   Lod* zavGetLod(Lod** first);
+void zavGetNSkinLod(int** n); SkinLod* zavGetSkinLod(SkinLod** first);
+void zavGetNjd(int** n);    void zavGetJd(int** n, Jd** first);
+void zavGetNzx(int** n);    void zavGetZx(int** n, Zx** first);
+void zavGetNwg(int** n);    void zavGetWg(int** n, Wg** first);
+void zavGetNWall(int** n);  Wall* zavGetWall(Wall** first);
+void zavGetNColm(int** n);  Colm* zavGetColm(Colm** first);
+void zavGetNColmcap(int** n); Colmcap* zavGetColmcap(Colmcap** first);
+void zavGetNBeam(int** n);  Beam* zavGetBeam(Beam** first);
+void zavGetNQuli(int** n);  Quli* zavGetQuli(Quli** first);
+void zavGetNCl3d(int** n);  Cl3d* zavGetCl3d(Cl3d** first);
+void zavGetNCilg(int** n);  Cilg* zavGetCilg(Cilg** first);
+void zavGetNWndr(int** n);  Wndr* zavGetWndr(Wndr** first);
+void zavGetNHole(int** n);  Hole* zavGetHole(Hole** first);
+void zavGetNPlao(int** n);  Plao* zavGetPlao(Plao** first);
+
+/* storey table of the read buffers */
+void zavGetLayer(int** kjb, int** njb, int** count, int** bzcNos, int** heights, int** llFlags, int** ids,
+                 double** levels, wchar_t** names);
+void zavGetLayerEx(int* kjb, int* njb, int* count, int bzcNos[], int heights[], int llFlags[], int ids[],
+                   double levels[], wchar_t names[]);
+/* The same with room for capacity entries in each array (names: 16 characters each); answers
+ * the number of entries of the table (copies at most capacity). */
+int zavGetLayerExSized(int* kjb, int* njb, int* count, int bzcNos[], int heights[], int llFlags[], int ids[],
+                       double levels[], wchar_t names[], int capacity);
+
+/* ---- storey table and current storey ---- */
+int zavGetNst(int* count);
+void zavBzcByZrc(int n, int* bzcNo);
+void zavGetBzcId(int n, int* id);
+void zavSetBzcId(int n, int id);
+int zavGetBzcNoById(int id, int* no);
+void zavGetCurrentBzcID(int* id);
+int zavGetCurrentBzcIDTZ(int* id);
+int zavGetCurrentBzcNo(int ignored);
+int zavGetCurrentMaxId(int* id);
+void zavSetCurrentBzcID(int* id);
+int zavGetCurBzcLowerZrc(void);
+int zavSetCurZrcNo(int* no);
+void zavGetBZCHeight(int n, int* height);
+int zavGetBzcHeightTz(int id);
+int zavGetBzcLowerZrcZls(int id);
+void zavGetLayerBT(double* height, double* level);
+void zavSetLayerBT(double height, double level);
+void zavGetLayerName(int n, wchar_t* name);
+int zavGetLayerNameSized(int n, wchar_t* name, int capacity);
+int* zavGetLayerPara(int** params);
+/* Entries hold at most ZAV_BZCINFO_IDS natural-storey ids; zrcCounts reports the ids written. */
+void zavGetBzcinfo(int* count, int* curNo, int* reserved, int zrcCounts[], int zrcIds[], int heights[], int ids[],
+                   wchar_t names[], int withSpatial);
+int zavGetBzcinfoSized(int* count, int* curNo, int* reserved, int zrcCounts[], int zrcIds[], int heights[],
+                       int ids[], wchar_t names[], int withSpatial, int capacity);
+void zavGetGJHHAll(int kind, int n, int* elev1, int* elev2);
+/* Only an existing absolute folder is taken; other text is refused and logged. */
+void zavSetPrjPath(const wchar_t* folder);
+/* The project folder, at most ZAV_MAX_PATH_TEXT characters and the zero (ProjectPathExport). */
+void zavGetPrjPath(wchar_t* buffer);
+int zavSetCurModle(int* value);
+void zavAutoFormAllLayerSlab(void);
+
+/* ---- identifiers and names ---- */
+int zavGetId(int* id);
+/* Sets the id counter, never below the highest id a live object holds. */
+void zavSetId(int* value);
+int zavGetGjId(int kind, int n);
+void zavGetGJById(int id, int* storeyNo, int* kind, int* no);
+int zavGetEntKindById(int id);
+int zavGetEntBzcIdById(int id);
+/* id > 0: the object's own name; id <= 0: the object-name table (key -1: pending steel name).
+ * Names are taken up to 255 characters. */
+void zavSetIdName(int id, const wchar_t* name);
+/* The unsized form copies at most 255 characters and the zero. */
+void zavGetIdName(int id, wchar_t* name);
+int zavGetIdNameSized(int id, wchar_t* name, int capacity);
+void zavGetEntInfoById(int id, int kind, int* gridId, int* start, int* end, int* offset, int* defId);
+int zavGetEntSideById(int id, int kind, int side, int* position);
+
+/* ---- custom load cases (the MFC-string readers: api/LoadCaseExports.h) ---- */
+int zavGetLoadGkCnt(int* count);
+/* Name of the case at the 1-based position cut to the buffer; "" outside the range. */
+int zavGetLoadGkNameSized(int position, wchar_t* name, int capacity);
+/* Reuses an equal case (name without case, values within 0.001); a new case gets the next odd
+ * (type 0) or even number and a name made unique by appending "1". Answers the model id. */
+int zavAddLoadGkDef(int id, int type, const wchar_t* name, double gravity, int category, double wallColumn,
+                    double mainBeam, double secondaryBeam, const double* coefficients);
+int SetCurLoadGK(int id);
+int zavIsHuChiLoadGk(int id);
+int zavIsHuChiLoadGkByKind(int number);
+
+/* ---- rooms (slabs of the current standard storey; position 1-based) ----
+ * Grid arrays: one element per outline grid line; with a null array only the count is written.
+ * A grid line that no longer exists gives 0 in its place. */
+void zavGetRoomCnt(int* count);
+/* position 0: every room id (room count elements); 1..count: that room's id in ids[0]. */
+void zavGetRoomId(int position, int* ids);
+void zavGetRoomDefaultById(int id, int* count, int* grids, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomDefault(int position, int* count, int* grids, int* id, int* thick, int* drop, double* live,
+                       double* dead);
+void zavGetRoom(int position, int* count, int* grids, int* id, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomById(int id, int* count, int* grids, int* thick, int* drop, double* live, double* dead);
+void zavGetRoomEdge(int position, int* count, int* grids);
+void zavGetRoomEdgeId(int position, int* count, int* gridIds);
+int zavGetRoomThick(int position, int* thick);
+int zavGetRoomCc(int position, int* drop);
+int zavGetRoomShape(int position, int* shape);
+int zavRoomIsHole(int position, int* flag);
+void zavGetRoomCenter(int position, double* x, double* y);
+void zavGetRoomCenterById(int id, double* x, double* y, int* found);
+void zavGetRoomDeadLoad(int position, double* dead);
+void zavGetRoomLiveLoad(int position, double* live);
+void zavGetRoomDeaultDeadLoad(double* dead);
+void zavGetRoomDeaultLiveLoad(double* live);
+void zavGetRoomRf(int position, double* load);
+void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+int zavGetRoomYzbInfo(int position, int* first, int* second);
+void zavSetRoomThick(int position, int thick);
+void zavSetRoomCc(int position, int drop);
+void zavSetRoomShape(int position, int shape);
+void zavSetRoomCenter(int position, double x, double y);
+void zavSetRoomDeadLoad(int position, double dead);
+void zavSetRoomLiveLoad(int position, double live);
+void zavSetRoomRf(int position, double load);
+void zavSetRoomEdge(int position, int count, const int* gridIds);
+void zavSetRoom(int position, int count, const int* gridIds, int unused, int thick, int drop, double live,
+                double dead);
+void zavSetRoomById(int id, int count, const int* gridIds, int thick, int drop, double live, double dead);
+void zavSetRoomLoadTransById(int id, int mode, double p1, double p2, int count, const int* edges);
+void zavSetRoomLoadTrans(int position, int mode, double p1, double p2, int count, const int* edges);
+void zavSetRoomYZBInfo(int position, int first, int second);
+void zavSetRoomHollowSlabID(int position, int hollowId);
+
+/* ---- definition sections as flat lists (from the read buffers of zavRedlyr(0)) ----
+ * kind: 1 walls, 11 columns, 12 beams (14 secondary beams), 13 braces, 21 openings, 22 holes,
+ * 62 cantilever slabs; n the 1-based definition number. The list ends with the model id. */
+void zavGetDefParaLen(int kind, int n, int* count);
+/* values must hold the count zavGetDefParaLen gave. */
+void zavGetDefPara(int kind, int n, int* count, int* values);
+/* At most capacity values written; answers (and writes to count) the whole list's length. */
+int zavGetDefParaSized(int kind, int n, int* count, int* values, int capacity);
+/* The older form: library sections by their steel numbers; no list for shapes 30, 31, 32, 201,
+ * 202, 203, 206 (the id alone) and none for secondary beams (14). */
+void zavGetDefPara1(int kind, int n, int* count, int* values);
+void zavGetGjDefId(int kind, int n, int* id);
+/* The parameter list of a member definition (count first with a null array); its shape code. */
+int zavGetDefParaExById(int id, int* count, int* values);
+int zavGetDefParaById(int id, int* count, int* values);
+/* Polygon vertices of a definition: count first, then both arrays of count values. */
+void zavGetDefPolyById(int id, int* count, int* xs, int* ys);
+/* Steel numbers: 9 values (shape 26) or 80 (301 to 304); a null array asks for the count. */
+void zavGetDefSteelPara(int kind, int n, int* count, int* values);
+void zavGetDefSteelPara1(int id, int* count, int* values);
+int zavIsNewSteelSec(int id, wchar_t* name);
+void zavTxt2Zav(void* ignored);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
