@@ -6,13 +6,12 @@
 #include "MembC.h"
 #include "membc/Args.h"
 #include "membc/Kernel.h"
+#include "test_support.h"
 
 namespace membc {
 namespace {
 
-void ExpectNear(float got, double want, const char* what) {
-  EXPECT_NEAR(got / want, 1.0, 0.005) << what << ": " << got << " vs " << want;
-}
+using test::ExpectNear;
 
 // Beam flexure as the concrete beam design calls it: 250x500, a = 40, C30, HRB400,
 // M = 150 kN*m: As = 1019.6, ratio 0.008157, As,min = 250 (textbook case, 6.2.10).

@@ -99,4 +99,9 @@ void ExpectSaneOutputs(const Frame& f, int i) {
   }
 }
 
+void ExpectNear(float got, double want, const char* what) {
+  if (want == 0.0) EXPECT_NEAR(got, 0.0, 1e-3) << what;
+  else EXPECT_NEAR(got / want, 1.0, 0.005) << what << ": " << got << " vs " << want;
+}
+
 }  // namespace membc::test

@@ -41,6 +41,9 @@ class Frame {
   std::vector<Slot> slots_;
 };
 
+// `got` within 0.5 % of a hand-computed `want` (within 1e-3 of a zero one).
+void ExpectNear(float got, double want, const char* what);
+
 // Every float output and in/out factor of a designed call is finite and not negative (call i
 // names the failing call).
 void ExpectSaneOutputs(const Frame& f, int i);

@@ -8,6 +8,7 @@
 namespace membc {
 namespace {
 
+using test::ExpectNear;
 using test::Frame;
 namespace bb = arg::beam_bending;
 namespace bt = arg::beam_bending_tension;
@@ -30,11 +31,6 @@ Frame CallBending(const Beam& c) {
   f.Call();
   EXPECT_FALSE(LastCallUnavailable());
   return f;
-}
-
-void ExpectNear(float got, double want, const char* what) {
-  if (want == 0.0) EXPECT_NEAR(got, 0.0, 1e-3) << what;
-  else EXPECT_NEAR(got / want, 1.0, 0.005) << what << ": " << got << " vs " << want;
 }
 
 TEST(MembCTextbookBeam, SinglyReinforcedRectangle) {

@@ -7,6 +7,7 @@
 namespace membc {
 namespace {
 
+using test::ExpectNear;
 using test::Frame;
 namespace gs = arg::gj_shear_torsion;
 
@@ -25,11 +26,6 @@ Frame CallShear(const Sec& c) {
   f.Call();
   EXPECT_FALSE(LastCallUnavailable());
   return f;
-}
-
-void ExpectNear(float got, double want, const char* what) {
-  if (want == 0.0) EXPECT_NEAR(got, 0.0, 1e-3) << what;
-  else EXPECT_NEAR(got / want, 1.0, 0.005) << what << ": " << got << " vs " << want;
 }
 
 TEST(MembCTextbookShear, StirrupsByCalculationMinimumAndOverLimit) {
