@@ -9,6 +9,7 @@
 #include "ZAVGrid.h"
 #include "ZAVInsert.h"
 #include "ZAVNode.h"
+#include "load/ZAVLoad.h"
 #include "axis/ZAVAxis.h"
 #include "core/ModelInput.h"
 #include "display/DisplayConfig.h"
@@ -76,10 +77,11 @@ CZAVInsert* PlaceReference(CZAVZrcInfo* zrc, int kind, m4vDbBlock* block, const 
   if (!p || !zrc || !block) return nullptr;
   CZAVInsert* ins = p->AddInsert(block, layer, m);
   if (!ins) return nullptr;
-  // Loads add IsLoadReferenceShown of their case reference once the load entity exists; until
-  // then every reference follows the natural storey's display flag.
-  (void)kind;
-  ins->Visible(zrc->GetShown() != 0);
+  // A load in a shown natural storey is shown when its case is (IsLoadReferenceShown).
+  bool shown = zrc->GetShown() != 0;
+  if (kind == 71)
+    if (const CZAVLoad* load = CZAVLoad::Cast(block)) shown = shown && IsLoadReferenceShown(load->GetLoadCase());
+  ins->Visible(shown);
   ins->SetZrcID(zrc->GetID());
   ins->SetZrcIndex(GetBlockIdIndex(zrc));
   zrc->AddSubID(GetInsertIdIndex(ins));

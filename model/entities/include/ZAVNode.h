@@ -2,9 +2,14 @@
 // members stand. Keeps its plan position, elevation offset, the CAD indices of the entities
 // attached to it and of its loads. CZAVNode3D: the node of the spatial storey.
 #pragma once
+#include <set>
 #include <vector>
 
 #include "ZAVEntity.h"
+
+namespace zavND {
+class CZavData_Node;
+}
 
 class CZAVNode : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVNode)
@@ -37,6 +42,38 @@ class CZAVNode : public CZAVEntity {
   // Entities attached to the node of a kind (0 = all); on-grid kinds (1, 12, 104, 169) are
   // answered through the grid lines. skipArcCentre leaves out arcs centred on this node.
   void GetConnectedEntities(int kind, std::vector<CZAVEntity*>& out, int skipArcCentre = 0) const;
+  // The same walk into a set: only walls and beams come through the grid lines, no arc
+  // exception, and kind 0 gives each grid line with all its members.
+  void GetConnectedEntitySet(int kind, std::set<CZAVEntity*>& out) const;
+  // First attached entity of kind 11 (the column); null when none.
+  CZAVEntity* GetColumn() const;
+  // Looked up in the current project.
+  bool HasConnectedKind(const std::vector<int>& kinds) const;
+  void SortConnectedByKinds(int n, const int* kinds, std::vector<CZAVEntity*>* lists) const;
+  int GetNodeNo() const { return GetNo(); }
+
+  // --- loads ---
+  bool FindLoad(int index) const;
+  int HasLoad(int index) const override { return FindLoad(index) ? 1 : 0; }
+  // Removes every occurrence.
+  void RemoveLoadID(int index);
+  // Each load removes itself (with the caller's changed set); the list is emptied.
+  void RemoveAllLoads(std::vector<CZAVEntity*>* changed);
+
+  // --- life cycle and data model ---
+  void Update(int flags = 0) override;
+  int CheckBeforeChange(int fix) override;
+  zavND::CZavData_Node* ToDataModel(zavND::CZavData_Node* data = nullptr) const;
+  // Position, Eon and properties; the attached list is not read.
+  int ReadFromData(const zavND::CZavData_Base* data) override;
+  // Mode 1: loads and column rebuilt from the data project (needs the load and column classes).
+  void AfterReadFromData(int mode, const zavND::CZavData_Base* data);
+  void RebuildLoadsFromData(const zavND::CZavData_Base* data, int clear);
+  void RebuildColumnFromData(int mode, const zavND::CZavData_Base* data);
+
+  // Entities found inconsistent go here (the model repair sets it); without a queue they stay.
+  using RemovalQueue = void (*)(m4vDbBlock*);
+  static void SetRemovalQueue(RemovalQueue q);
 
  private:
   double x_ = 0.0;

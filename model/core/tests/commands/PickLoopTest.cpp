@@ -71,15 +71,15 @@ TEST_F(PickLoop, WindowAndPolygonModesPickWhatLiesInside) {
   RecordingCmd cmd;
   PressKey(9);
   PressKey(9);
-  PickWindow(-100, -100, 6100, 100);  // b1 only
+  PickWindow(-100, -100, 6100, 100);  // g1 and b1 (grid lines draw their plan line)
   PressKey(9);
-  PickPolygon({5900, -100, 12100, -100, 12100, 100, 5900, 100});  // b2 only
+  PickPolygon({5900, -100, 12100, -100, 12100, 100, 5900, 100});  // g2 and b2
   PressKey(27);
   cmd.Do();
   ASSERT_EQ(cmd.sets.size(), 2u);
-  EXPECT_EQ(cmd.sets[0].entities, Entities{b1});
+  EXPECT_EQ(cmd.sets[0].entities, (Entities{g1, b1}));
   EXPECT_EQ(cmd.sets[0].points, 2u) << "window corners";
-  EXPECT_EQ(cmd.sets[1].entities, Entities{b2});
+  EXPECT_EQ(cmd.sets[1].entities, (Entities{g2, b2}));
   EXPECT_EQ(cmd.sets[1].points, 4u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(PickLoop, WindowAcceptanceKeepsTheLastNonEmptyPickUntilRightButton) {
   PressKey(2);
   cmd.Do();
   ASSERT_EQ(cmd.sets.size(), 1u);
-  EXPECT_EQ(cmd.sets[0].entities, Entities{b2});
+  EXPECT_EQ(cmd.sets[0].entities, (Entities{g2, b2}));
 
   RecordingCmd empty;
   SetAcceptWindowPick(1);

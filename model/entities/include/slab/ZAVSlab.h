@@ -7,33 +7,43 @@
 
 #include <m4vGeo.h>
 
+#include <zavND/records/slab.h>
+
 #include "ZAVEntity.h"
 
-// The slab's record (lengths mm, loads kN/m²).
-struct SlabData {
-  int Thick = 9999;
-  int CC = 0;
-  int LoadTransWay = 0;
-  double LoadTransPara1 = 0.0;
-  double LoadTransPara2 = 0.0;
-  double Live = 9999.0;
-  double Dead = 9999.0;
-  int Shape = 1;
-  double Xc = 0.0;
-  double Yc = 0.0;
-  std::vector<int> GridIDs;
-  std::vector<int> GridIndices;
-  std::vector<unsigned> HoleList;
+namespace zavND {
+class CZavData_Slab;
+}
+
+using PrecastPiece = zavND::clsPrecastPiece;
+using PrecastParams = zavND::clsPrecastParams;
+
+// The slab's record: the data model's slab record, plus the slab's load list (the data model
+// keeps loads in the object's own list) and two working counts of slab generation.
+struct SlabData : zavND::clsAppSlab {
   ZavIndexList LoadList;
-  unsigned HollowDefIndex = 0xFFFFFFFFu;
+  // Counts of the layouts laid in the room (working values; not stored).
   int BoxLayoutCount = 0;
   int PrecastLayoutCount = 0;
-  int PrecastDefIDs[3] = {0, 0, 0};
-  std::vector<int> ArrangedPrecastSlabs;
-  unsigned DeckDefIndex = 0xFFFFFFFFu;
 
   void SetDeckDefIndex(int index) { DeckDefIndex = static_cast<unsigned>(index); }
+  // Flag 0: a precast definition index is set and pieces are laid; flag 1: an ID is set.
+  bool HasPrecastLayout(int flag) const;
 };
+
+class CZAVNode;
+class CZAVHollowSlabDef;
+
+// The values a slab keeps when it is formed again (thickness, drop, loads, load transfer,
+// shape, precast mark, reference point, hollow-slab settings); lists and links stay.
+void CopySlabValues(zavND::clsAppSlab& to, const zavND::clsAppSlab& from);
+CZAVHollowSlabDef* GetHollowSlabDefInOwnerDb(const vDrawDbObject* owner, int index);
+
+// Shape tests of a plan polygon: a rectangle after reduction at 5 mm (sides and diagonals within
+// 0.5 %), six points with right angles, right angles only.
+int IsRectangle(std::vector<double> x, std::vector<double> y);
+int IsLShape(const std::vector<double>& x, const std::vector<double>& y);
+int IsRectilinearPolygon(const std::vector<double>& x, const std::vector<double>& y);
 
 class CZAVSlab : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVSlab)
@@ -53,6 +63,61 @@ class CZAVSlab : public CZAVEntity {
   // Detaches from its grids, then erases itself (holes go with it).
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
 
+  // --- record accessors ---
+  int GetCC() const { return rec_.CC; }
+  void QueryCC(int& out) const { out = rec_.CC; }
+  void SetCC(int v) { rec_.CC = v; }
+  void SetThickness(int v) { rec_.Thick = v; }
+  void QueryThickness(int& out, const m4vDbBlockTable* table = nullptr) const { out = GetThickness(table); }
+  int GetLoadTransWay() const { return rec_.LoadTransWay; }
+  void QueryLoadTransWay(int& out) const { out = rec_.LoadTransWay; }
+  void SetLoadTransWay(int v) { rec_.LoadTransWay = v; }
+  void GetLoadTransParams(double& p1, double& p2) const { p1 = rec_.LoadTransPara1, p2 = rec_.LoadTransPara2; }
+  void SetLoadTransParams(double p1, double p2) { rec_.LoadTransPara1 = p1, rec_.LoadTransPara2 = p2; }
+  const std::vector<int>& GetLoadTransList() const { return rec_.EdgeLoadTrans; }
+  void SetLoadTransList(const std::vector<int>& flags) { rec_.EdgeLoadTrans = flags; }
+  int GetRoomShape() const { return rec_.Shape; }
+  void QueryRoomShape(int& out) const { out = rec_.Shape; }
+  void SetRoomShape(int v) { rec_.Shape = v; }
+  void GetYzbInfo(int& mark, int& defId) const { mark = rec_.YzbMark, defId = rec_.YzbDefID; }
+  void SetYzbInfo(int mark, int defId) { rec_.YzbMark = mark, rec_.YzbDefID = defId; }
+  const std::vector<int>& GetRoomGridIDs() const { return rec_.GridIDs; }
+  void SetRoomGridIDs(const std::vector<int>& ids) { rec_.GridIDs = ids; }
+  int GetHollowDefID() const { return rec_.HollowDefID; }
+  // Hollow, three precast and deck definition: indexes and model IDs.
+  void GetDefinitionIndices(unsigned out[5]) const;
+  void SetDefinitionIndices(const unsigned in[5]);
+  void GetDefinitionIDs(int out[5]) const;
+  bool HasArcGrid() const;
+  // False when the slab is not live or a grid line of its ring no longer is.
+  bool AreOutlineGridsValid() const;
+  bool HasOutlineGrid(int gridIndex) const;
+
+  // --- values in effect ---
+  // Hollow-slab depth, else the own thickness, else the storey's default (parameter 1).
+  int GetThickness(const m4vDbBlockTable* table = nullptr) const;
+  int GetOwnThickness() const { return rec_.Thick; }
+  // 0/0 for a room opened whole; unset values take the storey's defaults.
+  void GetDeadLive(double& dead, double& live, const m4vDbBlockTable* table = nullptr) const;
+  bool IsRoomHole() const;
+
+  // --- data model ---
+  zavND::CZavData_Slab* ToDataModel(zavND::CZavData_Slab* data = nullptr) const;
+  int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }
+  // map: a CadIndexRemap of a merge (null = none): lists and definition indexes are mapped.
+  int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
+  int FromDataModel(const zavND::CZavData_Base* data, const void* map) { return ReadFromDataMapped(data, map); }
+  // Record and properties taken whole; model IDs refreshed from the CAD indexes.
+  int ApplyDataModel(const zavND::CZavData_Base* data);
+  // Properties and the values a re-formed slab takes (thickness, loads, shape, hollow settings).
+  virtual void SetFromDataModel(const zavND::CZavData_Base* data);
+  void RefreshID(CModelProject* project) override;
+  // 1 the slab's own "roomrf", 2 its storey's "dbrfdxhz", 0 neither (value 0).
+  int GetCivilDefenceLoad(double& value) const;
+  int IsPoolMember() const;
+  int GetPosition() const { return rec_.Position; }
+  void SetPosition(int p) { rec_.Position = p; }
+
   const SlabData& GetRecord() const { return rec_; }
   SlabData& GetRecordRef() { return rec_; }
   // Thickness, drop, loads and layout values of another slab (not its grid loop or position).
@@ -67,6 +132,14 @@ class CZAVSlab : public CZAVEntity {
   // Plan outline through the nodes of its grid loop; false when the loop does not close.
   bool GetOutlinePoints(std::vector<m4vPoint2d>& out) const;
 
+  // 1 rectangle, 2 L shape, 3 right angles only, 4 other (from the plan outline).
+  int GetOutlineShape() const;
+  // PolygonPtIn of the plan outline: 0 outside, 1 inside, 2 on it.
+  int ContainsPoint(double x, double y) const;
+  // The ring's nodes (each grid line's node towards the previous one) and those that remain
+  // corners after simplification within tol; both empty when a grid line or node is missing.
+  void GetRoomCorners(std::vector<CZAVNode*>& all, std::vector<CZAVNode*>& corners, double tol) const;
+
   void GetInsidePoint(double& x, double& y) const { x = rec_.Xc; y = rec_.Yc; }
   void SetInsidePoint(double x, double y) { rec_.Xc = x; rec_.Yc = y; }
   int GetShape() const { return rec_.Shape; }
@@ -79,6 +152,12 @@ class CZAVSlab : public CZAVEntity {
   void SetDeckDefIndex(int index) { rec_.SetDeckDefIndex(index); }
   int GetDeckDefIndex() const { return static_cast<int>(rec_.DeckDefIndex); }
 
+  // Working values set by reading older files (the layout recomputes the box axes) and by the
+  // deck and precast values of the stored form.
+  int NeedBoxAxes() const { return needBoxAxes_; }
+  int PrecastDirectionSwap() const { return precastDirectionSwap_; }
+  int PrecastBeginOffsetFlag() const { return precastBeginOffsetFlag_; }
+
   // Layout state dropped when the room changes.
   void ClearLayoutArrays();
   void MarkHolesModified() { holesModified_ = 1; }
@@ -86,9 +165,34 @@ class CZAVSlab : public CZAVEntity {
   void ClearHollowSlabDef() { rec_.HollowDefIndex = 0xFFFFFFFFu; }
   void ResetLayoutIds();
   void AddHoleID(int index);
+  // Removes every occurrence.
+  void RemoveHoleID(int index);
+  // The holes (22) and embedded parts (96) of the list that exist, in list order.
+  void GetHolesAndEmbeddedParts(std::vector<CZAVEntity*>& out) const;
+  // Each removes itself; the list is emptied.
+  void RemoveAllHoles(std::vector<CZAVEntity*>* removed = nullptr);
+  const std::vector<unsigned>& GetHoleList() const { return rec_.HoleList; }
+  // Appends a grid line to the ring (once) and lets it list the slab.
+  void AddOutlineGrid(int gridIndex, CModelProject* project = nullptr);
+  // The precast definition indexes that are set; setting fills the rest with none.
+  void GetIDArray3(std::vector<int>& out) const;
+  void SetIDArray3(const int* indexes, int count);
+  int HasLoad(int index) const override;
+  int IsPrefabricated() const override;
+  // Applies and removes "CHG_B" (a real: own thickness) and "CHG_EZ" (drop).
+  virtual void ApplyPropertyChanges(int& thicknessChanged);
+  // "楼板 厚度:%d 错层值:%d".
+  virtual CString GetInfoText(const m4vDbBlockTable* table = nullptr) const;
 
  private:
   SlabData rec_;
+  bool GetOutlineArrays(std::vector<double>& x, std::vector<double>& y) const;
+  static void SerializePrecastParams(m4vSerializeFilter& f, SlabData& r, bool layout);
+  void ReadVersioned(m4vSerializeFilter& f);
+  bool ReadTail(m4vSerializeFilter& f, SlabData& r, int& swap, int& beginFlag);
   int holesModified_ = 0;  // not stored
+  int needBoxAxes_ = 0;
+  int precastDirectionSwap_ = 0;
+  int precastBeginOffsetFlag_ = 0;
   std::vector<double> layoutCache_;  // rebuilt layout points, not stored
 };

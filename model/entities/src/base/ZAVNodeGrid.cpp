@@ -110,13 +110,14 @@ CZAVGrid::CZAVGrid() = default;
 
 CZAVGrid::CZAVGrid(int newId, int axisId, const m4vDbBlock* floorBlock, const CZAVNode* n1, const CZAVNode* n2,
                    const CZAVNode* centre)
-    : CZAVEntity(floorBlock), axisId_(axisId) {
+    : CZAVEntity(floorBlock) {
   SetID(newId);
-  node1Id_ = n1 ? n1->GetID() : -1;
-  node2Id_ = n2 ? n2->GetID() : -1;
-  node1_ = n1 ? static_cast<unsigned>(GetBlockIdIndex(n1)) : kNone;
-  node2_ = n2 ? static_cast<unsigned>(GetBlockIdIndex(n2)) : kNone;
-  cen_ = centre ? static_cast<unsigned>(GetBlockIdIndex(centre)) : kNone;
+  rec_.AxisID = axisId;
+  rec_.Node1ID = n1 ? n1->GetID() : -1;
+  rec_.Node2ID = n2 ? n2->GetID() : -1;
+  rec_.Node1idNew = n1 ? static_cast<unsigned>(GetBlockIdIndex(n1)) : kNone;
+  rec_.Node2idNew = n2 ? static_cast<unsigned>(GetBlockIdIndex(n2)) : kNone;
+  rec_.CenidNew = centre ? static_cast<unsigned>(GetBlockIdIndex(centre)) : kNone;
 }
 
 CZAVGrid::CZAVGrid(const CZAVGrid& other) : CZAVEntity() { copyFrom(&other); }
@@ -134,85 +135,76 @@ CZAVNode* CZAVGrid::NodeAt(unsigned idx) const {
   return CZAVNode::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(idx)));
 }
 
-CZAVNode* CZAVGrid::GetNode1() const { return NodeAt(node1_); }
-CZAVNode* CZAVGrid::GetNode2() const { return NodeAt(node2_); }
-CZAVNode* CZAVGrid::GetCenNode() const { return NodeAt(cen_); }
+CZAVNode* CZAVGrid::GetNode1() const { return NodeAt(rec_.Node1idNew); }
+CZAVNode* CZAVGrid::GetNode2() const { return NodeAt(rec_.Node2idNew); }
+CZAVNode* CZAVGrid::GetCenNode() const { return NodeAt(rec_.CenidNew); }
 
 void CZAVGrid::AddMemberID(int index) {
   if (HasMemberID(index)) {
     DebugHook(L"ID没有维护好");  // a member entered twice: its creator lost track of the list
     return;
   }
-  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
-  members_.push_back(static_cast<unsigned>(index));
+  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite(false, true);
+  rec_.AddMemberIdNew(static_cast<unsigned>(index));
   if (opened) Close();
 }
 
-void CZAVGrid::RemoveMemberID(int index) {
-  auto it = std::find(members_.begin(), members_.end(), static_cast<unsigned>(index));
-  if (it == members_.end()) return;
-  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
-  members_.erase(it);
+bool CZAVGrid::RemoveMemberID(int index) {
+  if (IsBlockErased(this)) return false;
+  auto& list = rec_.ConnectedEnt;
+  auto it = std::find(list.begin(), list.end(), static_cast<unsigned>(index));
+  if (it == list.end()) return false;
+  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite(false, true);
+  list.erase(it);
   if (opened) Close();
+  return true;
 }
 
 bool CZAVGrid::HasMemberID(int index) const {
-  return std::find(members_.begin(), members_.end(), static_cast<unsigned>(index)) != members_.end();
-}
-
-void CZAVGrid::AddSlabID(int index) {
-  if (std::find(slabs_.begin(), slabs_.end(), static_cast<unsigned>(index)) != slabs_.end()) return;
-  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
-  slabs_.push_back(static_cast<unsigned>(index));
-  if (opened) Close();
-}
-
-void CZAVGrid::RemoveSlabID(int index) {
-  auto it = std::find(slabs_.begin(), slabs_.end(), static_cast<unsigned>(index));
-  if (it == slabs_.end()) return;
-  const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite();
-  slabs_.erase(it);
-  if (opened) Close();
+  const auto& list = rec_.ConnectedEnt;
+  return std::find(list.begin(), list.end(), static_cast<unsigned>(index)) != list.end();
 }
 
 void CZAVGrid::Serialize(m4vSerializeFilter& f) {
   CZAVEntity::Serialize(f);
   if (f.IsBad()) return;
   if (f.IsStoring()) {
-    f << static_cast<std::int32_t>(axisId_) << static_cast<std::int32_t>(node1Id_)
-      << static_cast<std::int32_t>(node2Id_);
+    f << static_cast<std::int32_t>(rec_.AxisID) << static_cast<std::int32_t>(rec_.Node1ID)
+      << static_cast<std::int32_t>(rec_.Node2ID);
     // The layout of the stream's version (the library writes the current, full one).
     if (f.GetSPVersion() >= 101) {
-      f << static_cast<std::uint32_t>(node1_) << static_cast<std::uint32_t>(node2_)
-        << static_cast<std::uint32_t>(cen_) << static_cast<std::uint32_t>(axis_);
-      zavent::WriteIndexList(f, members_);
+      f << static_cast<std::uint32_t>(rec_.Node1idNew) << static_cast<std::uint32_t>(rec_.Node2idNew)
+        << static_cast<std::uint32_t>(rec_.CenidNew) << static_cast<std::uint32_t>(rec_.AxisidNew);
+      zavent::WriteIndexList(f, rec_.ConnectedEnt);
     }
-    if (f.GetSPVersion() >= 106) zavent::WriteIndexList(f, slabs_);
+    if (f.GetSPVersion() >= 106) zavent::WriteIndexList(f, rec_.ConnectedSlab);
+    if (m4vSerializeFilter::m_dwState == 6) cacheValid_ = 0;
     return;
   }
-  std::int32_t a = axisId_, n1 = node1Id_, n2 = node2Id_;
+  std::int32_t a = rec_.AxisID, n1 = rec_.Node1ID, n2 = rec_.Node2ID;
   f >> a >> n1 >> n2;
   if (f.IsBad()) return;
-  axisId_ = a;
-  node1Id_ = n1;
-  node2Id_ = n2;
+  rec_.AxisID = a;
+  rec_.Node1ID = n1;
+  rec_.Node2ID = n2;
   const int v = f.GetSPVersion();
   if (v >= 101) {
     std::uint32_t i1, i2, c, ax;
     f >> i1 >> i2 >> c >> ax;
     std::vector<unsigned> mem;
     if (f.IsBad() || !zavent::ReadIndexList(f, mem, kMaxStoredList)) return;
-    node1_ = i1;
-    node2_ = i2;
-    cen_ = c;
-    axis_ = ax;
-    members_.swap(mem);
+    rec_.Node1idNew = i1;
+    rec_.Node2idNew = i2;
+    rec_.CenidNew = c;
+    rec_.AxisidNew = ax;
+    rec_.ConnectedEnt.swap(mem);
   }
   if (v >= 106) {
     std::vector<unsigned> sl;
     if (!zavent::ReadIndexList(f, sl, kMaxStoredList)) return;
-    slabs_.swap(sl);
+    rec_.ConnectedSlab.swap(sl);
   }
+  if (m4vSerializeFilter::m_dwState == 6) cacheValid_ = 0;
 }
 
 // --- reference ---

@@ -11,8 +11,6 @@ ZAV_ENTITY_DEFINE(CZAVSlab, CZAVEntity)
 
 namespace {
 
-constexpr int kMaxStoredList = 1 << 20;
-
 CModelProject* Project() { return g_pModelProject; }
 
 CZAVGrid* GridAt(int index) {
@@ -34,23 +32,6 @@ class WriteScope {
   CZAVEntity* e_;
   bool opened_;
 };
-
-template <class T>
-void SerializeList(m4vSerializeFilter& f, std::vector<T>& list) {
-  if (f.IsStoring()) {
-    f << static_cast<std::int32_t>(list.size());
-    for (auto v : list) f << v;
-    return;
-  }
-  std::int32_t n = 0;
-  f >> n;
-  if (f.IsBad() || n < 0 || n > kMaxStoredList) {
-    list.clear();
-    return;
-  }
-  list.assign(static_cast<size_t>(n), T{});
-  for (auto& v : list) f >> v;
-}
 
 }  // namespace
 
@@ -75,39 +56,6 @@ CZAVSlab::CZAVSlab(const m4vDbBlock* floorBlock, int newId, int gridCount, const
 CZAVSlab::CZAVSlab(const CZAVSlab& other) : CZAVEntity() { copyFrom(&other); }
 
 CZAVSlab::~CZAVSlab() = default;
-
-void CZAVSlab::Serialize(m4vSerializeFilter& f) {
-  CZAVEntity::Serialize(f);
-  if (f.IsStoring()) {
-    f << rec_.Thick << rec_.CC << rec_.LoadTransWay << rec_.LoadTransPara1 << rec_.LoadTransPara2 << rec_.Live
-      << rec_.Dead << rec_.Shape << rec_.Xc << rec_.Yc;
-  } else {
-    f >> rec_.Thick >> rec_.CC >> rec_.LoadTransWay >> rec_.LoadTransPara1 >> rec_.LoadTransPara2 >> rec_.Live >>
-        rec_.Dead >> rec_.Shape >> rec_.Xc >> rec_.Yc;
-  }
-  SerializeList(f, rec_.GridIDs);
-  SerializeList(f, rec_.GridIndices);
-  SerializeList(f, rec_.HoleList);
-  SerializeList(f, rec_.LoadList);
-  if (f.IsStoring()) {
-    f << static_cast<std::uint32_t>(rec_.HollowDefIndex) << rec_.BoxLayoutCount << rec_.PrecastLayoutCount
-      << rec_.PrecastDefIDs[0] << rec_.PrecastDefIDs[1] << rec_.PrecastDefIDs[2];
-  } else {
-    std::uint32_t h = rec_.HollowDefIndex;
-    f >> h >> rec_.BoxLayoutCount >> rec_.PrecastLayoutCount >> rec_.PrecastDefIDs[0] >> rec_.PrecastDefIDs[1] >>
-        rec_.PrecastDefIDs[2];
-    rec_.HollowDefIndex = h;
-  }
-  SerializeList(f, rec_.ArrangedPrecastSlabs);
-  if (f.IsStoring()) {
-    f << static_cast<std::uint32_t>(rec_.DeckDefIndex);
-  } else {
-    std::uint32_t d = rec_.DeckDefIndex;
-    f >> d;
-    rec_.DeckDefIndex = d;
-  }
-  if (f.IsLoading() && rec_.GridIDs.size() != rec_.GridIndices.size()) rec_.GridIDs.resize(rec_.GridIndices.size(), -1);
-}
 
 void CZAVSlab::CopyRecordFrom(const CZAVSlab& other) {
   const SlabData& o = other.rec_;
@@ -214,5 +162,10 @@ void CZAVSlab::Remove(std::vector<CZAVEntity*>* removed, int detach, int keptHos
     for (unsigned h : rec_.HoleList)
       if (CZAVEntity* hole = p->GetByIndex<CZAVEntity>(static_cast<int>(h))) hole->Remove(removed, detach, -1);
   }
+  // Its loads go too; they are told the host being removed, so they leave its list alone.
+  const int self = GetBlockIdIndex(this);
+  for (int idx : ZavIndexList(rec_.LoadList))
+    if (CZAVEntity* load = GetEntityByIndexInOwnerDb(this, idx); IsLiveBlock(load)) load->Remove(removed, 1, self);
+  rec_.LoadList.clear();
   CZAVEntity::Remove(removed, detach, keptHost);
 }

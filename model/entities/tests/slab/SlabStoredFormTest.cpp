@@ -40,8 +40,10 @@ void ExpectSame(const CZAVSlab& a, const CZAVSlab& b) {
   EXPECT_EQ(y.GridIDs, x.GridIDs);
   EXPECT_EQ(y.HoleList, x.HoleList);
   EXPECT_EQ(y.LoadList, x.LoadList);
-  EXPECT_EQ(y.BoxLayoutCount, x.BoxLayoutCount);
-  EXPECT_EQ(y.PrecastLayoutCount, x.PrecastLayoutCount);
+  // The layout counts are working values of slab generation, not part of the stored form.
+  EXPECT_EQ(y.ArrangedPrecastSlabs, x.ArrangedPrecastSlabs);
+  EXPECT_EQ(y.Precast, x.Precast);
+  EXPECT_EQ(y.Position, x.Position);
   EXPECT_EQ(y.HollowDefIndex, x.HollowDefIndex);
   EXPECT_EQ(y.DeckDefIndex, x.DeckDefIndex);
 }

@@ -1,0 +1,128 @@
+// CZAVLoad (kind 71): one applied load — a load definition applied in one load case to one
+// element of a standard storey (node, beam, wall, slab, ...), or, for a moving load, along a
+// path of points. The record is the data model's clsAppLoad plus the load's own drawing
+// settings; the definition, the element and a slab load's reference node are CAD indexes.
+#pragma once
+#include <vector>
+
+#include <zavND/records/load.h>
+
+#include <ZAVEntity.h>
+
+class CadIndexRemap;
+class CZAVNode;
+class CZAVLoadDef;
+namespace zavND {
+class CZavData_Load;
+}
+
+class CZAVLoad : public CZAVEntity {
+  ZAV_ENTITY_DECLARE(CZAVLoad)
+
+ public:
+  static constexpr unsigned kNone = 0xFFFFFFFFu;
+  static constexpr int kParamCount = 5;
+  // Stream versions that added the parameters, the moving path and the index block.
+  static constexpr int kParamsVersion = 9;
+  static constexpr int kPathVersion = 15;
+  static constexpr int kIndexVersion = 101;
+  static constexpr int kMaxStoredPath = 1 << 20;
+  // Case codes.
+  static constexpr int kMovingCase = 78;
+  static constexpr int kCustomCaseBase = 10000;
+
+  CZAVLoad();
+  explicit CZAVLoad(int floorID);
+  // Placed: element and definition ids looked up from their indexes.
+  CZAVLoad(const m4vDbBlock* floorBlock, int id, int targetIndex, int defIndex, int loadCase);
+  CZAVLoad(const CZAVLoad& other);
+
+  int GetKind() const override { return 71; }
+  void Serialize(m4vSerializeFilter& f) override;
+  CString GetFloorText() const override;
+  void AppendTipText(CString& out) const override;
+  int GetDefinitionID() const override { return defId_; }
+  void SetDefinitionID(int v) override { defId_ = v; }
+  int GetDefinitionNo() const override;
+  void SetDefinitionIndex(int idx) override { defIndex_ = static_cast<unsigned>(idx); }
+  int GetDefinitionIndex() const override { return static_cast<int>(defIndex_); }
+  void SetDefinition(int index, int defId) override;
+  // The grid-index slot of a load holds its reference node.
+  void SetGridIndex(int idx) override { rec_.NodeidNew = static_cast<unsigned>(idx); }
+  int GetGridIndex() const override { return static_cast<int>(rec_.NodeidNew); }
+  // Model ID of the loaded element (the node of a node load).
+  int GetNodeID() const override { return rec_.ElementID; }
+  void RefreshID(CModelProject* project) override;
+  int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }
+  // map: a CadIndexRemap of a merge (null = none).
+  int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
+
+  // --- record ---
+  const zavND::clsAppLoad& GetRecord() const { return rec_; }
+  void GetTypeInfo(int& elementId, int& defId, int& loadCase) const;
+  int GetElementID() const { return rec_.ElementID; }
+  void SetElementID(int v) { rec_.ElementID = v; }
+  int GetLoadCase() const { return rec_.LoadType; }
+  void SetLoadCase(int v) { rec_.LoadType = v; }
+  int GetSameLoadsTogether() const { return sameLoadsTogether_; }
+  void SetSameLoadsTogether(int v) { sameLoadsTogether_ = v; }
+  int GetComputeOnly() const { return computeOnly_; }
+  void SetComputeOnly(int v) { computeOnly_ = v; }
+  int GetReserved() const { return reserved_; }
+  void GetArrowSettings(int& gap, int& headLength, double& headAngle) const;
+  void SetTargetIndex(unsigned idx) { rec_.ElementidNew = idx; }
+  unsigned GetTargetIndex() const { return rec_.ElementidNew; }
+  CZAVEntity* GetTarget() const;
+  CZAVNode* GetRefNode() const;
+  CZAVLoadDef* GetLoadDef() const;
+
+  // --- parameters (slab point and line loads) ---
+  void GetParams3(int& p0, int& p1, int& p2, double& p3) const;
+  void GetParams3Raw(double& p1, double& p2, double& p3) const;
+  void GetParams4(int& p0, int& p1, int& p2, int& p3, int& p4) const;
+  void GetParams4Raw(double& p1, double& p2, double& p3, double& p4) const;
+  void GetParams5(double out[kParamCount]) const;
+  void SetParams4(int p0, int p1, int p2, double p3);
+  // Also re-derives the reference node's CAD index from p0 (kept when p0 names nothing).
+  void SetParams5(const double in[kParamCount]);
+  int GetRefNodeId() const { return static_cast<int>(rec_.FPara[0] + 0.5); }
+
+  // --- moving load ---
+  void GetMovingLoadVertices(std::vector<zavND::clsPoint3d>& out) const { out = rec_.MovingLoadVertexVect; }
+  void SetMovingLoadVertices(const std::vector<zavND::clsPoint3d>& in) { rec_.MovingLoadVertexVect = in; }
+  bool IsMovingLoad() const;
+
+  // --- derived ---
+  // Shape code of the live definition; 0 without one.
+  int GetShapeCode() const;
+  // Place of the load among its target's loads (labels stack by it); 0 for custom cases.
+  int GetListPosition() const;
+  // Footprints of slab loads about the reference node: count 4 when computed.
+  void GetSlabPointLoadOutline(int& count, double* x, double* y) const;
+  void GetSlabLineLoadOutline(int& count, double* x, double* y) const;
+
+  // --- data model ---
+  zavND::CZavData_Load* ToDataModel(zavND::CZavData_Load* data = nullptr) const;
+
+  // Names other callers use.
+  int GetDefID() const { return GetDefinitionID(); }
+  void SetDefID(int v) { SetDefinitionID(v); }
+  int GetDefIndex() const { return GetDefinitionIndex(); }
+  void SetDefIndex(int idx) { SetDefinitionIndex(idx); }
+
+ private:
+  int defId_ = 0;
+  int reserved_ = 50;
+  int arrowGap_ = 5;
+  int arrowHeadLength_ = 150;
+  double arrowHeadAngle_ = 0.2617993877991494;
+  int computeOnly_ = 0;
+  zavND::clsAppLoad rec_;
+  int sameLoadsTogether_ = 0;  // not stored
+  unsigned defIndex_ = kNone;
+};
+
+// Display name of a load shape code; empty for codes without one (78 the moving load).
+CString GetLoadShapeName(int shapeCode);
+// The load with that CAD index (own database of owner, else the current project).
+CZAVLoad* GetLoadByIndex(const vDrawDbObject* owner, int index);

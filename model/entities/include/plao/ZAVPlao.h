@@ -1,0 +1,109 @@
+// CZAVPlao (kind 62): a slab projecting from one grid line — where its definition is placed
+// (grid line, distance along it, side, top level), the loads on it, its own dead and live
+// loads ("deadld"/"liveld", 9999 = the storey's default) and a profiled-deck arrangement.
+#pragma once
+#include <vector>
+
+#include <zavND/records/plao.h>
+
+#include <ZAVEntity.h>
+
+class CZAVGrid;
+class CZAVPlaoDef;
+class CadIndexRemap;
+namespace zavND {
+class CZavData_Plao;
+}
+
+class CZAVPlao : public CZAVEntity {
+  ZAV_ENTITY_DECLARE(CZAVPlao)
+
+ public:
+  static constexpr int kDeckVersion = 34;
+  static constexpr int kIndexVersion = 101;
+  static constexpr int kReservedVersion = 102;
+  static constexpr int kLoadsVersion = 141;
+  static constexpr int kMaxStoredLoads = 1 << 20;
+
+  CZAVPlao();
+  explicit CZAVPlao(int floorID);
+  CZAVPlao(int floorID, int id, int defId, int gridId, int ec, int ez, int dr);
+  // Definition and grid by CAD index (their model ids looked up).
+  CZAVPlao(const m4vDbBlock* floorBlock, int id, int defIndex, int gridIndex, int ec, int ez, int dr);
+  CZAVPlao(const CZAVPlao& other);
+
+  int GetKind() const override { return 62; }
+  void Serialize(m4vSerializeFilter& f) override;
+  CString GetFloorText() const override;
+  int GetDefinitionID() const override { return defId_; }
+  void SetDefinitionID(int v) override { defId_ = v; }
+  int GetDefinitionNo() const override;
+  void SetDefinitionIndex(int idx) override { defIndex_ = idx; }
+  int GetDefinitionIndex() const override { return defIndex_; }
+  void SetDefinition(int index, int defId) override { defIndex_ = index, defId_ = defId; }
+  int GetGridID() const override { return rec_.GridID; }
+  void SetGridIndex(int idx) override { rec_.GrididNew = idx; }
+  int GetGridIndex() const override { return rec_.GrididNew; }
+  ZavIndexList* GetLoadList() override { return &loads_; }
+  const ZavIndexList* GetLoadList() const override { return &loads_; }
+  int HasLoad(int index) const override;
+  int CompareWith(const CZAVEntity* other, CString* message = nullptr) const override;
+  int CheckBeforeChange(int fix) override;
+  void RefreshID(CModelProject* project) override;
+  // Grid update: the grid line forgets the slab unless it is the grid line being removed.
+  void Remove(std::vector<CZAVEntity*>* removed = nullptr, int gridUpdate = 1, int removedGrid = -1) override;
+  int ReadFromData(const zavND::CZavData_Base* data) override { return ReadFromDataMapped(data, nullptr); }
+  int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;
+
+  // --- placement ---
+  const zavND::clsAppPlao& GetRecord() const { return rec_; }
+  int GetEC() const { return rec_.EC; }
+  void SetEC(int v) { rec_.EC = v; }
+  int GetEZ() const { return rec_.EZ; }
+  void SetEZ(int v) { rec_.EZ = v; }
+  int GetDR() const { return rec_.DR; }
+  void SetDR(int v) { rec_.DR = v; }
+  void SetGridID(int v) { rec_.GridID = v; }
+  void SetPlacement(int defId, int ec, int ez, int dr);
+  void GetPlacement(int& defId, int& gridId, int& ec, int& ez, int& dr) const;
+  void SetGridFromBlock(const m4vDbBlock* grid);
+  CZAVGrid* GetGrid() const;
+  bool SamePlacementAs(const CZAVPlao* other) const;
+
+  // --- definition ---
+  CZAVPlaoDef* GetDef() const;
+  int GetPlaoKind() const;
+  int GetDefWidth() const;
+  int GetDefLength() const;
+  bool IsPrecast() const;
+  // Definition thickness, or (T 0) the own thickness of the first room slab on the grid line.
+  int GetThickness() const;
+
+  // --- own loads ---
+  // 9999 or a missing entry takes the storey's default; writeBack rewrites a 9999 entry.
+  void GetDeadLive(double& dead, double& live, int writeBack);
+  // Values within 9998..10000 leave their entry unchanged.
+  void SetDeadLive(double dead, double live);
+  void GetOwnDeadLive(double& dead, double& live) const;
+  void SetOwnDeadLive(double dead, double live);
+  int GetCivilDefenceLoad(double& value) const;
+
+  // --- data model ---
+  zavND::CZavData_Plao* ToDataModel(zavND::CZavData_Plao* data = nullptr) const;
+  int LoadFromData(const zavND::CZavData_Base* data);
+
+  using RemovalQueue = void (*)(m4vDbBlock*);
+  static void SetRemovalQueue(RemovalQueue q);
+
+ private:
+  int defId_ = 0;
+  int defIndex_ = -1;
+  zavND::clsAppPlao rec_;
+  ZavIndexList loads_;
+};
+
+// Names of the cantilever kinds in floor texts ("阳台板" for 1) and in comparisons ("预制阳台").
+CString GetPlaoKindText(int kind);
+CString GetPlaoKindName(int kind);
+// The definition with that CAD index in the owner's database (the current project without one).
+CZAVPlaoDef* GetPlaoDefByIndex(const vDrawDbObject* owner, int index);

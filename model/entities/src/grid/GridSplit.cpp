@@ -1,0 +1,165 @@
+// Cutting a grid line at a node and carrying its members onto the new piece, with the
+// elevations of the node and of the members at the cut re-interpolated.
+#include <cmath>
+#include <cstdio>
+
+#include <ModelProject.h>
+#include <ZAVBzcInfo.h>
+#include <ZAVGrid.h>
+#include <ZAVNode.h>
+#include <beam/ZAVBeam.h>
+#include <core/BeamCreators.h>
+#include <core/EntityFactory.h>
+#include <definitions/DefinitionFrame.h>
+
+namespace {
+
+int RoundToInt(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+
+m4vPoint3d NodePoint(const CZAVNode* n) {
+  double x = 0, y = 0, z = 0;
+  if (n) n->GetXYEon(x, y, z);
+  return {x, y, z};
+}
+
+double PlanDistance(const m4vPoint3d& a, const m4vPoint3d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void NotCarried(int kind) {
+  std::fprintf(stderr, "CopyMembersOntoGrid: members of kind %d not available, not carried\n", kind);
+}
+
+// The beam's copy on the target: same record and properties, a new ID, its own (empty)
+// load list; the copy takes the target's grid link.
+void CopyBeamOnto(const CZAVBeam* beam, CZAVBzcInfo* floor, CZAVGrid* target) {
+  auto* copy = CZAVBeam::Cast(beam->Duplicate());
+  if (!copy) return;
+  copy->GetLoadList()->clear();
+  RegisterNewBeam(floor, target, 0, copy);
+  InsertBlockIntoZrcs(floor, 12, copy);
+}
+
+}  // namespace
+
+void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* target, int withOpenings) {
+  if (!source || !target) return;
+  for (unsigned idx : std::vector<unsigned>(source->GetMemberIDs())) {
+    const CZAVEntity* m = GetEntityByIndexInOwnerDb(source, static_cast<int>(idx));
+    if (!IsLiveBlock(m)) continue;
+    switch (m->GetKind()) {
+      case 12:
+        if (const CZAVBeam* b = CZAVBeam::Cast(m)) CopyBeamOnto(b, floor, target);
+        break;
+      case 1: case 62: case 169:
+        NotCarried(m->GetKind());
+        break;
+      case 21: case 99:
+        if (withOpenings) NotCarried(m->GetKind());
+        break;
+      default:
+        break;  // secondary beams, slabs, mid-slabs, axis and nodes are not carried
+    }
+  }
+}
+
+void CZAVGrid::CopyMembersFrom(CZAVBzcInfo* floor, const CZAVGrid* source, int, int withOpenings) {
+  if (!source) return;
+  {
+    zavdef::WriteBracket bracket(this);
+    CopyCustomProperties(source);
+  }
+  CopyMembersOntoGrid(source, floor, this, withOpenings);
+}
+
+void InterpolateNodeEon(const CZAVGrid*, CZAVNode* node, const m4vPoint3d& p, const m4vPoint3d& q) {
+  if (!node) return;
+  const m4vPoint3d n = NodePoint(node);
+  double value = n.z;
+  if (p.z == q.z) {
+    if (RoundToInt(n.z) != p.z) value = p.z;
+  } else if (std::fabs(q.z - p.z) > 1e-7) {
+    const double len = PlanDistance(p, q);
+    // A line without plan length has no position along it: the node keeps its own value.
+    if (len > 0) value = PlanDistance(p, n) * (q.z - p.z) / len + p.z;
+  }
+  zavdef::WriteBracket bracket(node);
+  node->SetEon(static_cast<int>(value));
+}
+
+void CZAVGrid::InterpolateMemberElevations(const m4vPoint3d& p, const m4vPoint3d& q, int endType) {
+  const double len = PlanDistance(p, q);
+  if (len <= 0) return;  // no plan length: the members keep their elevations
+  struct End { m4vPoint3d at; bool start; };
+  std::vector<End> ends;
+  if (endType == 0 || endType == 2) ends.push_back({NodePoint(GetNode1()), true});
+  if (endType == 1 || endType == 2) ends.push_back({NodePoint(GetNode2()), false});
+  for (unsigned idx : std::vector<unsigned>(rec_.ConnectedEnt)) {
+    CZAVEntity* m = GetEntityByIndexInOwnerDb(this, static_cast<int>(idx));
+    if (!m) continue;
+    if (m->GetKind() == 1 || m->GetKind() == 169) {
+      NotCarried(m->GetKind());
+      continue;
+    }
+    CZAVBeam* beam = CZAVBeam::Cast(m);
+    if (!beam) continue;
+    const double top0 = p.z + beam->GetElevation1();
+    const double rise = q.z + beam->GetElevation2() - top0;
+    zavdef::WriteBracket bracket(beam);
+    for (const End& e : ends) {
+      const double top = PlanDistance(p, e.at) * rise / len + top0;
+      if (e.start)
+        beam->SetElevation1(RoundToInt(top - e.at.z));
+      else
+        beam->SetElevation2(RoundToInt(top - e.at.z));
+    }
+  }
+}
+
+int NeedsElevationInterpolation(const CZAVGrid* source, const std::vector<CZAVNode*>& nodes) {
+  if (!source) return 0;
+  for (unsigned idx : source->GetMemberIDs()) {
+    const CZAVEntity* m = GetEntityByIndexInOwnerDb(source, static_cast<int>(idx));
+    if (!m) continue;
+    const int k = m->GetKind();
+    if (k == 12 || k == 1 || k == 169) {
+      int e1 = 0, e2 = 0;
+      m->GetEndElevations(e1, e2, false);
+      if (e1 != e2) return 1;
+    }
+  }
+  bool first = true;
+  int eon = 0;
+  for (const CZAVNode* n : nodes) {
+    if (!n) continue;
+    if (!first && n->GetEon() != eon) return 1;
+    eon = n->GetEon();
+    first = false;
+  }
+  return 0;
+}
+
+CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
+  CZAVNode* a = GetNode1();
+  CZAVNode* b = GetNode2();
+  if (!m || !b) return nullptr;
+  const m4vPoint3d pA = NodePoint(a), pB = NodePoint(b);
+  const int self = GetBlockIdIndex(this);
+  b->RemoveConnectedID(self);
+  m->AddConnectedID(self);
+  {
+    zavdef::WriteBracket bracket(this);
+    SetEndNodeByIndex(1, GetBlockIdIndex(m));
+    cacheValid_ = 0;
+  }
+  CZAVBzcInfo* floor = GetStdFloorInfo();
+  CZAVGrid* n = AddGrid(floor, 0, m, b, IsArc() ? GetCenNode() : nullptr, nullptr, 1);
+  if (!n) return nullptr;
+  InsertBlockIntoZrcs(floor, -2, n);
+  n->CopyMembersFrom(floor, this, 1, 1);
+  double v[5];
+  n->GetGeometry(v[0], v[1], v[2], v[3], v[4], 0);
+  if (HasNoFloor()) return n;
+  InterpolateNodeEon(this, m, pA, pB);
+  InterpolateMemberElevations(pA, pB, 1);
+  n->InterpolateMemberElevations(pA, pB, 0);
+  return n;
+}
