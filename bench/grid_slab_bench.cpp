@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "GlobalOtherInfo.h"
+#include "ProjectFiles.h"
+#include "project/ProjectCommands.h"
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
@@ -32,11 +34,11 @@ struct StoreyFile {
     dir = fs::temp_directory_path() / ("zav_grid_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     base = CString((dir / "grids").wstring().c_str());
-    zavsvc::CreateNewProject(base, 0);
+    CreateNewProject(base, 0);
     floor = CModelProject::GetCurrentBzc();
   }
   ~StoreyFile() {
-    zavsvc::DeleteProjectContainer();
+    ReleaseModelProject(ModelProjectHolder::Global());
     zavsvc::SetProjectFileName(CString());
     g_pGlobalOtherInfo = nullptr;
     m4vDbAdministrator::GetWorkingDataBase()->Clear();
@@ -98,7 +100,7 @@ void BM_SaveGridsAndSlabs(benchmark::State& state) {
       StoreyFile f;
       grids = f.BuildBays(kBays);
       state.ResumeTiming();
-      const int saved = zavsvc::SaveProject(0);
+      const int saved = zavSaveProject(0);
       state.PauseTiming();
       if (!saved) state.SkipWithError("project not saved");
     }
@@ -114,9 +116,9 @@ void BM_OpenGridsAndSlabs(benchmark::State& state) {
     {
       StoreyFile f;
       grids = f.BuildBays(kBays);
-      if (!zavsvc::SaveProject(0)) state.SkipWithError("project not saved");
+      if (!zavSaveProject(0)) state.SkipWithError("project not saved");
       state.ResumeTiming();
-      const int opened = zavsvc::OpenProjectByPath(f.base, 0);
+      const int opened = OpenProjectFile(f.base, ModelProjectHolder::Global(), 1, 0);
       state.PauseTiming();
       if (!opened || LiveOfKind(-2) != grids || LiveOfKind(65) != kBays * kBays)
         state.SkipWithError("storey not reopened whole");

@@ -44,6 +44,7 @@ CZAVHollowSlabDef* GetHollowSlabDefInOwnerDb(const vDrawDbObject* owner, int ind
 int IsRectangle(std::vector<double> x, std::vector<double> y);
 int IsLShape(const std::vector<double>& x, const std::vector<double>& y);
 int IsRectilinearPolygon(const std::vector<double>& x, const std::vector<double>& y);
+int FindParallelEdgePair(const std::vector<double>& x, const std::vector<double>& y);
 
 class CZAVSlab : public CZAVEntity {
   ZAV_ENTITY_DECLARE(CZAVSlab)
@@ -134,6 +135,14 @@ class CZAVSlab : public CZAVEntity {
 
   // 1 rectangle, 2 L shape, 3 right angles only, 4 other (from the plan outline).
   int GetOutlineShape() const;
+  bool IsRectangular() const;
+  bool IsLShaped() const;
+  bool IsRectilinear() const;
+  // Two edges sharing no point whose directions' cross product is below 0.1.
+  bool HasParallelEdges() const;
+  const std::vector<int>& GetOutlineGridIndices() const { return rec_.GridIndices; }
+  // The ring's grid lines forget the slab, except keepGrid.
+  void UnlinkOutlineGrids(int keepGrid = -1) { DetachFromGrids(keepGrid); }
   // PolygonPtIn of the plan outline: 0 outside, 1 inside, 2 on it.
   int ContainsPoint(double x, double y) const;
   // The ring's nodes (each grid line's node towards the previous one) and those that remain

@@ -111,3 +111,43 @@ void CZAVSlab::GetRoomCorners(std::vector<CZAVNode*>& all, std::vector<CZAVNode*
   SimplifyPolygonWithValues(&count, x.data(), y.data(), v.data(), tol);
   for (int i = 0; i < count; ++i) corners.push_back(all[static_cast<size_t>(v[static_cast<size_t>(i)])]);
 }
+
+int FindParallelEdgePair(const std::vector<double>& x, const std::vector<double>& y) {
+  const size_t n = x.size();
+  if (n < 4) return 0;
+  auto dir = [&](size_t i, double& dx, double& dy) {
+    const size_t j = (i + 1) % n;
+    dx = x[j] - x[i], dy = y[j] - y[i];
+    const double l = std::hypot(dx, dy);
+    if (l == 0) return false;
+    dx /= l, dy /= l;
+    return true;
+  };
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = i + 2; k < n; ++k) {
+      if ((k + 1) % n == i) continue;  // edges that share a point
+      double ax, ay, bx, by;
+      if (dir(i, ax, ay) && dir(k, bx, by) && std::fabs(ax * by - ay * bx) < 0.1) return 1;
+    }
+  return 0;
+}
+
+bool CZAVSlab::IsRectangular() const {
+  std::vector<double> x, y;
+  return GetOutlineArrays(x, y) && IsRectangle(x, y);
+}
+
+bool CZAVSlab::IsLShaped() const {
+  std::vector<double> x, y;
+  return GetOutlineArrays(x, y) && IsLShape(x, y);
+}
+
+bool CZAVSlab::IsRectilinear() const {
+  std::vector<double> x, y;
+  return GetOutlineArrays(x, y) && IsRectilinearPolygon(x, y);
+}
+
+bool CZAVSlab::HasParallelEdges() const {
+  std::vector<double> x, y;
+  return GetOutlineArrays(x, y) && FindParallelEdgePair(x, y);
+}

@@ -5,6 +5,7 @@
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
 #include <base/EntityProperties.h>
+#include <base/KindDispatch.h>
 #include <zavND/elements.h>
 
 #include "RemovalRecorder.h"
@@ -162,6 +163,21 @@ TEST_F(NodeTest, DataModelRoundTripLeavesTheAttachedList) {
   EXPECT_TRUE(other.IsSupport());
   zavND::CZavData_Grid notANode(1, 2, 3, 4);
   EXPECT_EQ(other.ReadFromData(&notANode), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NodeTest, KindDispatchConvertsNodesAndGridLines) {
+  CZAVNode* n = Node(100, 200);
+  CZAVGrid* g = Grid(n, Node(6000, 0));
+  std::unique_ptr<zavND::CZavData_Base> nd(EntityToDataModel(n, nullptr, false));
+  ASSERT_NE(zavND::CZavData_Node::Cast(nd.get()), nullptr);
+  EXPECT_EQ(zavND::CZavData_Node::Cast(nd.get())->GetX(), 100);
+  std::unique_ptr<zavND::CZavData_Base> gd(EntityToDataModel(g, nullptr, false));
+  ASSERT_NE(zavND::CZavData_Grid::Cast(gd.get()), nullptr);
+  EXPECT_EQ(zavND::CZavData_Grid::Cast(gd.get())->GetNode1idNew(), static_cast<unsigned>(GetBlockIdIndex(n)));
 }
 
 }  // namespace

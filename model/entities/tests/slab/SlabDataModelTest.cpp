@@ -273,3 +273,26 @@ TEST_F(SlabDataModel, HolesOfTheRoomAreRemovedWithTheirList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlabShapes, ParallelEdgePairs) {
+  EXPECT_EQ(FindParallelEdgePair({0, 6000, 6000, 0}, {0, 0, 4000, 4000}), 1);
+  EXPECT_EQ(FindParallelEdgePair({0, 6000, 3000}, {0, 0, 4000}), 0);
+  EXPECT_EQ(FindParallelEdgePair({0, 6000, 7000, -2000}, {0, 0, 4000, 4500}), 1);  // about 3 degrees apart
+  EXPECT_EQ(FindParallelEdgePair({0, 6000, 7000, -2000}, {0, 0, 4000, 6000}), 0);
+}
+
+TEST_F(SlabDataModel, ShapeQueriesOfARectangularRoom) {
+  CZAVSlab* s = Room();
+  EXPECT_TRUE(s->IsRectangular());
+  EXPECT_FALSE(s->IsLShaped());
+  EXPECT_TRUE(s->IsRectilinear());
+  EXPECT_TRUE(s->HasParallelEdges());
+  const int g0 = s->GetOutlineGridIndices()[0];
+  s->UnlinkOutlineGrids(g0);
+  EXPECT_EQ(project->GetByIndex<CZAVGrid>(g0)->GetSlabIDs().size(), 1u);
+  EXPECT_TRUE(project->GetByIndex<CZAVGrid>(s->GetOutlineGridIndices()[1])->GetSlabIDs().empty());
+}
+
+}  // namespace
