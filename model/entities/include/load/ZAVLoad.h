@@ -161,6 +161,12 @@ class CZAVLoad : public CZAVEntity {
   void GetValueText(int valueIndex, CString& out) const;
   // Layer of a mark of this load: (kind 71, case key, part).
   m4vUniqueID LoadLayer(int caseKey, int part) const;
+  // Case key of the member-load layers: the signed reference of a custom case (magnitude
+  // 10000 or more), else the reference modulo 2 with its sign (1, 0 or -1).
+  static int MemberLoadCaseKey(int loadCase);
+  // Member line loads in the plan display: a straight stretch (x1, y1, z1)-(x2, y2, z2), or for
+  // R >= 10 an arc about (x1, y1) from angle x2 to y2; f 1 vertical arrows, 0 flat ones.
+  void DrawMemberLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2, int f);
   // Node loads.
   void DrawNodeLoadPlan(double x, double y, double z);
   void DrawNodeLoad3d(double x, double y, double z);
