@@ -167,6 +167,9 @@ class CZAVLoad : public CZAVEntity {
   // Member line loads in the plan display: a straight stretch (x1, y1, z1)-(x2, y2, z2), or for
   // R >= 10 an arc about (x1, y1) from angle x2 to y2; f 1 vertical arrows, 0 flat ones.
   void DrawMemberLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2, int f);
+  // Rebuilds the load's drawing: host geometry of the target, then the drawer of the shape
+  // in the display style ("ShowLoadType" 1: 3-D, else plan).
+  void ReDraw() override;
   // Node loads.
   void DrawNodeLoadPlan(double x, double y, double z);
   void DrawNodeLoad3d(double x, double y, double z);
