@@ -167,6 +167,14 @@ class CZAVLoad : public CZAVEntity {
   // Member line loads in the plan display: a straight stretch (x1, y1, z1)-(x2, y2, z2), or for
   // R >= 10 an arc about (x1, y1) from angle x2 to y2; f 1 vertical arrows, 0 flat ones.
   void DrawMemberLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2, int f);
+  // Member line loads in the 3-D display: the load diagram (arrows every g_LoadArrowSpacing)
+  // and the flat diagram beside the member; D the member vector (chord start minus end on arcs).
+  void DrawMemberLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
+  // Host geometry handed to the member drawers: a straight stretch, or for r >= 10 an arc
+  // about (x1, y1) from angle x2 to y2.
+  struct Host {
+    double x1 = 0, y1 = 0, z1 = 0, r = 0, x2 = 0, y2 = 0, z2 = 0;
+  };
   // Rebuilds the load's drawing: host geometry of the target, then the drawer of the shape
   // in the display style ("ShowLoadType" 1: 3-D, else plan).
   void ReDraw() override;
@@ -176,6 +184,8 @@ class CZAVLoad : public CZAVEntity {
   void DrawNodeLoadMark3d(double x, double y, double z);
 
  private:
+  void DrawMember3d(int shape, const double items[], Host host);
+
   int defId_ = 0;
   int reserved_ = 50;
   int arrowGap_ = 5;

@@ -26,13 +26,10 @@ void NotAvailable(const wchar_t* what, int code) {
   zavplat::Transcript::Instance().Record(L"log", msg.GetString());
 }
 
-struct Host {
-  double x1 = 0, y1 = 0, z1 = 0, r = 0, x2 = 0, y2 = 0, z2 = 0;
-};
 
 // Shape 2 keeps the first, shape 3 the last `length` mm of the host; false for a zero-length
 // straight host.
-bool CutHost(int shape, double length, Host& h) {
+bool CutHost(int shape, double length, CZAVLoad::Host& h) {
   if (h.r >= 10) {
     const double sweep = length / h.r * kRadToDeg;
     if (shape == 2) h.y2 = h.x2 + sweep;
@@ -55,6 +52,25 @@ bool CutHost(int shape, double length, Host& h) {
 }
 
 }  // namespace
+
+void CZAVLoad::DrawMember3d(int shape, const double items[], Host h) {
+  switch (shape) {
+    case 1: case 81: case 2: case 3: case 11: case 21: case 61: {
+      if ((shape == 2 || shape == 3) && !CutHost(shape, items[2] * 1000.0, h)) return;
+      m4vVector3d vec(h.x2 - h.x1, h.y2 - h.y1, h.z2 - h.z1);
+      if (h.r > 10) {
+        // The chord's end to its start.
+        double sx = h.x1, sy = h.y1, ex = h.x2, ey = h.y2;
+        ArcToChord(sx, sy, h.r, ex, ey);
+        vec = m4vVector3d(sx - ex, sy - ey, h.z1 - h.z2);
+      }
+      DrawMemberLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, vec);
+      return;
+    }
+    default:
+      NotAvailable(L"3-D member load shape", shape);
+  }
+}
 
 void CZAVLoad::ReDraw() {
   if (!IsLiveBlock(this)) return;
@@ -106,7 +122,7 @@ void CZAVLoad::ReDraw() {
   }
   const CZAVGrid* grid = CZAVGrid::Cast(GetEntityByIndexInOwnerDb(target, target->GetGridIndex()));
   if (!grid) return;
-  Host h;
+  CZAVLoad::Host h;
   grid->GetGeometry(h.x1, h.y1, h.r, h.x2, h.y2);
   int e1 = 0, e2 = 0;
   target->GetEndElevations(e1, e2, true);
@@ -117,7 +133,7 @@ void CZAVLoad::ReDraw() {
     h.z1 = h.z2 = wall ? wall->GetEZ() : 0;
   }
   if (solid) {
-    NotAvailable(L"3-D member load shape", shape);
+    DrawMember3d(shape, items, h);
     CZAVEntity::ReDraw();
     return;
   }
