@@ -170,6 +170,9 @@ class CZAVLoad : public CZAVEntity {
   // Member line loads in the 3-D display: the load diagram (arrows every g_LoadArrowSpacing)
   // and the flat diagram beside the member; D the member vector (chord start minus end on arcs).
   void DrawMemberLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
+  // Triangular member load (shape 10): rising from X to its peak at X + X1, back to 0 at X + 2 X1.
+  void DrawTriangleLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
+  void DrawTriangleLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
   // Host geometry handed to the member drawers: a straight stretch, or for r >= 10 an arc
   // about (x1, y1) from angle x2 to y2.
   struct Host {

@@ -51,22 +51,26 @@ bool CutHost(int shape, double length, CZAVLoad::Host& h) {
   return true;
 }
 
+// The member vector for the 3-D drawers: end minus start; on an arc the chord's end to its start.
+m4vVector3d HostVector(const CZAVLoad::Host& h) {
+  if (h.r <= 10) return m4vVector3d(h.x2 - h.x1, h.y2 - h.y1, h.z2 - h.z1);
+  double sx = h.x1, sy = h.y1, ex = h.x2, ey = h.y2;
+  ArcToChord(sx, sy, h.r, ex, ey);
+  return m4vVector3d(sx - ex, sy - ey, h.z1 - h.z2);
+}
+
 }  // namespace
 
 void CZAVLoad::DrawMember3d(int shape, const double items[], Host h) {
   switch (shape) {
     case 1: case 81: case 2: case 3: case 11: case 21: case 61: {
       if ((shape == 2 || shape == 3) && !CutHost(shape, items[2] * 1000.0, h)) return;
-      m4vVector3d vec(h.x2 - h.x1, h.y2 - h.y1, h.z2 - h.z1);
-      if (h.r > 10) {
-        // The chord's end to its start.
-        double sx = h.x1, sy = h.y1, ex = h.x2, ey = h.y2;
-        ArcToChord(sx, sy, h.r, ex, ey);
-        vec = m4vVector3d(sx - ex, sy - ey, h.z1 - h.z2);
-      }
-      DrawMemberLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, vec);
+      DrawMemberLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, HostVector(h));
       return;
     }
+    case 10:
+      DrawTriangleLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, HostVector(h));
+      return;
     default:
       NotAvailable(L"3-D member load shape", shape);
   }
@@ -146,6 +150,9 @@ void CZAVLoad::ReDraw() {
       break;
     case 2: case 3:
       if (CutHost(shape, items[2] * 1000.0, h)) DrawMemberLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, 1);
+      break;
+    case 10:
+      DrawTriangleLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2);
       break;
     case 11: {
       if (h.r >= 10) ArcToChord(h.x1, h.y1, h.r, h.x2, h.y2);

@@ -152,3 +152,46 @@ TEST_F(MemberLoad3d, ZeroLengthStretchDrawsWithoutFailing) {
 }
 
 }  // namespace
+
+namespace {
+
+class TriangleLoad : public loaddrawtest::LoadDrawProject {
+ protected:
+  CZAVLoad* Triangle(double q, double x, double x1) {
+    CZAVBeam* beam = Place(Grid(Node(0, 0), Node(8000, 0)));
+    const double v[7] = {10, q, x, x1, 0, 0, 0};
+    return NewLoad(beam, ShapeDef(12, v), 1);
+  }
+  static const vDrawDbText* FirstText(const CZAVLoad* l) {
+    for (int i = 0; i < l->GetCountofEntities(); ++i)
+      if (const auto* t = dynamic_cast<const vDrawDbText*>(l->GetEntities(i))) return t;
+    return nullptr;
+  }
+};
+
+TEST_F(TriangleLoad, PeakAboveTheMemberInBothStyles) {
+  const struct { double q; bool solid; double peakZ; short align; } cases[] = {
+      {5, true, 3549.89, 30}, {-5, true, 2450.11, 6}, {5, false, 3949.89, 30}, {-5, false, 2050.11, 30}};
+  for (const auto& c : cases) {
+    CZAVLoad* l = Triangle(c.q, 1, 2);
+    if (c.solid) l->DrawTriangleLoad3d(0, 0, 3000, 0, 8000, 0, 3000, m4vVector3d(8000, 0, 0));
+    else l->DrawTriangleLoadPlan(0, 0, 3000, 0, 8000, 0, 3000);
+    const vDrawDbText* t = FirstText(l);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->position.x, 3000, 1e-9) << "the peak at X + X1";
+    EXPECT_NEAR(t->position.z, c.peakZ, 0.01) << c.q << " " << c.solid;
+    EXPECT_EQ(t->alignment, c.align);
+    EXPECT_EQ(std::string(CStringA(t->text).GetString()), "5");
+  }
+}
+
+TEST_F(TriangleLoad, ZeroRiseCollapsesToOneLine) {
+  CZAVLoad* l = Triangle(5, 1, 0);
+  l->DrawTriangleLoad3d(0, 0, 3000, 0, 8000, 0, 3000, m4vVector3d(8000, 0, 0));
+  const auto* first = dynamic_cast<const m4vDbMeshEntity*>(l->GetEntities(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->points[0].x, 1000, 1e-9);
+  EXPECT_NEAR(first->points[1].x, 1000, 1e-9);
+}
+
+}  // namespace
