@@ -173,6 +173,11 @@ class CZAVLoad : public CZAVEntity {
   // Triangular member load (shape 10): rising from X to its peak at X + X1, back to 0 at X + 2 X1.
   void DrawTriangleLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
   void DrawTriangleLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
+  // Full-span trapezoid (shape 6): rising over X from the start, q in between, falling over
+  // the last X; laid on the chord of an arc host.
+  void DrawFullTrapezoidLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
+  void DrawFullTrapezoidLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                               m4vVector3d v);
   // Host geometry handed to the member drawers: a straight stretch, or for r >= 10 an arc
   // about (x1, y1) from angle x2 to y2.
   struct Host {

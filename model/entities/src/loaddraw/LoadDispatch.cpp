@@ -71,6 +71,9 @@ void CZAVLoad::DrawMember3d(int shape, const double items[], Host h) {
     case 10:
       DrawTriangleLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, HostVector(h));
       return;
+    case 6:
+      DrawFullTrapezoidLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, HostVector(h));
+      return;
     default:
       NotAvailable(L"3-D member load shape", shape);
   }
@@ -153,6 +156,9 @@ void CZAVLoad::ReDraw() {
       break;
     case 10:
       DrawTriangleLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2);
+      break;
+    case 6:
+      DrawFullTrapezoidLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2);
       break;
     case 11: {
       if (h.r >= 10) ArcToChord(h.x1, h.y1, h.r, h.x2, h.y2);

@@ -195,3 +195,65 @@ TEST_F(TriangleLoad, ZeroRiseCollapsesToOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+class FullTrapezoid : public loaddrawtest::LoadDrawProject {
+ protected:
+  CZAVLoad* Trapezoid(double q, double x, int loadCase = 1) {
+    if (!beam) beam = Place(Grid(Node(0, 0), Node(6000, 0)));
+    const double v[7] = {6, q, x, 0, 0, 0, 0};
+    return NewLoad(beam, ShapeDef(12, v), loadCase);
+  }
+  static std::vector<const vDrawDbText*> Texts(const CZAVLoad* l) {
+    std::vector<const vDrawDbText*> out;
+    for (int i = 0; i < l->GetCountofEntities(); ++i)
+      if (const auto* t = dynamic_cast<const vDrawDbText*>(l->GetEntities(i))) out.push_back(t);
+    return out;
+  }
+  CZAVBeam* beam = nullptr;
+};
+
+TEST_F(FullTrapezoid, PlanStandsOnArrowTailsFlatToTheLeft) {
+  CZAVLoad* l = Trapezoid(-4, 1.5);
+  l->DrawFullTrapezoidLoadPlan(0, 0, 3000, 0, 6000, 0, 3000);
+  const auto texts = Texts(l);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NEAR(texts[0]->position.z, 3000 - 949.89, 0.01) << "a negative load hangs below";
+  EXPECT_NEAR(texts[0]->position.x, 3000, 1e-9);
+  EXPECT_NEAR(texts[1]->position.y, 300, 1e-9) << "flat plateau 300 to the left";
+  // Outline: plateau and the two zero ends from the member ends to the tails.
+  int lines = 0;
+  for (int i = 0; i < l->GetCountofEntities(); ++i)
+    lines += dynamic_cast<const m4vDbMeshEntity*>(l->GetEntities(i)) ? 1 : 0;
+  EXPECT_EQ(lines, 2 * 4 + 3 + 3);
+}
+
+TEST_F(FullTrapezoid, SolidSideAndCodeBySign) {
+  const struct { double q; double standZ; double flatY; short code; } cases[] = {
+      // The plateau stands at the tail of an undrawn arrow: gap 5, head 144.89, length 400.
+      {5, 3549.89, 400, 30}, {0, 2450.11, -400, 6}, {-5, 2450.11, -400, 6}};
+  for (const auto& c : cases) {
+    CZAVLoad* l = Trapezoid(c.q, 1.5, c.q > 0 ? 1 : c.q < 0 ? 3 : 5);
+    l->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 6000, 0, 3000, m4vVector3d(6000, 0, 0));
+    const auto texts = Texts(l);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(texts[0]->position.z, c.standZ, 0.01) << c.q;
+    EXPECT_NEAR(texts[1]->position.y, c.flatY, 1e-9) << c.q;
+    EXPECT_EQ(texts[0]->alignment, c.code) << c.q;
+  }
+}
+
+TEST_F(FullTrapezoid, ZeroRiseDrawsOnlyThePlateauAndZeroLengthHostStaysFinite) {
+  CZAVLoad* l = Trapezoid(5, 0);
+  l->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 6000, 0, 3000, m4vVector3d(6000, 0, 0));
+  const int plateauOnly = l->GetCountofEntities();
+  CZAVLoad* wide = Trapezoid(5, 1.5);
+  wide->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 6000, 0, 3000, m4vVector3d(6000, 0, 0));
+  EXPECT_LT(plateauOnly, wide->GetCountofEntities());
+  CZAVLoad* none = Trapezoid(5, 1.5);
+  none->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 0, 0, 3000, m4vVector3d(0, 0, 0));
+  for (const auto* t : Texts(none)) EXPECT_TRUE(std::isfinite(t->position.x) && std::isfinite(t->position.z));
+}
+
+}  // namespace
