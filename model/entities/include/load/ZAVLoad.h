@@ -178,6 +178,12 @@ class CZAVLoad : public CZAVEntity {
   void DrawFullTrapezoidLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
   void DrawFullTrapezoidLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2,
                                m4vVector3d v);
+  // Concentrated member loads: force (4), horizontal force (24), torque (64); vertical 1 for 4
+  // and 64. A load without its host or on a member without length draws nothing.
+  void DrawConcentratedLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                                int vertical);
+  void DrawConcentratedLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                              int vertical);
   // Host geometry handed to the member drawers: a straight stretch, or for r >= 10 an arc
   // about (x1, y1) from angle x2 to y2.
   struct Host {

@@ -74,6 +74,9 @@ void CZAVLoad::DrawMember3d(int shape, const double items[], Host h) {
     case 6:
       DrawFullTrapezoidLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, HostVector(h));
       return;
+    case 4: case 64: case 24:
+      DrawConcentratedLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, shape == 24 ? 0 : 1);
+      return;
     default:
       NotAvailable(L"3-D member load shape", shape);
   }
@@ -159,6 +162,9 @@ void CZAVLoad::ReDraw() {
       break;
     case 6:
       DrawFullTrapezoidLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2);
+      break;
+    case 4: case 64: case 24:
+      DrawConcentratedLoadPlan(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, shape == 24 ? 0 : 1);
       break;
     case 11: {
       if (h.r >= 10) ArcToChord(h.x1, h.y1, h.r, h.x2, h.y2);

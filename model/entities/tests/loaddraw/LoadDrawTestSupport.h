@@ -62,6 +62,14 @@ inline std::string DumpDrawing(const m4vDbBlock& block) {
   return out;
 }
 
+// The load's texts in drawing order.
+inline std::vector<const vDrawDbText*> Texts(const CZAVLoad* l) {
+  std::vector<const vDrawDbText*> out;
+  for (int i = 0; i < l->GetCountofEntities(); ++i)
+    if (const auto* t = dynamic_cast<const vDrawDbText*>(l->GetEntities(i))) out.push_back(t);
+  return out;
+}
+
 class LoadDrawProject : public beamtest::BeamProject {
  protected:
   CZAVLoadDef* NodeDef(double p, double mx, double my, double px, double py, double txy, double ang) {

@@ -23,7 +23,8 @@ TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
   struct Member { int shape; double q1, q2, p3, p4; double x; };
   const Member members[] = {{1, 5, 0, 0, 0, 0},       {81, 4, 0, 0, 0, 8000},  {2, 6, 2, 0, 0, 16000},
                             {3, 6, 2, 0, 0, 24000},   {11, -5, -3, 1, 4, 32000}, {21, 3, 0, 0, 0, 40000},
-                            {61, 2, 0, 0, 0, 48000}};
+                            {61, 2, 0, 0, 0, 48000},  {6, 4, 1.5, 0, 0, 56000},  {10, 5, 1, 2, 0, 64000},
+                            {4, 20, 2, 0, 0, 72000},  {24, 10, 3, 0, 0, 80000},  {64, 3, 4, 0, 0, 88000}};
   int drawn = 0;
   for (const Member& m : members) {
     CZAVBeam* beam = Place(Grid(Node(m.x, 0), Node(m.x + 6000, 0)));
@@ -40,7 +41,7 @@ TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
   moving->ClearEntities();
   moving->ReDraw();
   zavdisp::SetShowLoadType(saved);
-  EXPECT_EQ(drawn, 7);
+  EXPECT_EQ(drawn, 12);
   EXPECT_GT(node->GetCountofEntities(), 0);
   EXPECT_GT(moving->GetCountofEntities(), 0);
 

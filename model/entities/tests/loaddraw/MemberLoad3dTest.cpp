@@ -205,19 +205,13 @@ class FullTrapezoid : public loaddrawtest::LoadDrawProject {
     const double v[7] = {6, q, x, 0, 0, 0, 0};
     return NewLoad(beam, ShapeDef(12, v), loadCase);
   }
-  static std::vector<const vDrawDbText*> Texts(const CZAVLoad* l) {
-    std::vector<const vDrawDbText*> out;
-    for (int i = 0; i < l->GetCountofEntities(); ++i)
-      if (const auto* t = dynamic_cast<const vDrawDbText*>(l->GetEntities(i))) out.push_back(t);
-    return out;
-  }
   CZAVBeam* beam = nullptr;
 };
 
 TEST_F(FullTrapezoid, PlanStandsOnArrowTailsFlatToTheLeft) {
   CZAVLoad* l = Trapezoid(-4, 1.5);
   l->DrawFullTrapezoidLoadPlan(0, 0, 3000, 0, 6000, 0, 3000);
-  const auto texts = Texts(l);
+  const auto texts = loaddrawtest::Texts(l);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NEAR(texts[0]->position.z, 3000 - 949.89, 0.01) << "a negative load hangs below";
   EXPECT_NEAR(texts[0]->position.x, 3000, 1e-9);
@@ -236,7 +230,7 @@ TEST_F(FullTrapezoid, SolidSideAndCodeBySign) {
   for (const auto& c : cases) {
     CZAVLoad* l = Trapezoid(c.q, 1.5, c.q > 0 ? 1 : c.q < 0 ? 3 : 5);
     l->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 6000, 0, 3000, m4vVector3d(6000, 0, 0));
-    const auto texts = Texts(l);
+    const auto texts = loaddrawtest::Texts(l);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NEAR(texts[0]->position.z, c.standZ, 0.01) << c.q;
     EXPECT_NEAR(texts[1]->position.y, c.flatY, 1e-9) << c.q;
@@ -253,7 +247,7 @@ TEST_F(FullTrapezoid, ZeroRiseDrawsOnlyThePlateauAndZeroLengthHostStaysFinite) {
   EXPECT_LT(plateauOnly, wide->GetCountofEntities());
   CZAVLoad* none = Trapezoid(5, 1.5);
   none->DrawFullTrapezoidLoad3d(0, 0, 3000, 0, 0, 0, 3000, m4vVector3d(0, 0, 0));
-  for (const auto* t : Texts(none)) EXPECT_TRUE(std::isfinite(t->position.x) && std::isfinite(t->position.z));
+  for (const auto* t : loaddrawtest::Texts(none)) EXPECT_TRUE(std::isfinite(t->position.x) && std::isfinite(t->position.z));
 }
 
 }  // namespace
