@@ -89,6 +89,11 @@ void Render(const zavplat::DisplayList& list, int width, int height, const std::
       const POINT c = at(item.points[0]);
       const LONG r = std::max<LONG>(2, static_cast<LONG>(std::lround(item.radius * scale)));
       Ellipse(dc, c.x - r, c.y - r, c.x + r, c.y + r);
+    } else if (item.kind == L"text" && !item.points.empty()) {
+      const POINT p = at(item.points[0]);
+      SetTextColor(dc, colour);
+      SetBkMode(dc, TRANSPARENT);
+      TextOutW(dc, p.x, p.y, item.text.c_str(), static_cast<int>(item.text.size()));
     } else if (item.points.size() >= 2) {
       std::vector<POINT> pts;
       for (const auto& p : item.points) pts.push_back(at(p));

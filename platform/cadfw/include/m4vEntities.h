@@ -117,6 +117,13 @@ class vDrawDbText : public vDrawDbEntity {
   CString text;
   m4vPoint3d position;
   double height = 0, angleDeg = 0;
+  // Drawing attributes of texts that blocks make in their redraw (not stored: the redraw
+  // makes them again): width factor, alignment code, plane normal and reference direction,
+  // pen width.
+  double widthFactor = 1;
+  int alignment = 0;
+  m4vVector3d normal = m4vVector3d(0, 0, 1), direction = m4vVector3d(1, 0, 0);
+  int penWidth = 0;
   void GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) const override;
   void Serialize(m4vSerializeFilter& f) override;
 };

@@ -144,6 +144,9 @@ class m4vInterfaceMgr {
   static int makeBackup();
   // Empties the working database (the model view).
   static void Clear();
+  // The view's text scale (1 at start); symbols that follow the text size scale by it.
+  static float getTextScale();
+  static void setTextScale(float scale);
   static m4vDbBlockTable* GetBlockTable();
 
   // File extensions, without the dot. Once set, a path given to Open/Save (and to the

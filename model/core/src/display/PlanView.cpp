@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include <m4vEntities.h>
 #include <m4vFilterView.h>
 
 #include "ModelProject.h"
@@ -70,6 +71,28 @@ int DrawStoreyPlan(CZAVBzcInfo* storey, m4vFilterView& view) {
       beam->GetEntities(i)->GetOutlines(outl);
       for (auto& pl : outl) {
         for (auto& p : pl) p.z = 0;
+        if (pl.size() >= 2) view.DrawPolyline(static_cast<int>(pl.size()), pl.data(), false);
+      }
+    }
+  });
+  view.SetColor(kLoadColour);
+  const double top = storey->GetHeight();
+  auto lift = [top](m4vPoint3d p) {
+    const double dz = (p.z - top) * kLoadLift;
+    return m4vPoint3d(p.x + dz, p.y + dz, 0);
+  };
+  ForEachLive<CZAVEntity>(storey, 71, [&](CZAVEntity* load) {
+    if (load->GetCountofEntities() == 0) load->ReDraw();
+    for (int i = 0; i < load->GetCountofEntities(); ++i) {
+      const vDrawDbEntity* e = load->GetEntities(i);
+      if (const auto* t = dynamic_cast<const vDrawDbText*>(e)) {
+        view.DrawText(lift(t->position), t->text);
+        continue;
+      }
+      std::vector<std::vector<m4vPoint3d>> outl;
+      e->GetOutlines(outl);
+      for (auto& pl : outl) {
+        for (auto& p : pl) p = lift(p);
         if (pl.size() >= 2) view.DrawPolyline(static_cast<int>(pl.size()), pl.data(), false);
       }
     }

@@ -134,7 +134,96 @@ class CZAVLoad : public CZAVEntity {
   int GetDefIndex() const { return GetDefinitionIndex(); }
   void SetDefIndex(int idx) { SetDefinitionIndex(idx); }
 
+
+  // --- load drawing (src/loaddraw; the layer is the caller's kind layer) ---
+  // Plan primitives: arrow with count stacked heads at (x, y, z) (mode 1 vertical in x-z,
+  // else perpendicular to (u, v)); answers the tail end in the outs.
+  void DrawLoadArrow(int count, int mode, double x, double y, double z, double value, double& outX, double& outY,
+                     double& outZ, double u, double v, const m4vUniqueID& layer);
+  static void RotateOffsetPoint(double length, double angle, double baseX, double baseY, double dirY, double dirX,
+                                double& outX, double& outY);
+  void DrawOpenArrow(double x1, double y1, double z1, double x2, double y2, double z2, const m4vUniqueID& layer);
+  // Coincident points answer P1 (the step along a zero-length segment is taken as 0).
+  static void PointAtDistance3d(double x1, double y1, double z1, double x2, double y2, double z2, double distance,
+                                double& outX, double& outY, double& outZ);
+  static void PointAlongSegment(double x1, double y1, double x2, double y2, double distance, double offset,
+                                double& outX, double& outY, double& outAngle);
+  // Coincident points draw nothing.
+  void DrawTorqueArc(double x1, double y1, double x2, double y2, double distance, int side, const m4vUniqueID& layer);
+  vDrawDbEntity* DrawValueText(double x, double y, double z, double rotation, int valueIndex, const m4vUniqueID& layer);
+  vDrawDbEntity* DrawNumberText(double x, double y, double z, double rotation, int unused, double number,
+                                const m4vUniqueID& layer);
+  // 3-D primitives.
+  vDrawDbEntity* DrawLine3d(const m4vPoint3d& a, const m4vPoint3d& b, const m4vUniqueID& layer);
+  void DrawArcPolyline3d(double x, double y, double z, double radius, double startDeg, double endDeg,
+                         const m4vUniqueID& layer);
+  void DrawArrowPyramid3d(const m4vPoint3d& tip, m4vVector3d dir, const m4vUniqueID& layer, const m4vDbColor& colour);
+  void DrawArrowHead3d(const m4vPoint3d& tip, m4vVector3d axis, m4vVector3d dir, const m4vUniqueID& layer,
+                       const m4vDbColor& colour);
+  void DrawMomentArcZ(const m4vPoint3d& centre, int sense, const m4vVector3d& startDir, const m4vUniqueID& layer,
+                      const m4vDbColor& colour, int chords, double sweepDeg, double radius);
+  void DrawMomentArc3d(const m4vPoint3d& centre, m4vVector3d axis, const m4vUniqueID& layer, const m4vDbColor& colour,
+                       int chords, double sweepDeg, double radius);
+  void DrawCircleXY(const m4vPoint3d& centre, double radius, const m4vDbColor& colour, const m4vUniqueID& layer);
+  vDrawDbEntity* DrawValueText3d(const m4vPoint3d& at, double rotation, int valueIndex, const m4vVector3d& normal,
+                                 const m4vVector3d& direction, short alignment, const m4vUniqueID& layer);
+  vDrawDbEntity* DrawNumberText3d(const m4vPoint3d& at, double rotation, double number, const m4vVector3d& normal,
+                                  const m4vVector3d& direction, short alignment, const m4vUniqueID& layer);
+  static double Distance3d(const m4vPoint3d& a, const m4vPoint3d& b);
+  static m4vPoint3d OffsetPoint3d(const m4vPoint3d& p, const m4vVector3d& dir, double distance);
+  // At most 1000 points each (start and end included).
+  static std::vector<m4vPoint3d> DivideSegment3d(const m4vPoint3d& s, const m4vPoint3d& e, double spacing);
+  static std::vector<m4vPoint3d> DivideArcXY(double x, double y, double radius, double startDeg, double endDeg);
+  static m4vPoint3d PointOnArcXY(double x, double y, double radius, double startDeg, double endDeg, double fraction,
+                                 double radialOffset);
+  static double InterpolateHeight(const m4vPoint3d& a, const m4vPoint3d& b, double planDistance);
+  // 1-based place among the loads drawn at the same place (match mode 0 to 4).
+  int GetStackOrder(int matchMode, bool horizontalCheck) const;
+  // Arrow-length rules (base 800 in plan).
+  static void ArrowLengthPlan(double value, double reference, double& out);
+  static void ArrowLength3d(double value, double reference, double& out, double base);
+  void GetValueText(int valueIndex, CString& out) const;
+  // Layer of a mark of this load: (kind 71, case key, part).
+  m4vUniqueID LoadLayer(int caseKey, int part) const;
+  // Case key of the member-load layers: the signed reference of a custom case (magnitude
+  // 10000 or more), else the reference modulo 2 with its sign (1, 0 or -1).
+  static int MemberLoadCaseKey(int loadCase);
+  // Member line loads in the plan display: a straight stretch (x1, y1, z1)-(x2, y2, z2), or for
+  // R >= 10 an arc about (x1, y1) from angle x2 to y2; f 1 vertical arrows, 0 flat ones.
+  void DrawMemberLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2, int f);
+  // Member line loads in the 3-D display: the load diagram (arrows every g_LoadArrowSpacing)
+  // and the flat diagram beside the member; D the member vector (chord start minus end on arcs).
+  void DrawMemberLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
+  // Triangular member load (shape 10): rising from X to its peak at X + X1, back to 0 at X + 2 X1.
+  void DrawTriangleLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
+  void DrawTriangleLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2, m4vVector3d D);
+  // Full-span trapezoid (shape 6): rising over X from the start, q in between, falling over
+  // the last X; laid on the chord of an arc host.
+  void DrawFullTrapezoidLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2);
+  void DrawFullTrapezoidLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                               m4vVector3d v);
+  // Concentrated member loads: force (4), horizontal force (24), torque (64); vertical 1 for 4
+  // and 64. A load without its host or on a member without length draws nothing.
+  void DrawConcentratedLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                                int vertical);
+  void DrawConcentratedLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2,
+                              int vertical);
+  // Host geometry handed to the member drawers: a straight stretch, or for r >= 10 an arc
+  // about (x1, y1) from angle x2 to y2.
+  struct Host {
+    double x1 = 0, y1 = 0, z1 = 0, r = 0, x2 = 0, y2 = 0, z2 = 0;
+  };
+  // Rebuilds the load's drawing: host geometry of the target, then the drawer of the shape
+  // in the display style ("ShowLoadType" 1: 3-D, else plan).
+  void ReDraw() override;
+  // Node loads.
+  void DrawNodeLoadPlan(double x, double y, double z);
+  void DrawNodeLoad3d(double x, double y, double z);
+  void DrawNodeLoadMark3d(double x, double y, double z);
+
  private:
+  void DrawMember3d(int shape, const double items[], Host host);
+
   int defId_ = 0;
   int reserved_ = 50;
   int arrowGap_ = 5;
@@ -145,6 +234,17 @@ class CZAVLoad : public CZAVEntity {
   int sameLoadsTogether_ = 0;  // not stored
   unsigned defIndex_ = kNone;
 };
+
+// Shared sizes of the 3-D load drawing (the load-scale commands set them) and the arrow
+// reference value the drawers raise to their largest value.
+extern double g_LoadArrowSpacing;
+extern double g_LoadArrowLength;
+extern double g_LoadArrowRefValue;
+// "%.3f" without trailing zeros (and without a trailing point).
+CString FormatTrimmedNumber(double v);
+// An arc (centre x, y; angles a, b in degrees) turned into its chord in place: x, y become the
+// start point, a, b the end point. Radii below 10 change nothing.
+void ArcToChord(double& x, double& y, double radius, double& a, double& b);
 
 // Display name of a load shape code; empty for codes without one (78 the moving load).
 CString GetLoadShapeName(int shapeCode);

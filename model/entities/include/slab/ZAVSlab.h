@@ -193,6 +193,18 @@ class CZAVSlab : public CZAVEntity {
   // "楼板 厚度:%d 错层值:%d".
   virtual CString GetInfoText(const m4vDbBlockTable* table = nullptr) const;
 
+  // --- hollow-slab boxes at the room polygon (SlabBoxTrimming.cpp) ---
+  // Rounds a leftover length down to an allowed partial box of this slab's box sizes; 1 when
+  // it did, 0 when the leftover became a whole box, nothing, or stayed.
+  int RoundPartialBox(double full, double& leftover) const;
+  // 0 all four corners inside the polygon, 1 three or four outside, 2 shortened in place,
+  // 3 two or three inside but not shortenable.
+  int ClassifyBox(const std::vector<m4vPoint3d>& polygon, double D, double L, m4vPoint3d corners[4]) const;
+  int TrimBoxTwoCorners(const std::vector<m4vPoint3d>& polygon, double D, double L, const int inside[4],
+                        m4vPoint3d corners[4]) const;
+  int TrimBoxThreeCorners(const std::vector<m4vPoint3d>& polygon, double D, double L, const int inside[4],
+                          m4vPoint3d corners[4]) const;
+
  private:
   SlabData rec_;
   bool GetOutlineArrays(std::vector<double>& x, std::vector<double>& y) const;

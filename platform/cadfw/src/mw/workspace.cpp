@@ -178,6 +178,12 @@ int m4vInterfaceMgr::Save(const CString& path) {
   return ok;
 }
 
+namespace {
+float g_textScale = 1.0f;
+}
+float m4vInterfaceMgr::getTextScale() { return g_textScale; }
+void m4vInterfaceMgr::setTextScale(float scale) { g_textScale = scale; }
+
 void m4vInterfaceMgr::Clear() {
   auto* db = Current().db.get();
   db->NotifyAll([](m4vDbReactor* r) { r->BeforeClearDocument(); });

@@ -1,0 +1,136 @@
+// Shared values of the load drawing: the 3-D sizes, the arrow-length rules, the value texts,
+// the load font and the layers of a load's marks.
+#include <cmath>
+#include <cstdio>
+
+#include <core/ModelInput.h>
+#include <definitions/ZAVLoadDef.h>
+#include <display/DisplayConfig.h>
+#include <load/ZAVLoad.h>
+
+#include "LoadDrawSupport.h"
+
+double g_LoadArrowSpacing = 600;
+double g_LoadArrowLength = 400;
+double g_LoadArrowRefValue = 0;
+
+CString FormatTrimmedNumber(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return CString(s.c_str());
+}
+
+void ArcToChord(double& x, double& y, double radius, double& a, double& b) {
+  if (radius < 10) return;
+  const double cx = x, cy = y;
+  const double ra = a * loaddraw::kDegToRad, rb = b * loaddraw::kDegToRad;
+  x = cx + radius * std::cos(ra);
+  y = cy + radius * std::sin(ra);
+  a = cx + radius * std::cos(rb);
+  b = cy + radius * std::sin(rb);
+}
+
+void CZAVLoad::ArrowLengthPlan(double value, double reference, double& out) {
+  out = reference != 0 ? value / reference * 800.0 : 800.0;
+  if (value < 0) out = -out;
+}
+
+void CZAVLoad::ArrowLength3d(double value, double reference, double& out, double base) {
+  out = reference != 0 ? base * value / reference : base;
+  if (value < 0) out = -out;
+}
+
+namespace {
+// "%.2f" with trailing zeros removed.
+CString Trim2(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return CString(s.c_str());
+}
+}  // namespace
+
+void CZAVLoad::GetValueText(int valueIndex, CString& out) const {
+  out.Empty();
+  const CZAVLoadDef* def = GetLoadDef();
+  if (!def) return;
+  double v[CZAVLoadDef::kValueCount];
+  def->GetParams(v);
+  if (def->GetLoadKind() == -1) {
+    int nonZero = 0;
+    for (int i = 0; i < 7; ++i) nonZero += std::fabs(v[i]) > 0.01 ? 1 : 0;
+    if (nonZero > 2) {
+      for (int i = 0; i < 7; ++i) {
+        if (i) out += L"*";
+        out += Trim2(v[i]);
+      }
+      return;
+    }
+    static const wchar_t* const kNames[7] = {L"P=", L"Mx=", L"My=", L"Px=", L"Py=", L"Txy=", L"Ang="};
+    for (int i = 0; i < 7; ++i) {
+      if (std::fabs(v[i]) <= 0.01) continue;
+      out += kNames[i];
+      out += Trim2(i == 6 ? std::fabs(v[i]) : v[i]);
+      out += L" ";
+    }
+    return;
+  }
+  const int shape = def->GetSectionKind();
+  switch (shape) {
+    case 5: case 7: case 8: case 10:
+      out = Trim2(std::fabs(v[1]));
+      return;
+    case 75: case 79: case 80:
+      if (valueIndex == 0) out = Trim2(std::fabs(v[2])) + L"-" + Trim2(std::fabs(v[1]));
+      else if (valueIndex == 1 || valueIndex == 2) out = Trim2(std::fabs(v[valueIndex]));
+      return;
+    default: {
+      // Other shapes: the definition's own short text for the index.
+      def->GetText(valueIndex, out);
+      return;
+    }
+  }
+}
+
+m4vUniqueID CZAVLoad::LoadLayer(int caseKey, int part) const { return GetOrCreateKindLayer(GetKind(), caseKey, part); }
+
+namespace loaddraw {
+
+void LoadFont(double& height, double& widthFactor) {
+  if (zavdisp::GetLoadFontHeight() == 0) zavdisp::SetLoadFontHeight(300);
+  if (zavdisp::GetLoadFontWidth() == 0) zavdisp::SetLoadFontWidth(200);
+  height = zavdisp::GetLoadFontHeight();
+  widthFactor = static_cast<double>(zavdisp::GetLoadFontWidth()) / height;
+}
+
+vDrawDbEntity* AppendLoadText(m4vDbBlockMesh* block, const CString& text, const m4vPoint3d& at, double rotation,
+                              short alignment, const m4vVector3d& normal, const m4vVector3d& direction,
+                              const m4vUniqueID& layer) {
+  double height = 0, widthFactor = 1;
+  LoadFont(height, widthFactor);
+  vDrawDbEntity* e = block->AppendText(text, at, height, rotation, layer);
+  if (auto* t = dynamic_cast<vDrawDbText*>(e)) {
+    t->widthFactor = widthFactor;
+    t->alignment = alignment;
+    t->normal = normal;
+    t->direction = direction;
+  }
+  return e;
+}
+
+double PlanAngleDeg(double x1, double y1, double x2, double y2) {
+  double a = std::atan2(y2 - y1, x2 - x1) * kRadToDeg;
+  if (a < 0) a += 360.0;
+  if (a >= 360.0) a -= 360.0;
+  return a;
+}
+
+}  // namespace loaddraw
