@@ -97,6 +97,10 @@ class ghMethod {
   // Whether the bidirectional seismic effect counts for the active model.
   static int IsBiDirSeis();
   static int IsHighRiseCode();
+  // ---- the building model (read through the model library's read buffers) ----
+  // 1 when a standard storey holds a room with a hollow-slab definition, else 0. Leaves the
+  // standard storey read last current in the read buffers (callers read theirs again).
+  static int HasKXB();
   // The wind factor of the photovoltaic-support module (1.0 outside that host).
   static float GetVornaWindRatio();
   // Available physical memory in MB.
