@@ -221,8 +221,8 @@ class ghMethod {
   // Kinds 1, 3, 8 and the general six-value form; kind 303 needs the design section.
   static void GetSectSizeStr(int memberKind, const int* record, CString& text);
   static void GetSectStrByInput(const CString& input, CString& text);
-  // Section texts from the model's definitions: the model's section read buffers are not
-  // exported yet (logged; the text is left empty / unchanged).
+  // Section texts from the model's definitions (read buffers filled by zavRedlyr(0)). The
+  // record is a section definition record of the model (api/ReadRecords.h `Col` layout).
   static void GetPMSectNameByPMDef(int memberKind, int definition, CString& text);
   static void GetSectDefParaStr(const void* designSection, int memberKind, int definition, const int* record,
                                 CString& text);
