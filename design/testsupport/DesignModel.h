@@ -5,6 +5,8 @@
 #include <TwoStoreyModel.h>
 #include <api/zavModelApi.h>
 
+#include "DesignTestSupport.h"
+
 namespace dsntest {
 
 struct DesignModel : zavtest::TwoStoreyModel {
@@ -25,6 +27,17 @@ struct DesignModel : zavtest::TwoStoreyModel {
     EntityWriteScope w(storeys[s].slab);
     storeys[s].slab->GetRecordRef().HollowDefIndex = static_cast<unsigned>(GetBlockIdIndex(def));
   }
+};
+
+// A design test on a project holding the small model, read as before a run.
+class DesignModelTest : public DesignTest {
+ protected:
+  void SetUp() override {
+    DesignTest::SetUp();
+    NewProject(3000);
+    model_.BuildAndRead();
+  }
+  DesignModel model_;
 };
 
 }  // namespace dsntest

@@ -1,19 +1,10 @@
 // Section texts of the model's section definitions, read through the model read buffers.
 #include "DesignModel.h"
-#include "DesignTestSupport.h"
 #include "ghMethod.h"
 
 namespace {
 
-class ModelSectionTextsTest : public dsntest::DesignTest {
- protected:
-  void SetUp() override {
-    DesignTest::SetUp();
-    NewProject(3000);
-    model_.BuildAndRead();
-  }
-  dsntest::DesignModel model_;
-};
+using ModelSectionTextsTest = dsntest::DesignModelTest;
 
 TEST_F(ModelSectionTextsTest, DefinitionsByMemberKindAndNumber) {
   struct Row {

@@ -1,18 +1,9 @@
 // What the run takes from the building model's storey table before a design run.
 #include "DesignModel.h"
-#include "DesignTestSupport.h"
 
 namespace {
 
-class RunModelStoreysTest : public dsntest::DesignTest {
- protected:
-  void SetUp() override {
-    DesignTest::SetUp();
-    NewProject(3000);
-    model_.BuildAndRead();
-  }
-  dsntest::DesignModel model_;
-};
+using RunModelStoreysTest = dsntest::DesignModelTest;
 
 TEST_F(RunModelStoreysTest, NoStandardStoreyWithANegativeIdentifierExcludesNone) {
   DesignRun().m_nExcludedFloor = 9;
