@@ -247,4 +247,5 @@ class dsnMethod {
   static float GetFloatVariant(const VARIANT* v) { return ghMethod::GetFloatVariant(v); }
   static CString GetCharVariant(const VARIANT* v) { return ghMethod::GetCharVariant(v); }
   static CString TranWord(const wchar_t* key, const wchar_t* text) { return ghMethod::Instance().TranWord(key, text); }
+  static int HasKXB() { return ghMethod::HasKXB(); }
 };
