@@ -41,5 +41,7 @@ PY
 LOG="$PROJECT/中间数据/dsnlog.log"
 head -c 3 "$LOG" | od -An -tx1 | grep -q "ef bb bf" || { echo "run log without byte-order mark"; exit 1; }
 tail -n 1 "$LOG" | grep -q "log输出结束" || { echo "run log not closed"; exit 1; }
+# Every storey of the run is a natural storey of the model (read through zavRedlyr).
+if grep -q "not in the model's storey table" "$LOG"; then echo "storey missing from the model"; exit 1; fi
 echo "frame2: design run done, log $LOG"
 [ "$KEEP" = 1 ] || rm -rf "$WORK"

@@ -97,6 +97,10 @@ class ghMethod {
   // Whether the bidirectional seismic effect counts for the active model.
   static int IsBiDirSeis();
   static int IsHighRiseCode();
+  // ---- the building model (read through the model library's read buffers) ----
+  // 1 when a standard storey holds a room with a hollow-slab definition, else 0. Leaves the
+  // standard storey read last current in the read buffers (callers read theirs again).
+  static int HasKXB();
   // The wind factor of the photovoltaic-support module (1.0 outside that host).
   static float GetVornaWindRatio();
   // Available physical memory in MB.
@@ -217,8 +221,8 @@ class ghMethod {
   // Kinds 1, 3, 8 and the general six-value form; kind 303 needs the design section.
   static void GetSectSizeStr(int memberKind, const int* record, CString& text);
   static void GetSectStrByInput(const CString& input, CString& text);
-  // Section texts from the model's definitions: the model's section read buffers are not
-  // exported yet (logged; the text is left empty / unchanged).
+  // Section texts from the model's definitions (read buffers filled by zavRedlyr(0)). The
+  // record is a section definition record of the model (api/ReadRecords.h `Col` layout).
   static void GetPMSectNameByPMDef(int memberKind, int definition, CString& text);
   static void GetSectDefParaStr(const void* designSection, int memberKind, int definition, const int* record,
                                 CString& text);
@@ -243,4 +247,5 @@ class dsnMethod {
   static float GetFloatVariant(const VARIANT* v) { return ghMethod::GetFloatVariant(v); }
   static CString GetCharVariant(const VARIANT* v) { return ghMethod::GetCharVariant(v); }
   static CString TranWord(const wchar_t* key, const wchar_t* text) { return ghMethod::Instance().TranWord(key, text); }
+  static int HasKXB() { return ghMethod::HasKXB(); }
 };

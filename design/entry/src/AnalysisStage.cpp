@@ -4,6 +4,7 @@
 
 #include <VPropertyProcess.h>
 #include <api/PluginExports.h>
+#include <api/zavModelApi.h>
 #include <drwCmdMng.h>
 #include <DrwData.h>
 #include <win32/codepage.h>
@@ -114,7 +115,7 @@ void PrepareCombinations(ghProData& data, CombineInputs& in) {
 int WriteCombineFile(ghProData* data, ghFeaData* set, const CString& folder) {
   if (!data) return 0;
   const int p660 = ghMethod::IntPara(660);
-  ModelStep(L"zavRedlyr");
+  zavRedlyr(0);
   bool basementMissing = false;
   CombineInputs in = ReadCombineSwitches(folder, basementMissing);
   PrepareCombinations(*data, in);
@@ -168,17 +169,6 @@ void RunFoundationStiffness(ghFeaData* set, const CString& folder) {
   fea->RunDataFile(0, 0, 0);
 }
 
-namespace {
-
-// Whether some storey holds hollow-slab rooms: the model's rooms and slab definitions are not
-// readable yet, so no storey is known to hold one (logged).
-bool HasKXB() {
-  dsnNotAvailable(L"hollow-slab rooms of the model (HasKXB)");
-  return false;
-}
-
-}  // namespace
-
 SlabCalcPre::SInPara HollowSlabInput(const ghParaCtrl& p) {
   SlabCalcPre::SInPara in{};
   in.meshSize = static_cast<double>(p.m_fKXB_MeshLen);
@@ -200,7 +190,7 @@ void ReleaseHollowSlabInput(SlabCalcPre::SInPara& in) {
 }
 
 void CalcHollowSlabs() {
-  if (ghMethod::IntPara(645) == 1 && HasKXB()) {
+  if (ghMethod::IntPara(645) == 1 && ghMethod::HasKXB() == 1) {
     const int method = ghMethod::IntPara(644);
     if (method == 388977) {
       GetRibInterface()->CalcHollowSlabs();
@@ -269,7 +259,7 @@ void RunAnalysisStage() {
   RunFoundationStiffness(set1, folder);
   Log().Info(L"    zavOpenExternBlockTable");
   ModelStep(L"zavOpenExternBlockTable");
-  ModelStep(L"zavRedlyr");
+  zavRedlyr(0);
   Log().Info(L"    zavSetModuleDataState");
   zavSetModuleDataState(run.m_pCurProData->m_nModuleState);
   ModelStep(L"zavJzbzc");

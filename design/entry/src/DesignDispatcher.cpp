@@ -2,6 +2,7 @@
 
 #include <VPropertyProcess.h>
 #include <api/PluginExports.h>
+#include <api/zavModelApi.h>
 #include <DrwData.h>
 #include <zavSModRel.h>
 #include <zavSPre.h>
@@ -165,7 +166,7 @@ void RunDesignDispatcher() {
       }
     }
   }
-  dsnNotAvailable(L"zavRedlyr");
+  zavRedlyr(0);
   StructureTowerInfo::Init();
   void* relations = nullptr;
   StructModelRelationExport::RelUpFlr(1, &relations);

@@ -11,6 +11,7 @@
 #include <zavshost.h>
 
 #include "AnalysisStage.h"
+#include "ModelLoadCases.h"
 #include "RunCommands.h"
 #include "dsnInterfaceImp.h"
 #include "dsnReport.h"
@@ -106,6 +107,7 @@ void EnsureDesignStarted() {
   zavplat::SPreSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   zavplat::DrwSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
   zavplat::ModRelSetFolderSource([] { return std::wstring(ghMethod::ProjectFolder().GetString()); });
+  ghSetModelLoadCaseSource(ReadModelLoadCases);  // the user-defined cases come from the model
   CZAVDESIGNApp::Instance().InitInstance();
 }
 

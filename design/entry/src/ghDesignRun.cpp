@@ -19,6 +19,27 @@
 #include "ghFeaData.h"
 #include "ghMethod.h"
 
+#include <api/zavModelApi.h>
+
+namespace {
+
+// The natural storey (from 1) whose standard storey carries a negative model identifier (the
+// storey the run leaves out); 0 when there is none.
+int ExcludedStoreyOfModel() {
+  int* count = nullptr;
+  int* bzcNos = nullptr;
+  zavGetLayer(nullptr, nullptr, &count, &bzcNos, nullptr, nullptr, nullptr, nullptr, nullptr);
+  const int storeys = count && bzcNos ? *count : 0;
+  for (int i = 0; i < storeys; ++i) {
+    int id = 0;
+    zavGetBzcId(bzcNos[i], &id);
+    if (id < 0) return i + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 ghDesignRun& DesignRun() {
   static ghDesignRun run;
   return run;
@@ -42,8 +63,7 @@ void ghDesignRun::PrepareRun() {
   m_ParaCtrl.ReadIni();
   m_ParaUser.ReadUserPara();
   ApplyHostSettings();
-  m_nExcludedFloor = 0;
-  dsnNotAvailable(L"storey table of the model (spatial storey)");
+  m_nExcludedFloor = ExcludedStoreyOfModel();
   m_nCalcFlag = tqCalc3DFun::GetCalcFlag();
   m_strCalcPath = tqCalc3DFun::GetCurrentProPath();
 }

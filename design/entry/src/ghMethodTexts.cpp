@@ -102,15 +102,3 @@ int ghMethod::GetCStringWidth(const CString& text) {
   return width;
 }
 
-void ghMethod::GetPMSectNameByPMDef(int memberKind, int definition, CString& text) {
-  (void)memberKind, (void)text;  // the text stays as it is
-  if (definition < 1) return;
-  dsnNotAvailable(L"section definitions of the model (zavGetBem, zavGetCol, zavGetC3d)");
-}
-
-void ghMethod::GetSectDefParaStr(const void* designSection, int memberKind, int definition, const int* record,
-                                 CString& text) {
-  (void)designSection, (void)memberKind, (void)definition, (void)record;
-  text.Empty();
-  dsnNotAvailable(L"section definition text (zavGetDefPara, design sections)");
-}

@@ -8,6 +8,7 @@
 
 #include "AnalysisStage.h"
 #include "DesignDispatcher.h"
+#include "DesignModel.h"
 #include "DesignTestSupport.h"
 #include "SubModels.h"
 #include "ghFeaData.h"
@@ -170,11 +171,31 @@ TEST_F(DesignLoopsTest, HollowSlabInputRecord) {
   EXPECT_EQ(intAt(24), 0);
 }
 
-TEST_F(DesignLoopsTest, HollowSlabsWithoutKnownRoomsTakeTheNoComputationBranch) {
+// The hollow-slab calculation runs only when some standard storey of the model holds a room with
+// a hollow-slab definition; the finite-element method logs that it is not built.
+TEST_F(DesignLoopsTest, HollowSlabsAreComputedOnlyWhenAStoreyHoldsOne) {
   zavSetSPara(645, 1);
   zavSetSPara(644, 388978);
+  const std::wstring fem = L"hollow-slab calculation by finite elements (zavSlabPre): not available";
+  dsntest::DesignModel model;
+  model.BuildAndRead();
+  EXPECT_EQ(ghMethod::HasKXB(), 0);
   CalcHollowSlabs();
-  EXPECT_TRUE(dsntest::Has(L"log", L"hollow-slab rooms of the model (HasKXB): not available"));
-  EXPECT_FALSE(dsntest::Has(L"log", L"hollow-slab calculation by finite elements (zavSlabPre): not available"));
+  EXPECT_FALSE(dsntest::Has(L"log", fem));
+  model.MakeRoomHollow(1);  // the top standard storey only
+  zavRedlyr(0);
+  EXPECT_EQ(ghMethod::HasKXB(), 1);
+  CalcHollowSlabs();
+  EXPECT_TRUE(dsntest::Has(L"log", fem));
+  zavSetSPara(645, 0);  // switched off: no calculation whatever the model holds
+  zavplat::Transcript::Instance().Clear();
+  CalcHollowSlabs();
+  EXPECT_FALSE(dsntest::Has(L"log", fem));
   zavSParaReload();
+}
+
+TEST_F(DesignLoopsTest, HollowSlabQuestionOnAnUnreadModelFindsNone) {
+  // No storey table read (or no project storeys): nothing to walk, no hollow slab.
+  zavRedlyr(0);
+  EXPECT_EQ(ghMethod::HasKXB(), 0);
 }

@@ -1,6 +1,9 @@
 // The whole-building sequence: statistics walks, whole-building steps, design passes storey by
 // storey from the top, reports and files. Every step goes through the run's step table.
+#include <set>
+
 #include <DrwData.h>
+#include <api/zavModelApi.h>
 #include <VPropertyProcess.h>
 #include <zavSPre.h>
 #include <zavfea.h>
@@ -99,7 +102,9 @@ void ghDesignRun::DesignBuilding() {
   // 1-2: stage, storey table, detailing project.
   QProcessUI_SetProcessBar(0, n, 1);
   StageLine(L"整体指标统计");
-  dsnNotAvailable(L"storey table of the model (zavGetLayer)");
+  int* modelStoreyCount = nullptr;
+  zavGetLayer(nullptr, nullptr, &modelStoreyCount, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  const int modelStoreys = modelStoreyCount ? *modelStoreyCount : 0;
   if (!drwProjectInfo::IsProjectLoaded()) drwProjectInfo::LoadProjectInfo(nullptr);
   const int redesign519 = ghMethod::IntPara(519);
 
@@ -127,7 +132,7 @@ void ghDesignRun::DesignBuilding() {
   p.m_ResultIndex.StartRun(n);
   p.m_ResultIndex.m_nVersion = p.m_nVersion;
 
-  bool redlyrNoted = false;
+  std::set<int> unlistedNoted;
   // The storey walk: storey line, model storey, current storey, detailing storey. False when the
   // storey has no detailing data (logged and counted: its members are not designed).
   auto enterStorey = [&](int c, int pos, const CString& line) {
@@ -138,9 +143,16 @@ void ghDesignRun::DesignBuilding() {
     QUpdateProcessUI();
     drivers.ReleaseFloorMembers();
     QForceUpdateProcessUI();
-    if (!redlyrNoted) {
-      dsnNotAvailable(L"zavRedlyr");
-      redlyrNoted = true;
+    // The standard storey of natural storey c into the model read buffers. A storey the model's
+    // table does not list (pre-processing data of another model) is said once; the buffers stay.
+    if (c >= 1 && c <= modelStoreys) {
+      int bzc = 0;
+      zavBzcByZrc(c, &bzc);
+      zavRedlyr(bzc);
+    } else if (unlistedNoted.insert(c).second) {
+      CString text;
+      text.Format(L"storey %d: not in the model's storey table, model storey not read", c);
+      dsnReport(dsnLog::kWarn, text);
     }
     m_nCurFloor = c;
     drwModelFloor* floor = drwProjectInfo::FloorAt(c - 1);

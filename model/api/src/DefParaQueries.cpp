@@ -10,6 +10,7 @@
 #include "api/DefParamLists.h"
 #include "api/ModelAccess.h"
 #include "api/ReadBuffers.h"
+#include "api/DefParaQueries.h"
 #include "api/zavModelApi.h"
 #include "definitions/SectionLibrary.h"
 #include "definitions/ZAVColumnDef.h"

@@ -144,6 +144,9 @@ int zavIsHuChiLoadGkByKind(int number);
  * Grid arrays: one element per outline grid line; with a null array only the count is written.
  * A grid line that no longer exists gives 0 in its place. */
 void zavGetRoomCnt(int* count);
+/* 0-based place of room n's hollow-slab definition in the project's group; -1 for a solid
+ * room (answers the value written, 0 when the room or its definition is missing). */
+int zavGetHollowSlabIndex(int n, int* index);
 /* position 0: every room id (room count elements); 1..count: that room's id in ids[0]. */
 void zavGetRoomId(int position, int* ids);
 void zavGetRoomDefaultById(int id, int* count, int* grids, int* thick, int* drop, double* live, double* dead);
