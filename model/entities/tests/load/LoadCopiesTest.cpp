@@ -23,11 +23,13 @@ class LoadCopies : public beamtest::BeamProject {
     a = Place(Grid(Node(0, 0), Node(6000, 0)));
     b = Place(Grid(Node(0, 3000), Node(6000, 3000)));
     uniform = Def({1, 10, 0, 0, 0, 0, 0});
+    showDead = zavdisp::IsShowLoadDead();
+    showLive = zavdisp::IsShowLoadLive();
   }
   void TearDown() override {
     SetCurLoadCaseId(0);
-    zavdisp::SetShowLoadDead(1);
-    zavdisp::SetShowLoadLive(1);
+    zavdisp::SetShowLoadDead(showDead);
+    zavdisp::SetShowLoadLive(showLive);
     BeamProject::TearDown();
   }
   CZAVLoadDef* Def(std::vector<double> v) { return Register(new CZAVLoadDef(12, NormaliseNewId(0), v.data())); }
@@ -46,6 +48,7 @@ class LoadCopies : public beamtest::BeamProject {
   CZAVBeam* a = nullptr;
   CZAVBeam* b = nullptr;
   CZAVLoadDef* uniform = nullptr;
+  int showDead = 1, showLive = 1;
 };
 
 TEST_F(LoadCopies, CopyLoadsMakesNewLoadsOnTheTargetAndSkipsBayLoads) {
@@ -137,6 +140,7 @@ TEST_F(LoadCopies, TipTextListsShownLoadsWithTheirListPositions) {
   Load(a, 2);
   Load(a, -3);
   Load(a, 1);
+  zavdisp::SetShowLoadDead(1);
   zavdisp::SetShowLoadLive(0);
   CString tip = L"kept";
   a->GetLoadTipText(tip);
