@@ -154,6 +154,10 @@ CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid
   return RegisterOnGrid(floor, grid, id, part, 99);
 }
 
+CZAVWallYMJ* RegisterNewWallYmj(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWallYMJ* part) {
+  return RegisterOnGrid(floor, grid, id, part, 99);
+}
+
 CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
                                     const CString& name) {
   if (!g_pModelProject) return nullptr;

@@ -208,6 +208,10 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void CopyLoadFrom(const CZAVEntity* source, CZAVEntity* load, const int choice[4]);
   virtual void CopyLoadsFiltered(const CZAVEntity* source, const int choice[2]);
   virtual void CopyLoads(const CZAVEntity* source, bool clearFirst, bool showCopies, bool allSegments);
+  // As CopyLoads with the load list of a data-model placed element as the source.
+  void CopyLoadsFromData(const zavND::CZavData_Base* data, bool clearFirst, bool showCopies, bool allSegments);
+  // "荷载数量:%d\n" and the shown loads' tooltips; out unchanged when no load is shown.
+  void GetLoadTipText(CString& out) const;
   virtual void AssignPrefab(int componentIndex);
   virtual void CopyPrefabFrom(const CZAVEntity* source);
   virtual void CopyPrefabFromData(const zavND::CZavData_Base* data);

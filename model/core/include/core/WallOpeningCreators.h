@@ -35,6 +35,8 @@ CZAVWindow* RegisterNewWindow(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWi
 
 // A wall embedded part on a grid line (required); side +1 left face, -1 right face.
 CZAVWallYMJ* AddWallYmj(CZAVBzcInfo* floor, int id, int defIndex, CZAVGrid* grid, int ec, int ez, int side, int add);
+// Registers a made embedded part on the grid line as AddWallYmj does (id 0: a new ID).
+CZAVWallYMJ* RegisterNewWallYmj(CZAVBzcInfo* floor, CZAVGrid* grid, int id, CZAVWallYMJ* part);
 // Equal section (kind, sizes), material and custom name reuse a definition.
 CZAVWallYMJDef* FindOrAddWallYmjDef(int kind, int width, int height, int depth, int material, int& id, int search,
                                     const CString& name = CString());

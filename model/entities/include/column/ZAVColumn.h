@@ -65,6 +65,10 @@ class CZAVColumn : public CZAVEntity {
   void SetCapDef(int capIndex);
   int GetCapDefIndex() const { return static_cast<int>(rec_.CapDefidNew); }
   int GetCapDefID() const { return rec_.CapDefID; }
+  // -1 removes the foot; the model ID follows from the index (0 when none).
+  void SetFootDef(int footIndex);
+  // The column's loads removed and re-created from the load records a data-model element lists.
+  void RebuildLoadsFromData(const zavND::CZavData_Base* data);
   int GetNodeIndex() const { return static_cast<int>(rec_.NodeidNew); }
   const zavND::clsAppColumn& GetRecord() const { return rec_; }
   zavND::clsAppColumn& GetRecordRef() { return rec_; }

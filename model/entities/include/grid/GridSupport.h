@@ -3,8 +3,8 @@
 
 class CZAVEntity;
 
-// The grid line's view of walls before the wall class is part of this library: the wall
-// entity installs its sloping-wall test here. Without it every wall counts as plain.
+// The grid line's sloping-wall test: an installed test (tests and other wall kinds) decides;
+// without one a CZAVWall answers its own sloping flag and any other block is plain.
 void SetSlopingWallTest(bool (*test)(const CZAVEntity*));
 bool IsSlopingWall(const CZAVEntity* wall);
 

@@ -1,10 +1,11 @@
 // The entity base's load list and prefabricated-component links. The list operations work on
-// any member's list; copying loads and components needs the load and component entities and
-// the factory that places them, which are not built yet: those say so and change nothing.
+// any member's list (copies, skin loads and the tooltip are in EntityLoadCopies.cpp); the
+// prefabricated components are not built yet: those say so and change nothing.
 #include <algorithm>
 
 #include <ModelProject.h>
 #include <ZAVEntity.h>
+#include <load/ZAVLoad.h>
 
 #include "base/ChangeRecording.h"
 
@@ -33,7 +34,6 @@ CZAVEntity* LoadOf(const CZAVEntity* host, int index, CModelProject* project) {
   return l && !CZAVEntity::IsBlockErased(l) ? l : nullptr;
 }
 
-bool HasLoads(const CZAVEntity* e) { return e && e->GetLoadList() && !e->GetLoadList()->empty(); }
 
 }  // namespace
 
@@ -66,12 +66,22 @@ int CZAVEntity::CopyLoadList(const CZAVEntity* source) {
   return 0;
 }
 
-// The host of each load is not checked yet: that needs the load entity's host index.
+// A missing or erased load is marked (dropped on repair); a load placed on another host is
+// kept and recorded as changed.
 int CZAVEntity::ValidateLoadList(ZavIndexList& list, bool repair) {
   ZavIndexList kept;
-  for (int idx : list)
-    if (LoadOf(this, idx, nullptr)) kept.push_back(idx);
-  if (kept.size() == list.size()) return 1;
+  bool foreign = false;
+  const int self = GetBlockIdIndex(this);
+  for (int idx : list) {
+    CZAVEntity* found = LoadOf(this, idx, nullptr);
+    if (!found) continue;
+    kept.push_back(idx);
+    if (CZAVLoad* l = CZAVLoad::Cast(found); l && static_cast<int>(l->GetTargetIndex()) != self) {
+      foreign = true;
+      l->RecordChanged();
+    }
+  }
+  if (kept.size() == list.size()) return foreign ? 0 : 1;
   if (repair) {
     WriteBracket bracket(this, false);
     list = std::move(kept);
@@ -101,22 +111,6 @@ void CZAVEntity::DeleteBlockLoads(CZAVEntity* block) { RemoveListedLoads(block, 
 
 void CZAVEntity::DeleteLoads() { RemoveListedLoads(this, 1); }
 
-void CZAVEntity::RemoveSkinLoad(int) {
-  if (HasLoads(this)) zavrec::LogNotAvailable(L"skin load removal (load entities)");
-}
-
-void CZAVEntity::CopyLoadFrom(const CZAVEntity*, CZAVEntity* load, const int*) {
-  if (load) zavrec::LogNotAvailable(L"load copy (load entities)");
-}
-
-void CZAVEntity::CopyLoadsFiltered(const CZAVEntity* source, const int*) {
-  if (HasLoads(source)) zavrec::LogNotAvailable(L"load copy (load entities)");
-}
-
-void CZAVEntity::CopyLoads(const CZAVEntity* source, bool, bool, bool) {
-  if (HasLoads(source)) zavrec::LogNotAvailable(L"load copy (load entities)");
-}
-
 void CZAVEntity::AssignPrefab(int componentIndex) {
   if (componentIndex != -1) zavrec::LogNotAvailable(L"prefabricated components");
 }
@@ -127,11 +121,6 @@ void CZAVEntity::CopyPrefabFrom(const CZAVEntity* source) {
 
 void CZAVEntity::CopyPrefabFromData(const zavND::CZavData_Base* data) {
   if (data) zavrec::LogNotAvailable(L"prefabricated components from the data model");
-}
-
-void CZAVEntity::AddLoadSummaries(zavgeo::GeometryRecord&) const {
-  const int kind = GetKind();
-  if ((kind == 12 || kind == 1) && HasLoads(this)) zavrec::LogNotAvailable(L"load summaries (load entities)");
 }
 
 // Kinds without a parameter vector compare equal; the kinds with one override these.

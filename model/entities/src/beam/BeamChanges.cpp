@@ -16,7 +16,9 @@
 #include "beam/ZAVBeam.h"
 #include "definitions/DefinitionFrame.h"
 #include "definitions/ZAVColumnDef.h"
+#include "definitions/ZAVLoadDef.h"
 #include "defservices/DefinitionReuse.h"
+#include "load/ZAVLoad.h"
 #include <testkit/transcript.h>
 
 namespace {
@@ -198,6 +200,43 @@ CZAVBeam* CZAVBeam::PlaceOnGrid(CZAVGrid* grid, int mode, int reverse, const m4v
 int CZAVBeam::GetLoadEndValues(int& count, LoadEndValue* out, int capacity) const {
   count = 0;
   if (!out || capacity <= 0) return 0;
-  if (!loads_.empty()) zavrec::LogNotAvailable(L"load end values (load entities)");
-  return 0;
+  double L = 0;
+  GetLength(L);
+  for (int idx : loads_) {
+    const CZAVLoad* load = GetLoadByIndex(this, idx);
+    const CZAVLoadDef* def = load && !IsBlockErased(load) ? load->GetLoadDef() : nullptr;
+    if (!def) continue;
+    double d[CZAVLoadDef::kValueCount] = {};
+    def->GetParams(d);
+    const int shape = static_cast<int>(d[0] + (d[0] < 0 ? -0.5 : 0.5));
+    const double q1 = d[1], q2 = d[2], q3 = d[3];
+    double add1 = 0, add2 = 0;
+    switch (shape) {
+      case 1: case 81: add1 = add2 = q1 * L / 2000; break;
+      case 2: case 3: add1 = add2 = q1 * q2 / 2; break;
+      case 4: {
+        if (L <= 0) continue;  // a point load on a beam without length has no end shares
+        const double e = q1 * q2 * 1000 / L;
+        add1 = q1 - e;
+        add2 = e;
+        break;
+      }
+      case 6: add1 = add2 = q1 * (L / 1000 - q2) / 2; break;
+      case 10: add1 = add2 = q1 * q3 / 4; break;
+      case 11: add1 = add2 = (q1 + q2) * q3 / 4; break;
+      default: break;
+    }
+    const int loadCase = load->GetLoadCase();
+    LoadEndValue* rec = nullptr;
+    for (int i = 0; i < count && !rec; ++i)
+      if (static_cast<int>(std::lround(out[i].loadCase)) == loadCase) rec = &out[i];
+    if (!rec) {
+      if (count >= capacity) continue;  // no room for another case: the caller's array is full
+      rec = &out[count++];
+      *rec = LoadEndValue{static_cast<double>(loadCase), 0, 0};
+    }
+    rec->end1 += add1;
+    rec->end2 += add2;
+  }
+  return count;
 }

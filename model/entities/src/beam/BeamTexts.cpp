@@ -159,7 +159,7 @@ CString CZAVBeam::GetFloorText() const {
 int CZAVBeam::ShowTip(CString& out) {
   CString text;
   if (zavsvc::GetCurrentModule() == kLoadModule) {
-    zavrec::LogNotAvailable(L"load tooltip (load entities)");
+    GetLoadTipText(text);
   } else {
     text = GetFloorText();
     const CZAVColumnDef* def = GetDef();

@@ -1,5 +1,6 @@
 // Grid line life cycle: update, removal with members and node links, node changes, the
 // consistency check with its repair, and the overlap test of the beams on one grid line.
+#include <wall/ZAVWall.h>
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +32,13 @@ bool IsInStoreyGroup(const CZAVEntity* e, int kind) {
 }
 
 void SetSlopingWallTest(bool (*test)(const CZAVEntity*)) { g_isSlopingWall = test; }
-bool IsSlopingWall(const CZAVEntity* wall) { return wall && g_isSlopingWall && g_isSlopingWall(wall); }
+// An installed test decides; otherwise the wall class's own sloping flag.
+bool IsSlopingWall(const CZAVEntity* wall) {
+  if (!wall) return false;
+  if (g_isSlopingWall) return g_isSlopingWall(wall);
+  const CZAVWall* w = CZAVWall::Cast(wall);
+  return w && w->IsSloping() != 0;
+}
 
 void CZAVGrid::SetRemovalQueue(RemovalQueue q) { g_gridRemovalQueue = q; }
 void CZAVGrid::QueueForRemoval(m4vDbBlock* block) {

@@ -1,5 +1,6 @@
 // Cutting a grid line at a node and carrying its members onto the new piece, with the
 // elevations of the node and of the members at the cut re-interpolated.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,10 @@
 #include <ZAVNode.h>
 #include <beam/ZAVBeam.h>
 #include <core/BeamCreators.h>
+#include <core/WallOpeningCreators.h>
+#include <opening/ZAVWallYMJ.h>
+#include <opening/ZAVWindow.h>
+#include <wall/ZAVWall.h>
 #include <core/EntityFactory.h>
 #include <definitions/DefinitionFrame.h>
 
@@ -38,6 +43,20 @@ void CopyBeamOnto(const CZAVBeam* beam, CZAVBzcInfo* floor, CZAVGrid* target) {
   InsertBlockIntoZrcs(floor, 12, copy);
 }
 
+// An opening or embedded part duplicated onto the target as a new member (no loads of its own).
+void CopyOpeningOnto(const CZAVWindow* opening, CZAVBzcInfo* floor, CZAVGrid* target) {
+  auto* copy = CZAVWindow::Cast(opening->Duplicate());
+  if (!copy) return;
+  if (copy->GetLoadList()) copy->GetLoadList()->clear();
+  copy->SetGridIndex(GetBlockIdIndex(target));
+  copy->SetGridID(target->GetID());
+  if (auto* part = CZAVWallYMJ::Cast(copy))
+    RegisterNewWallYmj(floor, target, 0, part);
+  else
+    RegisterNewWindow(floor, target, 0, copy);
+  InsertBlockIntoZrcs(floor, copy->GetKind(), copy);
+}
+
 }  // namespace
 
 void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* target, int withOpenings) {
@@ -49,11 +68,15 @@ void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* t
       case 12:
         if (const CZAVBeam* b = CZAVBeam::Cast(m)) CopyBeamOnto(b, floor, target);
         break;
-      case 1: case 62: case 169:
+      case 1:
+        if (const CZAVWall* w = CZAVWall::Cast(m))
+          if (CZAVWall* copy = w->CopyTo(floor, target)) InsertBlockIntoZrcs(floor, 1, copy);
+        break;
+      case 62: case 169:
         NotCarried(m->GetKind());
         break;
       case 21: case 99:
-        if (withOpenings) NotCarried(m->GetKind());
+        if (const CZAVWindow* o = CZAVWindow::Cast(m); o && withOpenings) CopyOpeningOnto(o, floor, target);
         break;
       default:
         break;  // secondary beams, slabs, mid-slabs, axis and nodes are not carried
@@ -68,6 +91,7 @@ void CZAVGrid::CopyMembersFrom(CZAVBzcInfo* floor, const CZAVGrid* source, int, 
     CopyCustomProperties(source);
   }
   CopyMembersOntoGrid(source, floor, this, withOpenings);
+  CopyLoads(source, true, true, true);
 }
 
 void InterpolateNodeEon(const CZAVGrid*, CZAVNode* node, const m4vPoint3d& p, const m4vPoint3d& q) {
@@ -85,18 +109,55 @@ void InterpolateNodeEon(const CZAVGrid*, CZAVNode* node, const m4vPoint3d& p, co
   node->SetEon(static_cast<int>(value));
 }
 
+namespace {
+
+struct PieceEnd {
+  m4vPoint3d at;
+  bool start;
+};
+
+// Top line from the start top to the end top, bottom line from EZ to EZ3, each re-read at the
+// new ends. A start point sets EZ1 and EZ; the end bottom (EZ3, which SetEZ also writes) is
+// kept unless the end is set as well, so a sloping bottom survives a cut at the start.
+void InterpolateWallElevations(CZAVWall* wall, const m4vPoint3d& p, const m4vPoint3d& q, double len,
+                               const std::vector<PieceEnd>& ends) {
+  const double top0 = p.z + wall->GetEZ1(), topRise = q.z + wall->GetEZ2() - top0;
+  const double bottom0 = p.z + wall->GetEZ(), bottomRise = q.z + wall->GetEZ3() - bottom0;
+  zavdef::WriteBracket bracket(wall);
+  for (const PieceEnd& e : ends) {
+    const double v = PlanDistance(p, e.at);
+    const int top = RoundToInt(v * topRise / len + top0 - e.at.z);
+    const int bottom = RoundToInt(v * bottomRise / len + bottom0 - e.at.z);
+    if (e.start) {
+      const int endBottom = wall->GetEZ3();
+      wall->SetEZ1(top);
+      wall->SetEZ(bottom);
+      wall->SetEZ3(endBottom);
+    } else {
+      wall->SetEZ2(top);
+      wall->SetEZ3(bottom);
+    }
+  }
+}
+
+}  // namespace
+
 void CZAVGrid::InterpolateMemberElevations(const m4vPoint3d& p, const m4vPoint3d& q, int endType) {
   const double len = PlanDistance(p, q);
   if (len <= 0) return;  // no plan length: the members keep their elevations
-  struct End { m4vPoint3d at; bool start; };
+  using End = PieceEnd;
   std::vector<End> ends;
   if (endType == 0 || endType == 2) ends.push_back({NodePoint(GetNode1()), true});
   if (endType == 1 || endType == 2) ends.push_back({NodePoint(GetNode2()), false});
   for (unsigned idx : std::vector<unsigned>(rec_.ConnectedEnt)) {
     CZAVEntity* m = GetEntityByIndexInOwnerDb(this, static_cast<int>(idx));
     if (!m) continue;
-    if (m->GetKind() == 1 || m->GetKind() == 169) {
+    if (m->GetKind() == 169) {
       NotCarried(m->GetKind());
+      continue;
+    }
+    if (CZAVWall* wall = CZAVWall::Cast(m)) {
+      InterpolateWallElevations(wall, p, q, len, ends);
       continue;
     }
     CZAVBeam* beam = CZAVBeam::Cast(m);
@@ -137,10 +198,60 @@ int NeedsElevationInterpolation(const CZAVGrid* source, const std::vector<CZAVNo
   return 0;
 }
 
+namespace {
+
+// The openings and embedded parts of a grid line in member order, with their spans (whole mm
+// from the start node) as they were before a cut.
+struct OpeningSpan {
+  CZAVWindow* opening;
+  int start, end;
+};
+
+std::vector<CZAVWindow*> OpeningsOf(const CZAVGrid* g) {
+  std::vector<CZAVWindow*> out;
+  for (unsigned idx : g->GetMemberIDs()) {
+    auto* o = CZAVWindow::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
+    if (o && IsLiveBlock(o) && (o->GetKind() == 21 || o->GetKind() == 99)) out.push_back(o);
+  }
+  return out;
+}
+
+std::vector<OpeningSpan> OpeningSpans(const CZAVGrid* g) {
+  std::vector<OpeningSpan> out;
+  for (CZAVWindow* o : OpeningsOf(g)) {
+    OpeningSpan sp{o, 0, 0};
+    o->GetSpanOnGrid(sp.start, sp.end);
+    out.push_back(sp);
+  }
+  return out;
+}
+
+// After the cut each opening stays on the piece that holds its start: wholly beyond the cut it
+// moves to the new piece (its copy there starts at s - L from the new start), otherwise the
+// copy goes. Every opening is shared by its own span, not only the first.
+void ShareOpenings(const CZAVGrid* g, const std::vector<OpeningSpan>& before, const CZAVGrid* n) {
+  const std::vector<CZAVWindow*> copies = OpeningsOf(n);
+  const double L = g->GetLength(1);
+  for (std::size_t i = 0; i < before.size() && i < copies.size(); ++i) {
+    const OpeningSpan& sp = before[i];
+    if (L <= sp.start) {
+      zavdef::WriteBracket bracket(copies[i]);
+      // A distance of 0 would centre the opening: an opening starting right at the cut keeps 1 mm.
+      copies[i]->SetEC(std::max(RoundToInt(sp.start - L), 1));
+      sp.opening->Remove(nullptr, 1);
+    } else {
+      copies[i]->Remove(nullptr, 1);
+    }
+  }
+}
+
+}  // namespace
+
 CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   CZAVNode* a = GetNode1();
   CZAVNode* b = GetNode2();
   if (!m || !b) return nullptr;
+  const std::vector<OpeningSpan> openings = OpeningSpans(this);
   const m4vPoint3d pA = NodePoint(a), pB = NodePoint(b);
   const int self = GetBlockIdIndex(this);
   b->RemoveConnectedID(self);
@@ -161,5 +272,6 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   InterpolateNodeEon(this, m, pA, pB);
   InterpolateMemberElevations(pA, pB, 1);
   n->InterpolateMemberElevations(pA, pB, 0);
+  ShareOpenings(this, openings, n);
   return n;
 }

@@ -1,15 +1,18 @@
 // Node and the data model: position, Eon, lists and properties out; position, Eon and
 // properties back. Loads and the column are rebuilt from the data project by their classes.
-#include <cstdio>
 
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVNode.h>
 #include <core/EntityFactory.h>
-#include <core/LoadCreators.h>
+#include <base/ChangeRecording.h>
+#include <base/LoadRebuild.h>
+#include <column/ZAVColumn.h>
+#include <core/ColumnCreators.h>
 #include <load/ZAVLoad.h>
 #include <zavND/project.h>
 #include <definitions/DefinitionFrame.h>
+#include <zavND/column.h>
 #include <zavND/elements.h>
 
 zavND::CZavData_Node* CZAVNode::ToDataModel(zavND::CZavData_Node* data) const {
@@ -53,20 +56,38 @@ void CZAVNode::RebuildLoadsFromData(const zavND::CZavData_Base* data, int clear)
   if (!src || !src->GetProjPtr() || src->GetLoadListRef().empty()) return;
   zavdef::WriteBracket bracket(this);
   if (clear) RemoveAllLoads(nullptr);
-  CZAVBzcInfo* floor = GetStdFloorInfo();
-  const int self = GetBlockIdIndex(this);
-  for (zavND::IdNew id : std::vector<zavND::IdNew>(src->GetLoadListRef())) {
-    const auto* rec = zavND::CZavData_Load::Cast(src->GetProjPtr()->FindEnt(id));
-    if (!rec) continue;
-    CZAVLoad* load = AddLoad(floor, 0, rec->GetLoadType(), static_cast<int>(rec->GetDefidNew()), self, 1);
-    if (!load) continue;
-    InsertBlockIntoZrcs(floor, 71, load);
-    AddLoadIndex(GetBlockIdIndex(load), true);
-  }
+  AddLoadsFromDataRecords(this, src);
 }
 
+// Columns come back from the member list: an existing column takes the record's definition, a
+// missing one is created at this node; either way its loads are rebuilt from the record.
 void CZAVNode::RebuildColumnFromData(int, const zavND::CZavData_Base* data) {
   const auto* src = zavND::CZavData_Node::Cast(data);
-  if (!src || !src->GetProjPtr() || src->GetGJListRef().empty()) return;
-  std::fprintf(stderr, "CZAVNode::RebuildColumnFromData: column creation from the data model not available here\n");
+  if (!src || !src->GetProjPtr()) return;
+  for (zavND::IdNew id : std::vector<zavND::IdNew>(src->GetGJListRef())) {
+    const auto* rec = zavND::CZavData_Column::Cast(src->GetProjPtr()->FindEnt(id));
+    if (!rec) continue;  // braces, holes, loads, equipment, parts, axes, grids: linked by themselves
+    CZAVColumn* column = CZAVColumn::Cast(GetColumn());
+    if (column) {
+      zavdef::WriteBracket bracket(column);
+      column->SetDefinitionIndex(static_cast<int>(rec->GetDefidNew()));
+      column->SetDefinitionID(rec->GetDefID());
+    } else {
+      CZAVBzcInfo* floor = GetStdFloorInfo();
+      if (GetFloorID() == -1 || !floor) {
+        // A spatial column's bottom follows the record's height, which the data model's
+        // column record does not carry here.
+        zavrec::LogNotAvailable(L"spatial column from the data model");
+        continue;
+      }
+      column = AddColumnFromData(floor, this, 0, rec);
+      if (!column) continue;
+      {
+        zavdef::WriteBracket bracket(column);
+        column->SetEZ(rec->GetDataRef().EZ);
+      }
+      InsertBlockIntoZrcs(floor, column->GetKind(), column);
+    }
+    column->RebuildLoadsFromData(rec);
+  }
 }
