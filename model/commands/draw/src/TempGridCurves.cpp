@@ -47,7 +47,7 @@ vDrawDbEntity* CopyEntityToTempLayer(const vDrawDbEntity* drawn) {
   m4vDataBase* db = Db();
   if (!line || !db) return nullptr;
   const m4vUniqueID layer = db->GetLayerTable()->Add(kTempGridLayer);
-  auto* copy = new vDrawDbLine(line->GetVertexAt(0), line->GetVertexAt(1));
+  auto* copy = new m4vDbLine(line->GetVertexAt(0), line->GetVertexAt(1));  // a drawn curve for the edits
   db->GetEntitytable()->CreateNewEntity(copy, layer);
   Registry()[drawn] = copy;
   return copy;
