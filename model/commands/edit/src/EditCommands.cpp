@@ -35,7 +35,7 @@ struct RunFrame {
 
 // Steps before the framework's interaction; answers false when the command must not run.
 bool BeginRun(const RunFrame& f) {
-  if (!Svc().HasProjectName()) return false;
+  if (!Svc().HasProjectName() || !IsModelEditAllowed()) return false;
   if (f.mark && !f.markAfterClear) CZAVSelectCmd::MarkSelectionOnEditedFloors(1);
   Svc().ClearSelectionAndProperties();
   if (f.clearObjectSelection && g_pModelProject) g_pModelProject->ClearSelection();

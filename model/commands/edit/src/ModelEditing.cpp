@@ -95,6 +95,8 @@ void EditInPlace(vDrawDbEntity* e, CurveClass cls, const m4vMatrix3d& m, int typ
 
 }  // namespace
 
+bool IsModelEditAllowed() { return true; }
+
 int IsDrawnCurve(const vDrawDbEntity* e) { return ClassOf(e) != kNotCurve ? 1 : 0; }
 
 void GroupPickedByStorey(const std::vector<vDrawDbEntity*>& picked, StoreyGrouping& out) {

@@ -27,6 +27,9 @@ enum GridEditType {
 // Storey CAD index -> picked references of that storey, in pick order (ascending index).
 using StoreyGrouping = std::map<int, std::vector<vDrawDbEntity*>>;
 
+// Whether the model may be edited now: always (the transformation commands ask before they
+// start).
+bool IsModelEditAllowed();
 // 1 when the object is a plain drawn curve (line, circle, arc, 2-D polyline, rectangle, ray).
 int IsDrawnCurve(const vDrawDbEntity* e);
 // The picked model references (inserts of live model entities) by standard storey.
