@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ZAVNode.h>
+#include <commands/CmdServices.h>
+#include <plugin/ProjectServices.h>
+#include <testkit/answers.h>
 
 #include "StoreyFixture.h"
 #include "draw/GridDrawing.h"
@@ -98,6 +101,79 @@ TEST_F(GridDrawing, NodesTakeTheHeightTheirCommandGives) {
     EXPECT_EQ(n->GetEon(), c.eon) << c.which << " " << c.z;
     EXPECT_EQ(n->GetStdFloorInfo(), c.storey ? c.storey : spatial) << c.which;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Storeys edited together: the fixture's storey is current, `other` is the one further storey.
+class StoreysEditedTogether : public zavcmd::CmdServices {
+ public:
+  StoreysEditedTogether(CModelProject* p, CZAVBzcInfo* other, int skip) : project_(p), other_(other), skip_(skip) {}
+  int HasProjectName() override { return 1; }
+  int GetInterStoreyEditCount() override { return 1; }
+  int StepInterStoreyEdit(int i, int keptId) override {
+    project_->SetCurrentBzcId(i == 0 ? keptId : other_->GetID());
+    return i == 0 ? 0 : skip_;
+  }
+
+ private:
+  CModelProject* project_;
+  CZAVBzcInfo* other_;
+  int skip_;
+};
+
+class GridDrawingTogether : public GridDrawing {
+ protected:
+  int CountOn(CZAVBzcInfo* s, int kind) const {
+    m4vDbGroup* g = s->GetGroup(kind);
+    int n = 0;
+    if (g)
+      for (const m4vUniqueID& uid : g->zIds())
+        if (auto* e = project->GetById<CZAVEntity>(uid); e && !e->isErased()) ++n;
+    return n;
+  }
+};
+
+TEST_F(GridDrawingTogether, OtherStoreysGetGridLinesAtOnceTheCurrentOneATemporaryCurve) {
+  CZAVBzcInfo* other = AddBzcInfo(0, 5.0, 2.0, nullptr, 0);
+  struct Case { const char* what; double r; int skip; int otherGrids; };
+  const Case cases[] = {{"line", 0, 0, 1}, {"skipped storey", 0, 1, 0}, {"circle r 40", 40, 0, 0}};
+  for (const Case& c : cases) {
+    StoreysEditedTogether svc(project, other, c.skip);
+    zavcmd::CmdServices* old = zavcmd::SetServices(&svc);
+    const int before = CountOn(other, -2), temp = CountTempGridCurves();
+    m4vDbLine line(m4vPoint3d(0, 0, 0), m4vPoint3d(6000, 0, 0));
+    m4vDbCircle circle;
+    circle.radius = c.r;
+    vDrawDbEntity* drawn = c.r > 0 ? static_cast<vDrawDbEntity*>(&circle) : &line;
+    EXPECT_EQ(ConvertDrawnEntity(drawn, m4vUniqueID()), 1) << c.what;
+    ForgetDrawnEntity(drawn);
+    zavcmd::SetServices(old);
+    EXPECT_EQ(CountTempGridCurves(), temp + 1) << c.what << ": a temporary curve on the current storey";
+    EXPECT_EQ(CountOn(other, -2) - before, c.otherGrids) << c.what;
+    EXPECT_EQ(CModelProject::GetCurrentBzc(), floor) << c.what << ": the current storey is current again";
+    FormGridFromTempCurves(floor);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridDrawing, AWithdrawnChainSegmentLosesItsTemporaryCopy) {
+  namespace ans = zavplat::answers;
+  zavsvc::SetProjectFileName(L"draw-test");
+  for (const auto& a : {ans::Point(0, 0), ans::Point(6000, 0), ans::Point(6000, 3000), ans::Value(L"U"),
+                        ans::Key(13)})
+    zavplat::ScriptedInput::Instance().Push(a);
+  const int before = TempCurveRegistrySize();
+  m4vInterfaceMgr::RunCmdFromName(L"zav_line2ps");
+  zavplat::ScriptedInput::Instance().Clear();
+  zavsvc::SetProjectFileName(L"");
+  EXPECT_EQ(CountTempGridCurves(), 1);
+  EXPECT_EQ(TempCurveRegistrySize(), before) << "entries go with the run's segments";
 }
 
 }  // namespace
