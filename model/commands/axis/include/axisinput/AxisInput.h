@@ -45,5 +45,7 @@ int AddAxisNetwork(CZAVBzcInfo* storey, AxisInputData& data, const m4vPoint3d& i
 // record (the first matching record wins; a record may name several axes). Answers the number
 // of axes named.
 int NameAxesByLabels(CZAVBzcInfo* storey, const std::vector<AxisLabelRecord>& labels, double tol);
+// The style prompt 1377 of node forming: 1 "本层", 2 "全楼", -1 "取消" or closed.
+void AskFormNodeStyle(int& style);
 // Forms the grid of a standard storey after a model conversion: nothing to do.
 void FormBzcGrid(int storeyId);
