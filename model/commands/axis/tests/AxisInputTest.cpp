@@ -102,7 +102,9 @@ TEST_F(AxisInput, CancelAnywhereChangesNothing) {
     const int before = Count(-2);
     RunAxisInput(0);
     EXPECT_EQ(Count(-2) - before, k.grids) << (&k - cases);
-    if (k.answerAngle) EXPECT_NEAR(angleSeen, 30, 1e-9);
+    if (k.answerAngle) {
+      EXPECT_NEAR(angleSeen, 30, 1e-9);
+    }
   }
 }
 
