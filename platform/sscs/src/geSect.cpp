@@ -6,7 +6,8 @@
 
 namespace {
 
-// Shape of a parameter list (kind, B, H, U, T, D, F, L, M): the kinds whose outline the
+// Shape of a parameter list in the model's form (kind, the values the kind uses, M; see
+// zavND::clsDefCol::ToParamList): the kinds whose outline the
 // section library can draw; null for the others. Encased steel of kinds 13 and 14 goes to `steel`.
 geSectionShape* ShapeOfList(const std::vector<int>& p, geEncasedSteel& steel) {
   auto v = [&](std::size_t i) { return i < p.size() ? static_cast<double>(p[i]) : 0.0; };
@@ -27,9 +28,10 @@ geSectionShape* ShapeOfList(const std::vector<int>& p, geEncasedSteel& steel) {
       if (B <= 0 || H <= 0) return nullptr;
       if (U > 0 && T > 0) steel.Set(new geBoxShape(U, T, D, D, F, F));
       return new geRectShape(B, H);
+    // L and T: {kind, B web thickness, H height, flange width, flange thickness, M}.
     case 28:  // one thickness for both legs: other L shapes are not drawn here
-      return B > 0 && B == F && H != 0 && D != 0 ? new geLShape(D > 0 ? D : -D, H > 0 ? H : -H, B) : nullptr;
-    case 29: return H > 0 && D > 0 ? new geTShape(H, D, B, F) : nullptr;
+      return B > 0 && B == T && H != 0 && U != 0 ? new geLShape(U > 0 ? U : -U, H > 0 ? H : -H, B) : nullptr;
+    case 29: return H > 0 && U > 0 ? new geTShape(H, U, B, T) : nullptr;
     default: return nullptr;
   }
 }
