@@ -9,6 +9,7 @@
 
 #include "defservices/DefinitionExports.h"
 #include "dsnReport.h"
+#include "ghMethod.h"
 
 thread_local int ghSect::s_nRibFloor = 0;
 
@@ -218,3 +219,5 @@ void ghSortSectByArea(std::vector<ghSect*>& sects) {
   for (const auto& k : keyed) out.push_back(sects[k.second]);
   sects.swap(out);
 }
+
+void ghMethod::SortSectByArea(std::vector<ghSect*>& sects) { ghSortSectByArea(sects); }

@@ -4,6 +4,7 @@
 #include <zavND/project.h>
 
 #include "ResultFileTest.h"
+#include "ghMethod.h"
 #include "ghSect.h"
 
 namespace {
@@ -211,8 +212,11 @@ TEST_F(CombinedBoxTest, Composite205AndItsFirstSubSection) {
 TEST_F(SectTest, SortByAreaKeepsEqualAreasInOrder) {
   ghSect a = Made(3, kColumn), b = Made(1, kBeam), c = Made(3, {1, 250, 1000, 6, 0}), d = Made(1, kBeam);
   std::vector<ghSect*> v{&a, &b, &c, &d};
-  ghSortSectByArea(v);
+  ghMethod::SortSectByArea(v);
   EXPECT_EQ(v, (std::vector<ghSect*>{&b, &d, &a, &c}));
+  std::vector<ghSect*> one{&c};
+  ghMethod::SortSectByArea(one);
+  EXPECT_EQ(one.front(), &c);
 }
 
 TEST(SectWall, ThinWalledSteelWallRecord) {

@@ -12,6 +12,8 @@
 
 #include "ghResultIO.h"
 
+class ghSect;
+
 class ghMethod {
  public:
   static ghMethod& Instance();
@@ -115,6 +117,8 @@ class ghMethod {
   // Into 0..2pi (2pi itself stays); also returned.
   static double NormalizeAngle(double& angle);
   static int SignWithTol(double value, double tolerance);
+  // By area, equal areas in their given order (design/data, beside the section).
+  static void SortSectByArea(std::vector<ghSect*>& sects);
   static CString ToWideStr(const char* ansi);
   // Null when the conversion gives no bytes.
   static const char* ToAnsiStr(const wchar_t* text, std::string& out);
