@@ -2,23 +2,32 @@
 // the member's own combination set (only when its factors differ from the project's) and the
 // forming of its design load combinations (one factor per load case of the project).
 //
-// Built so far: identity, the forming fields, FillDesignPara, the forming with its passes, the
-// duplicate and crane-case removal, the look-ups by number and the report text of the
-// combinations. The file form, the adjustments and the other operations of the base come with
-// the member design.
+// Built so far: identity, the fields with their defaults, Clear, Copy, the file form with its
+// version gates (ghComBaseFile.cpp), FillDesignPara, the forming with its passes, the duplicate
+// and crane-case removal, the look-ups by number and the report text of the combinations. The
+// adjustments and the other operations of the base come with the member design.
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <afx.h>
 #include <afxstr.h>
 #include <mfc/file.h>
 
+#include "ghComRecords.h"
 #include "ghLoadCombination.h"
+#include "ghMat.h"
+#include "ghNL.h"
 
 class ghComObject {
  public:
   virtual ~ghComObject() = default;
+  virtual void Clear() {}
+  // The identity: four ints, the fifth after 20191223. 0 on a short read.
+  int WriteVersion(CFile& f, int version) const;
+  int ReadVersion(CFile& f, int version);
+  void CopyIdentity(const ghComObject& o);
   int m_nFlr = 0;
   int m_nTower = 0;
   int m_nComNo = 0;
@@ -31,7 +40,19 @@ class ghComBase : public ghComObject {
   ghComBase() = default;
   ghComBase(const ghComBase&) = delete;
   ghComBase& operator=(const ghComBase&) = delete;
-  ~ghComBase() override = default;
+  ~ghComBase() override { Clear(); }
+
+  // Drops the own set, the material, float array, force arrays, int list, the first three
+  // offsets and the owned records; the factor map and the scalars stay.
+  void Clear() override;
+  // Everything but the own combination set (deep copies of the owned records).
+  void Copy(const ghComBase& o);
+  // The member's record in a result file of the current project version; Read starts with
+  // Clear and answers 0 (the member cleared) on a short read or a count the file cannot hold.
+  virtual int Write(CFile& f);
+  virtual int Read(CFile& f);
+  int WriteBaseVersion(CFile& f, int version) const;
+  int ReadBaseVersion(CFile& f, int version);
 
   // Whether the member has forces of a load case (design number); the member classes answer.
   virtual int HasLDCase(int ldcase) const {
@@ -100,6 +121,33 @@ class ghComBase : public ghComObject {
   int m_nSeisCalc = 0;
   float m_fSeisCoe = 1.0f;
   int m_nSpecial = 0;
-  std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case  // material kind (2 and 6 steel kinds); the member's material record comes later
+  std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case
+  // ---- the rest of the member record (file form) ----
+  ghMat m_Mat;
+  std::vector<float> m_arrFloatPara;
+  float m_fAdjCoe3 = 1.0f;
+  float m_fLiveReduceCoe = 1.0f;
+  float m_fExtCoe1 = 1.0f;
+  float m_fExtCoe2 = 1.15f;
+  int m_nExtInt1 = 0, m_nExtInt2 = 0, m_nExtInt3 = 0, m_nExtInt4 = 0, m_nExtInt5 = 0, m_nExtInt6 = 0,
+      m_nExtInt7 = 0, m_nExtInt8 = 0, m_nExtInt9 = 0, m_nExtInt10 = 0, m_nExtInt11 = 0, m_nExtInt12 = 0,
+      m_nExtInt13 = 0;
+  int m_nSeisGrade2 = 70106;
+  int m_nCode811A = 81104;
+  int m_nCode811B = 81102;
+  int m_nMatClass = 0;
+  int m_nPerfCategory = 1;
+  int m_nPerfCategory2 = 0;
+  int m_nPerfCategory3 = 0;
+  int m_nCode750 = 75003;
+  int m_nCode1611 = 161101;
+  int m_nCode347 = 34702;
+  int m_nCode377 = 37701;
+  std::unique_ptr<ghComProp> m_pProp;
+  std::unique_ptr<ghXNSJBLSign> m_pXNSJBLSign;
+  std::vector<int> m_arrIntList;
+  float m_fOffset[8] = {};
+  // Extra force records of the member classes by key; a null entry is an absent array.
+  std::map<int, std::unique_ptr<std::vector<ghNLData>>> m_mapNLData;
 };
 
