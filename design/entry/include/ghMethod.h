@@ -13,6 +13,7 @@
 #include "ghResultIO.h"
 
 class ghSect;
+class ghRVXStren_Con;
 
 class ghMethod {
  public:
@@ -119,6 +120,9 @@ class ghMethod {
   static int SignWithTol(double value, double tolerance);
   // By area, equal areas in their given order (design/data, beside the section).
   static void SortSectByArea(std::vector<ghSect*>& sects);
+  // Strengths of the record's concrete grade under the project's code (design/members, through
+  // the section kernel); unchanged when the code's strengths are not available.
+  static void GetRVXStren_Con(ghRVXStren_Con& rec);
   static CString ToWideStr(const char* ansi);
   // Null when the conversion gives no bytes.
   static const char* ToAnsiStr(const wchar_t* text, std::string& out);

@@ -7,6 +7,7 @@
 // and crane-case removal, the look-ups by number and the report text of the combinations. The
 // adjustments and the other operations of the base come with the member design.
 #pragma once
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -107,6 +108,36 @@ class ghComBase : public ghComObject {
   static void RemoveLDCombOfCaseKind(int kind, ghLDCombArray* list);
   // The calculation-book table of the records: header of case names, one line per record.
   static void GetLDCombRptText(CString& text, const ghLDCombArray* list);
+
+  // ---- small queries of the base (the member classes override the virtual ones) ----
+  virtual void SetCalcLength(float, float, float) {}
+  virtual void InitMatKind() {}
+  virtual int GetComSubType() const { return 0; }
+  virtual int IsOrdinary() const { return 1; }
+  virtual float GetAxialRatio() const { return 0.0f; }
+  int GetPerfCategory() const { return m_nPerfCategory; }
+  // 1 unless the direction is 2 and the two targets differ.
+  int IsSamePerfTarget(int dir) const { return dir == 2 && m_nPerfTarget1 != m_nPerfTarget2 ? 0 : 1; }
+  int HasOffset() const { return std::fabs(m_fOffset[2]) > 0.001f || m_fOffset[3] > 0.001f ? 1 : 0; }
+  int HasIntList() const { return m_arrIntList.empty() ? 0 : 1; }
+  int InIntList(int v) const;
+  // Sum of factor x case value over the record's factors (values by case index).
+  float GetCombinedValue(const ghLoadCombinationData* rec, const float* values) const;
+  // 0 without an output or a property record; else the two frame numbers.
+  int GetPropOut(class ghComPropOut* out) const;
+  // Material class: code kind 1: 2 -> 1; 1, 3, 4 -> 2; 7 -> 3; 8 -> 4; codes 2, 3: 5 -> 1.
+  int GetMatClass() const;
+  // Performance design with method 160104 and target 70504 in that direction.
+  int IsPerfTarget4(int dir) const;
+  // Parameter 1017 on, storey not above 106 and 1018 = 101801 or 101802.
+  int IsFrameTreated() const;
+  // Whether an axial force (kN, positive tension) on an area (mm2) of a concrete grade may be
+  // ignored; strengths through GetRVXStren_Con.
+  int IsAxialForceIgnorable(float area, float n, float grade) const;
+  int IsAxialTensionIgnorable(float area, float n, float grade) const;
+  // The axial-tension ratio below which concrete beams ignore tension: the design option's
+  // default until the design options exist.
+  static constexpr float kBeamIgnoreAxisCoe = 0.02f;
 
   std::unique_ptr<ghLoadCombination> m_pLoadComb;  // own set (only when needed)
   int m_nSeisGrade = 70106;
