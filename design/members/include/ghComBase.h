@@ -109,6 +109,21 @@ class ghComBase : public ghComObject {
   // The calculation-book table of the records: header of case names, one line per record.
   static void GetLDCombRptText(CString& text, const ghLDCombArray* list);
 
+  // ---- operations other parts of the member design build: logged "not available" here ----
+  virtual void AdjustCaseNL(ghNL* nl);
+  virtual void CombineBiDirSeis(ghNL* nl);
+  virtual void GetComInfReportPaths(CString& a, CString& b, CString& c, CString& d, CString& e) const;
+  virtual int RunComInfReport(CFile& f);
+  // The member classes write their report texts; nothing here.
+  virtual void WriteCalcReport(CFile&, CFile&) {}
+  virtual void WriteReportDesignPara(CFile&) {}
+  virtual void WriteReportHeader(CFile&) {}
+  virtual void WriteReportDesignData(CFile&) {}
+  virtual float GetSectValue(int, const ghLoadCombinationData*, int) const { return 0.0f; }
+  // Vectors through the member's frame matrix: to local (transposed) and to global.
+  void TranCoordToLocal(const double m[3][3], const double in[3], double out[3]) const;
+  void TranCoordToGlobal(const double m[3][3], const double in[3], double out[3]) const;
+
   // ---- small queries of the base (the member classes override the virtual ones) ----
   virtual void SetCalcLength(float, float, float) {}
   virtual void InitMatKind() {}
@@ -131,6 +146,9 @@ class ghComBase : public ghComObject {
   int IsPerfTarget4(int dir) const;
   // Parameter 1017 on, storey not above 106 and 1018 = 101801 or 101802.
   int IsFrameTreated() const;
+  // Structure-system code of the member's tower (pre-processing data); 10101 when the member is
+  // treated as a frame member; 0 (logged) without pre-processing data.
+  int GetStructSystem() const;
   // Whether an axial force (kN, positive tension) on an area (mm2) of a concrete grade may be
   // ignored; strengths through GetRVXStren_Con.
   int IsAxialForceIgnorable(float area, float n, float grade) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <membc/Materials.h>
+#include <zavSPre.h>
 
 #include "dsnReport.h"
 #include "ghComBase.h"
@@ -10,6 +11,28 @@
 #include "ghLDCaseEnv.h"
 #include "ghLoadCombinationData.h"
 #include "ghMethod.h"
+
+void ghComBase::AdjustCaseNL(ghNL*) { dsnNotAvailable(L"adjustment of the member's case forces"); }
+void ghComBase::CombineBiDirSeis(ghNL*) { dsnNotAvailable(L"bidirectional seismic combination of the member's forces"); }
+void ghComBase::GetComInfReportPaths(CString& a, CString& b, CString& c, CString& d, CString& e) const {
+  a.Empty();
+  b.Empty();
+  c.Empty();
+  d.Empty();
+  e.Empty();
+  dsnNotAvailable(L"member report paths");
+}
+int ghComBase::RunComInfReport(CFile&) {
+  dsnNotAvailable(L"member report");
+  return 0;
+}
+
+void ghComBase::TranCoordToLocal(const double m[3][3], const double in[3], double out[3]) const {
+  ghMethod::TranCoord(m, in, out, 1);
+}
+void ghComBase::TranCoordToGlobal(const double m[3][3], const double in[3], double out[3]) const {
+  ghMethod::TranCoord(m, in, out, 0);
+}
 
 int ghComBase::InIntList(int v) const {
   return std::find(m_arrIntList.begin(), m_arrIntList.end(), v) != m_arrIntList.end() ? 1 : 0;
@@ -58,6 +81,16 @@ int ghComBase::IsFrameTreated() const {
   return ghMethod::IntPara(1017) == 1 && m_nFlr <= ghMethod::IntPara(106) && (p1018 == 101801 || p1018 == 101802)
              ? 1
              : 0;
+}
+
+int ghComBase::GetStructSystem() const {
+  if (IsFrameTreated()) return 10101;
+  FP* fp = GetFP();
+  if (!fp) {
+    dsnNotAvailable(L"structure system without pre-processing data");
+    return 0;
+  }
+  return fp->GetTowerStructSystem(m_nTower);
 }
 
 void ghMethod::GetRVXStren_Con(ghRVXStren_Con& rec) {

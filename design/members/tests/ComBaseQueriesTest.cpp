@@ -94,4 +94,20 @@ TEST_F(ComBaseQueriesTest, ListsTargetsAndMaterialClass) {
   EXPECT_EQ(m.IsPerfTarget4(1), 0);
 }
 
+TEST_F(ComBaseQueriesTest, FrameTreatmentAndStructureSystem) {
+  ghComBase m;
+  m.m_nFlr = 2;
+  zavSetSPara(1017, 1);
+  zavSetSPara(106, 2);
+  zavSetSPara(1018, 101802);
+  EXPECT_EQ(m.IsFrameTreated(), 1);
+  EXPECT_EQ(m.GetStructSystem(), 10101);
+  m.m_nFlr = 3;  // above parameter 106
+  EXPECT_EQ(m.IsFrameTreated(), 0);
+  EXPECT_EQ(m.GetStructSystem(), 0);  // no pre-processing data in this folder
+  m.m_nFlr = 1;
+  zavSetSPara(1018, 101803);
+  EXPECT_EQ(m.IsFrameTreated(), 0);
+}
+
 }  // namespace
