@@ -17,6 +17,9 @@ geSectionShape* ShapeOfList(const std::vector<int>& p, geEncasedSteel& steel) {
     case 2: return H > 0 && B > 0 ? new geHShape(H, U, D, T, F, B) : nullptr;
     case 3: return B > 0 ? new geCircleShape(B) : nullptr;
     case 5: return H > 0 && B > 0 ? new geCShape(H, U > 0 ? U : -U, B, T) : nullptr;
+    case 9:
+      return B > 0 && H > 2 * T && T > 0 && U >= B && D >= B && F >= 0 ? new geDoubleCShape(B, H, U, D, T, F)
+                                                                      : nullptr;
     case 7: return B > 0 && H > 0 ? new geBoxShape(B, H, U, D, T, F) : nullptr;
     case 8:
     case 12: return B > H && H >= 0 ? new geRingShape(B, (B - H) / 2) : nullptr;
@@ -42,7 +45,31 @@ std::string Narrow(const std::wstring& w) {
   return s;
 }
 
+// One channel of a double channel, flanges to the left of its web (mirrored for the right one).
+geSectLoop ChannelLoop(double x0, double tw, double h, double bTop, double bBtm, double tf, bool mirror) {
+  // Web at x in [W - tw, W] with W the wider flange; flanges reach left from the web's face.
+  const double w = bTop > bBtm ? bTop : bBtm;
+  std::vector<geSectPoint> p{{w - bBtm, 0},      {w, 0},       {w, h},  {w - bTop, h},
+                             {w - bTop, h - tf}, {w - tw, h - tf}, {w - tw, tf}, {w - bBtm, tf}};
+  geSectLoop loop;
+  for (auto q : p) loop.push_back({x0 + (mirror ? w - q.x : q.x), q.y});
+  return loop;
+}
+
+geSectRegion DoubleChannelRegion(double tw, double h, double bTop, double bBtm, double tf, double gap) {
+  const double w = bTop > bBtm ? bTop : bBtm;
+  geSectRegion r;
+  r.loops.push_back(ChannelLoop(0, tw, h, bTop, bBtm, tf, false));
+  r.loops.push_back(ChannelLoop(w + gap, tw, h, bTop, bBtm, tf, true));
+  r.outer = {true, true};
+  return r;
+}
+
 }  // namespace
+
+geDoubleCShape::geDoubleCShape(double tw, double h, double bTop, double bBtm, double tf, double gap)
+    : gePolyShape(DoubleChannelRegion(tw, h, bTop, bBtm, tf, gap)), tw_(tw), h_(h), bTop_(bTop), bBtm_(bBtm),
+      tf_(tf), gap_(gap) {}
 
 geSect::geSect(const int values[12], const std::wstring& name) : name_(name) {
   // Short form: material, kind, ten dimensions -> list kind, dimensions, material.

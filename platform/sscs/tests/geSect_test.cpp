@@ -25,6 +25,8 @@ TEST(GeSect, ParameterListsGiveTheirShapeAndArea) {
       {{7, 400, 300, 20, 10, 16, 12, 0, 5}, 400.0 * 300 - (400 - 22) * (300 - 36), &geSect::IsBoxShape},
       // Tube: outer 500, inner 460.
       {{8, 500, 460, 0, 0, 0, 0, 0, 5}, pi * (500.0 * 500 - 460.0 * 460) / 4, &geSect::IsRingShape},
+      // Double channel: web 8, height 200, flanges 75 x 10, webs 12 apart.
+      {{9, 8, 200, 75, 10, 75, 12, 0, 5}, 2 * (2 * 75 * 10 + 8 * 180), &geSect::IsDoubleCShape},
   };
   for (const auto& c : cases) {
     geColSect s;
@@ -34,6 +36,19 @@ TEST(GeSect, ParameterListsGiveTheirShapeAndArea) {
     EXPECT_EQ(s.GetZAVParas(), c.list);
     EXPECT_EQ(s.Kind(), c.list[0]);
   }
+}
+
+TEST(GeSect, DoubleChannelDimensionsAndExtent) {
+  const std::vector<int> list{9, 8, 200, 75, 10, 75, 12, 0, 5};
+  geColSect s;
+  ASSERT_TRUE(s.SetSectValue(static_cast<int>(list.size()), list.data()));
+  const auto* c = dynamic_cast<const geDoubleCShape*>(s.ShapePtr());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->BfTop(), 75);
+  EXPECT_EQ(c->Hw(), 180);
+  const geSectProps p = s.Props();
+  EXPECT_DOUBLE_EQ(p.xmax - p.xmin, 2 * 75 + 12);  // flanges outward, webs 12 apart
+  EXPECT_NEAR(p.xc, 81, 1e-9);                     // symmetric
 }
 
 TEST(GeSect, KindWithoutShapeKeepsItsListAndHasNoArea) {

@@ -28,6 +28,24 @@ class geEncasedSteel {
   std::unique_ptr<geSectionShape> shape_;
 };
 
+// Double channel (kind 9): two channels with their flanges turned outward and their webs a
+// clear gap apart. Flange widths include the web.
+class geDoubleCShape : public gePolyShape {
+ public:
+  geDoubleCShape(double tw, double h, double bTop, double bBtm, double tf, double gap);
+  geSectionShape* Clone() const override { return new geDoubleCShape(*this); }
+  double BfTop() const { return bTop_; }
+  double BfBtm() const { return bBtm_; }
+  double TfTop() const { return tf_; }
+  double TfBtm() const { return tf_; }
+  double Tw() const { return tw_; }
+  double Hw() const { return h_ - 2 * tf_; }
+  double Gap() const { return gap_; }
+
+ private:
+  double tw_, h_, bTop_, bBtm_, tf_, gap_;
+};
+
 class geSect {
  public:
   geSect() = default;
@@ -68,6 +86,7 @@ class geSect {
   bool IsZShape() const { return false; }       // no Z-shaped kind is built here
   bool IsISOPolygon() const { return false; }   // kind 4: shape not built
   bool IsDoubleHShape() const { return false; } // kind 10: shape not built
+  bool IsDoubleCShape() const { return dynamic_cast<const geDoubleCShape*>(shape_.get()) != nullptr; }
 
  private:
   bool Is(geShapeKind k) const { return shape_ && shape_->Kind() == k; }
