@@ -12,6 +12,9 @@
 
 #include "ghResultIO.h"
 
+class ghSect;
+class ghRVXStren_Con;
+
 class ghMethod {
  public:
   static ghMethod& Instance();
@@ -119,6 +122,11 @@ class ghMethod {
   // Into 0..2pi (2pi itself stays); also returned.
   static double NormalizeAngle(double& angle);
   static int SignWithTol(double value, double tolerance);
+  // By area, equal areas in their given order (design/data, beside the section).
+  static void SortSectByArea(std::vector<ghSect*>& sects);
+  // Strengths of the record's concrete grade under the project's code (design/members, through
+  // the section kernel); unchanged when the code's strengths are not available.
+  static void GetRVXStren_Con(ghRVXStren_Con& rec);
   static CString ToWideStr(const char* ansi);
   // Null when the conversion gives no bytes.
   static const char* ToAnsiStr(const wchar_t* text, std::string& out);

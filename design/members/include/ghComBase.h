@@ -2,23 +2,33 @@
 // the member's own combination set (only when its factors differ from the project's) and the
 // forming of its design load combinations (one factor per load case of the project).
 //
-// Built so far: identity, the forming fields, FillDesignPara, the forming with its passes, the
-// duplicate and crane-case removal, the look-ups by number and the report text of the
-// combinations. The file form, the adjustments and the other operations of the base come with
-// the member design.
+// Built so far: identity, the fields with their defaults, Clear, Copy, the file form with its
+// version gates (ghComBaseFile.cpp), FillDesignPara, the forming with its passes, the duplicate
+// and crane-case removal, the look-ups by number and the report text of the combinations. The
+// adjustments and the other operations of the base come with the member design.
 #pragma once
+#include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <afx.h>
 #include <afxstr.h>
 #include <mfc/file.h>
 
+#include "ghComRecords.h"
 #include "ghLoadCombination.h"
+#include "ghMat.h"
+#include "ghNL.h"
 
 class ghComObject {
  public:
   virtual ~ghComObject() = default;
+  virtual void Clear() {}
+  // The identity: four ints, the fifth after 20191223. 0 on a short read.
+  int WriteVersion(CFile& f, int version) const;
+  int ReadVersion(CFile& f, int version);
+  void CopyIdentity(const ghComObject& o);
   int m_nFlr = 0;
   int m_nTower = 0;
   int m_nComNo = 0;
@@ -31,7 +41,19 @@ class ghComBase : public ghComObject {
   ghComBase() = default;
   ghComBase(const ghComBase&) = delete;
   ghComBase& operator=(const ghComBase&) = delete;
-  ~ghComBase() override = default;
+  ~ghComBase() override { Clear(); }
+
+  // Drops the own set, the material, float array, force arrays, int list, the first three
+  // offsets and the owned records; the factor map and the scalars stay.
+  void Clear() override;
+  // Everything but the own combination set (deep copies of the owned records).
+  void Copy(const ghComBase& o);
+  // The member's record in a result file of the current project version; Read starts with
+  // Clear and answers 0 (the member cleared) on a short read or a count the file cannot hold.
+  virtual int Write(CFile& f);
+  virtual int Read(CFile& f);
+  int WriteBaseVersion(CFile& f, int version) const;
+  int ReadBaseVersion(CFile& f, int version);
 
   // Whether the member has forces of a load case (design number); the member classes answer.
   virtual int HasLDCase(int ldcase) const {
@@ -87,6 +109,54 @@ class ghComBase : public ghComObject {
   // The calculation-book table of the records: header of case names, one line per record.
   static void GetLDCombRptText(CString& text, const ghLDCombArray* list);
 
+  // ---- operations other parts of the member design build: logged "not available" here ----
+  virtual void AdjustCaseNL(ghNL* nl);
+  virtual void CombineBiDirSeis(ghNL* nl);
+  virtual void GetComInfReportPaths(CString& a, CString& b, CString& c, CString& d, CString& e) const;
+  virtual int RunComInfReport(CFile& f);
+  // The member classes write their report texts; nothing here.
+  virtual void WriteCalcReport(CFile&, CFile&) {}
+  virtual void WriteReportDesignPara(CFile&) {}
+  virtual void WriteReportHeader(CFile&) {}
+  virtual void WriteReportDesignData(CFile&) {}
+  virtual float GetSectValue(int, const ghLoadCombinationData*, int) const { return 0.0f; }
+  // Vectors through the member's frame matrix: to local (transposed) and to global.
+  void TranCoordToLocal(const double m[3][3], const double in[3], double out[3]) const;
+  void TranCoordToGlobal(const double m[3][3], const double in[3], double out[3]) const;
+
+  // ---- small queries of the base (the member classes override the virtual ones) ----
+  virtual void SetCalcLength(float, float, float) {}
+  virtual void InitMatKind() {}
+  virtual int GetComSubType() const { return 0; }
+  virtual int IsOrdinary() const { return 1; }
+  virtual float GetAxialRatio() const { return 0.0f; }
+  int GetPerfCategory() const { return m_nPerfCategory; }
+  // 1 unless the direction is 2 and the two targets differ.
+  int IsSamePerfTarget(int dir) const { return dir == 2 && m_nPerfTarget1 != m_nPerfTarget2 ? 0 : 1; }
+  int HasOffset() const { return std::fabs(m_fOffset[2]) > 0.001f || m_fOffset[3] > 0.001f ? 1 : 0; }
+  int HasIntList() const { return m_arrIntList.empty() ? 0 : 1; }
+  int InIntList(int v) const;
+  // Sum of factor x case value over the record's factors (values by case index).
+  float GetCombinedValue(const ghLoadCombinationData* rec, const float* values) const;
+  // 0 without an output or a property record; else the two frame numbers.
+  int GetPropOut(class ghComPropOut* out) const;
+  // Material class: code kind 1: 2 -> 1; 1, 3, 4 -> 2; 7 -> 3; 8 -> 4; codes 2, 3: 5 -> 1.
+  int GetMatClass() const;
+  // Performance design with method 160104 and target 70504 in that direction.
+  int IsPerfTarget4(int dir) const;
+  // Parameter 1017 on, storey not above 106 and 1018 = 101801 or 101802.
+  int IsFrameTreated() const;
+  // Structure-system code of the member's tower (pre-processing data); 10101 when the member is
+  // treated as a frame member; 0 (logged) without pre-processing data.
+  int GetStructSystem() const;
+  // Whether an axial force (kN, positive tension) on an area (mm2) of a concrete grade may be
+  // ignored; strengths through GetRVXStren_Con.
+  int IsAxialForceIgnorable(float area, float n, float grade) const;
+  int IsAxialTensionIgnorable(float area, float n, float grade) const;
+  // The axial-tension ratio below which concrete beams ignore tension: the design option's
+  // default until the design options exist.
+  static constexpr float kBeamIgnoreAxisCoe = 0.02f;
+
   std::unique_ptr<ghLoadCombination> m_pLoadComb;  // own set (only when needed)
   int m_nSeisGrade = 70106;
   int m_nFire = 0;
@@ -100,6 +170,33 @@ class ghComBase : public ghComObject {
   int m_nSeisCalc = 0;
   float m_fSeisCoe = 1.0f;
   int m_nSpecial = 0;
-  std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case  // material kind (2 and 6 steel kinds); the member's material record comes later
+  std::map<int, float> m_mapCaseCoe;  // the member's factor of a load case
+  // ---- the rest of the member record (file form) ----
+  ghMat m_Mat;
+  std::vector<float> m_arrFloatPara;
+  float m_fAdjCoe3 = 1.0f;
+  float m_fLiveReduceCoe = 1.0f;
+  float m_fExtCoe1 = 1.0f;
+  float m_fExtCoe2 = 1.15f;
+  int m_nExtInt1 = 0, m_nExtInt2 = 0, m_nExtInt3 = 0, m_nExtInt4 = 0, m_nExtInt5 = 0, m_nExtInt6 = 0,
+      m_nExtInt7 = 0, m_nExtInt8 = 0, m_nExtInt9 = 0, m_nExtInt10 = 0, m_nExtInt11 = 0, m_nExtInt12 = 0,
+      m_nExtInt13 = 0;
+  int m_nSeisGrade2 = 70106;
+  int m_nCode811A = 81104;
+  int m_nCode811B = 81102;
+  int m_nMatClass = 0;
+  int m_nPerfCategory = 1;
+  int m_nPerfCategory2 = 0;
+  int m_nPerfCategory3 = 0;
+  int m_nCode750 = 75003;
+  int m_nCode1611 = 161101;
+  int m_nCode347 = 34702;
+  int m_nCode377 = 37701;
+  std::unique_ptr<ghComProp> m_pProp;
+  std::unique_ptr<ghXNSJBLSign> m_pXNSJBLSign;
+  std::vector<int> m_arrIntList;
+  float m_fOffset[8] = {};
+  // Extra force records of the member classes by key; a null entry is an absent array.
+  std::map<int, std::unique_ptr<std::vector<ghNLData>>> m_mapNLData;
 };
 

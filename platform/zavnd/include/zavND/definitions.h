@@ -32,6 +32,9 @@ class CZavDataDef_Col : public CZavData_Def {
   }
   // Steel material code.
   int IsSteelSec() const { return rec_.M == 5 ? 1 : 0; }
+  // Sub-kind of the section (205: a column assembled from sub-sections); 0 when plain.
+  int GetSubK() const { return subK_; }
+  void SetSubK(int k) { subK_ = k; }
   void GetColList(std::vector<clsDefCol>& cols, std::vector<clsDefCol::stuOtherInfo>& infos) const {
     rec_.GetColList(cols, infos);
   }
@@ -41,6 +44,7 @@ class CZavDataDef_Col : public CZavData_Def {
  protected:
   CZavDataDef_Col(const CZavDataDef_Col&) = default;
   clsDefCol rec_;
+  int subK_ = 0;
 };
 
 class CZavDataDef_Beam : public CZavDataDef_Col {
