@@ -37,7 +37,9 @@ TEST_F(SectTest, GeometryFollowsTheMemberType) {
     ghSect copy;
     copy = s;  // the copy has a geometry of its own of the same kind
     EXPECT_EQ(copy.Geo() != nullptr, c.col || c.beam);
-    if (copy.Geo()) EXPECT_NE(copy.Geo(), s.Geo());
+    if (copy.Geo()) {
+      EXPECT_NE(copy.Geo(), s.Geo());
+    }
   }
   EXPECT_DOUBLE_EQ(Made(3, kColumn).Area(), 250000.0);
   EXPECT_DOUBLE_EQ(Made(1, kBeam).Area(), 180000.0);

@@ -79,7 +79,9 @@ TEST_F(ComBaseFileTest, EachVersionKeepsTheFieldsItHolds) {
       EXPECT_EQ(back.m_pProp->m_nValue2, 6);
     }
     EXPECT_EQ(back.m_pXNSJBLSign != nullptr, c.targets);
-    if (c.targets) EXPECT_EQ(back.m_pXNSJBLSign->m_nGrade[3], 70504);
+    if (c.targets) {
+      EXPECT_EQ(back.m_pXNSJBLSign->m_nGrade[3], 70504);
+    }
     EXPECT_EQ(back.m_nPerfCategory3, c.perf3 ? 4 : 0);
     EXPECT_EQ(back.m_nExtInt5, c.version > 20220104 ? 55 : 0) << c.version;
   }
