@@ -1,5 +1,6 @@
 # The bundled zavs example. It grows with the libraries: the model library creates a project,
-# switches storeys, saves and closes it, and opens it again.
+# switches storeys, lays out a small frame (grid lines drawn as beams, columns at the nodes),
+# assembles the storeys, saves and closes the project, and opens it again.
 # Run it with scripts/run-example.sh, which runs it in a new temporary folder: the project
 # "demo" is written there (paths without a folder are taken from the current folder).
 
@@ -13,6 +14,33 @@ expect transcript "log" "project created: demo"
 # The user picks the first standard storey in the storey box (message 51).
 combo ID_Floors 1
 expect transcript "log" "current standard storey: 1001"
+
+# Two bays of 6 m by one of 6 m, drawn as 250x500 beams ("zav_Beam_line2p": point pairs, Esc
+# ends); the drawn lines become grid lines with a node at every crossing.
+answer value "b=250 h=500"
+answer point 0 0
+answer point 12000 0
+answer point 0 6000
+answer point 12000 6000
+answer point 0 0
+answer point 0 6000
+answer point 6000 0
+answer point 6000 6000
+answer point 12000 0
+answer point 12000 6000
+answer key esc
+run zav_Beam_line2p
+
+# A 500x500 column at every node ("zav_arrange_column": node picks, Esc ends).
+answer value "b=500 h=500"
+answer pick node@0,0
+answer pick node@6000,0
+answer pick node@12000,0
+answer pick node@0,6000
+answer pick node@6000,6000
+answer pick node@12000,6000
+answer key esc
+run zav_arrange_column
 dump model
 
 # Storey assembly ("楼层组装"): standard storey 1 three times, 3.3 m high, named automatically;
@@ -38,6 +66,8 @@ expect prompt "Versions　146"
 expect transcript "log" "current standard storey: 1001"
 expect transcript "log" "project opened: demo"
 dump model
+# The plan of the current storey as a picture, for a person to look at.
+png plan.png 1000 700
 
 echo "example: end"
 expect transcript "echo" "example: end"
