@@ -1,5 +1,6 @@
 // The pre-processing data of the open project, read from "spre.json" in the project folder.
 #include "zavSPre.h"
+#include "zavSPreMembers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,8 @@ class Data : public FP {
   int storeyCount = 0;
   std::map<int, int> standard;  // natural storey -> standard storey
   std::map<int, std::vector<int>> wallNodes;  // storey -> nodes of its walls
+  SPreMembers members;                        // the other families and storey data
+  SPreMembers* Members() override { return &members; }
 
   int GetStoreyCount() override { return storeyCount; }
   int GetTowerStructSystem(int tower) override {
@@ -310,6 +313,7 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
     d->fewWall = zavplat::WideFromUtf8(root.get("fewWallFolder", "").asString());
     d->underground = zavplat::WideFromUtf8(root.get("undergroundFolder", "").asString());
     d->singleFrames = root.get("singleFrames", 0).asInt();
+    d->members.Read(root);
   } catch (const std::exception& e) {
     zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + e.what()));
     return nullptr;
