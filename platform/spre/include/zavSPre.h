@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SPreMembers;
@@ -138,6 +139,8 @@ void FPGetSelectedModel(int& kind, int& a, int& b);
 struct STow {
   int storey = 0;
   int tower = 0;
+  std::vector<std::pair<double, double>> outline;  // plan points of the tower's outline, m
+  int marker = 0;                                  // the tower's marker value (0: none)
 };
 
 class StructureTowerInfo {

@@ -16,7 +16,8 @@
 namespace {
 
 const char* const kFixture = R"({
-  "storeys": [{"number": 1, "towers": [{"tower": 1, "nodes": [3, 1, 2], "loads": [[1.5, 2.0], [3.0, 0.5]]},
+  "storeys": [{"number": 1, "towers": [{"tower": 1, "nodes": [3, 1, 2], "loads": [[1.5, 2.0], [3.0, 0.5]],
+                                        "outline": [[0, 0], [6, 0], [6, 4]], "marker": 2},
                                        {"tower": 2, "nodes": [7]}]},
               {"number": 2, "towers": [{"tower": 1, "nodes": [4, 5]}]}],
   "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 9, "x": 1, "y": 0, "z": 3.6, "storey": 2}],
@@ -159,4 +160,18 @@ TEST_F(SPreMembersTest, TheExampleHasBeamsAndColumnsOnly) {
   EXPECT_EQ(second, lower);
   EXPECT_EQ(fp->GetStoreyMembers(SPreWallColumn, 1, numbers), 0);
   EXPECT_EQ(fp->GetStoreyMembers(SPreBrace, 1, numbers), 0);
+}
+
+TEST_F(SPreMembersTest, TowerDescriptionHoldsOutlineAndMarker) {
+  ASSERT_NE(Load(kFixture), nullptr);
+  const STow* t = StructureTowerInfo::GetSTow(1, 1);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->outline.size(), 3u);
+  EXPECT_DOUBLE_EQ(t->outline[2].second, 4.0);
+  EXPECT_EQ(t->marker, 2);
+  t = StructureTowerInfo::GetSTow(1, 2);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->marker, 0);
+  EXPECT_TRUE(t->outline.empty());
+  EXPECT_EQ(StructureTowerInfo::GetSTow(2, 2), nullptr);
 }
