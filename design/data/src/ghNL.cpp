@@ -1,6 +1,7 @@
 #include "ghNL.h"
 
 #include <zavSPre.h>
+#include <zavSPreMembers.h>
 
 #include "dsnLog.h"
 #include "dsnReport.h"
@@ -256,8 +257,11 @@ void GetAnaComEndPoints(double p1[2], double p2[2], int member, int kind) {
   if (kind == 1) {
     fp->GetBeamNodes(member, first, second);
   } else if (kind == 6) {
-    dsnNotAvailable(L"node list of a wall beam (pre-processing data)");
-    return;
+    int* nodes = nullptr;  // the first and the last node of a wall beam's list
+    const int n = fp->GetMemberNodes(SPreWallBeam, member, nodes);
+    if (n < 2) return;
+    first = nodes[0];
+    second = nodes[n - 1];
   } else {
     return;
   }

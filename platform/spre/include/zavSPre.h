@@ -5,7 +5,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct SPreMembers;
 
 class FP {
  public:
@@ -76,10 +79,49 @@ class FP {
   virtual int GetElemPartNo(int element) = 0;
   virtual int GetPlanarPartNo(int planar) = 0;
 
+  // ---- member families and storey data (zavSPreMembers.cpp; family: SPreFamily) ----
+  // Load items of a storey-tower: their count, two values each (values[2i], values[2i+1]).
+  int GetStoreyLoadItems(int storey, int tower, double*& values);
+  // The nodes of a storey (all its towers), ascending; their count.
+  int GetStoreyNodeList(int storey, int*& nodes);
+  int GetNodeStorey(int node);
+  // Elements of a family in a storey: count and whole-building numbers.
+  int GetStoreyMembers(int family, int storey, int*& numbers);
+  int GetMemberStorey(int family, int number);
+  int GetMemberTower(int family, int number);
+  int GetMemberNoInStorey(int family, int number);
+  // 1-based position in the standard storey's table of the family.
+  int GetMemberModelNo(int family, int number);
+  // Position of the element in the model's table.
+  int GetMemberModelPos(int family, int number);
+  // Two end nodes (a column's upper end first); 1 when both exist (node 0: none).
+  int GetMemberEnds(int family, int number, int& first, int& second);
+  // Node list of an element (a wall beam's or wall column's nodes); its count.
+  int GetMemberNodes(int family, int number, int*& nodes);
+  int GetWallColumnUpperNodes(int wallColumn, int*& nodes);
+  int GetWallColumnLowerNodes(int wallColumn, int*& nodes);
+  // The model walls (1-based) of a wall column and its position on each; their count.
+  int GetWallColumnWalls(int wallColumn, int*& walls, int*& positions);
+  // 1 and the centre (m) for an arc beam, wall beam or wall column.
+  int GetMemberArc(int family, int number, double& x, double& y, double& z);
+  // Rigid end offsets of a beam, x, y, z of each end (m).
+  int GetBeamRigidOffsets(int beam, double first[3], double second[3]);
+  int GetColumnEccentricity(int column, double& e1, double& e2);
+  // The number within its storey of a member given by its whole-building number.
+  int GetMemberIndex(int family, int number);
+  int IsWallColumnExterior(int wallColumn);
+  int IsWallColumnCivilDefenceFree(int wallColumn);
+  double GetWallColumnCivilDefenceLoad(int wallColumn);
+  // The extension data of this object; null when it has none.
+  virtual SPreMembers* Members() { return nullptr; }
+
   // Names of other modules' callers.
   int GetFloorNum() { return GetStoreyCount(); }
   int GetNodeXYZ(int node, double& x, double& y, double& z) { return GetNodeCoord(node, x, y, z); }
   int GetFloorTowers(int storey, int*& towers) { return GetStoreyTowers(storey, towers); }
+
+ private:
+  static std::vector<int>& NoNodes();
 };
 
 // The pre-processing data of the open project; null when the project folder has no "spre.json"
@@ -97,6 +139,8 @@ void FPGetSelectedModel(int& kind, int& a, int& b);
 struct STow {
   int storey = 0;
   int tower = 0;
+  std::vector<std::pair<double, double>> outline;  // plan points of the tower's outline, m
+  int marker = 0;                                  // the tower's marker value (0: none)
 };
 
 class StructureTowerInfo {

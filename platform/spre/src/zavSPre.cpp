@@ -1,5 +1,6 @@
 // The pre-processing data of the open project, read from "spre.json" in the project folder.
 #include "zavSPre.h"
+#include "zavSPreMembers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,8 @@ struct StoreyTower {
   double addMass = 0, deadMass = 0, liveMassFull = 0, liveMass = 0, windX = 0, windY = 0;
   std::vector<int> signs, nodes;
   std::vector<int> aboveStoreys, aboveTowers, belowStoreys, belowTowers;
+  std::vector<std::pair<double, double>> outline;
+  int marker = 0;
 };
 struct Member {
   int storey = 0, tower = 0, noInStorey = 0, modelNo = 0, first = 0, second = 0;
@@ -53,6 +56,8 @@ class Data : public FP {
   int storeyCount = 0;
   std::map<int, int> standard;  // natural storey -> standard storey
   std::map<int, std::vector<int>> wallNodes;  // storey -> nodes of its walls
+  SPreMembers members;                        // the other families and storey data
+  SPreMembers* Members() override { return &members; }
 
   int GetStoreyCount() override { return storeyCount; }
   int GetTowerStructSystem(int tower) override {
@@ -272,6 +277,8 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
         for (const auto& a : t["above"]) x.aboveStoreys.push_back(a[0].asInt()), x.aboveTowers.push_back(a[1].asInt());
         for (const auto& b : t["below"]) x.belowStoreys.push_back(b[0].asInt()), x.belowTowers.push_back(b[1].asInt());
         x.signs = Ints(t["signs"]);
+        for (const auto& p : t["outline"]) x.outline.emplace_back(p[0].asDouble(), p[1].asDouble());
+        x.marker = t.get("marker", 0).asInt();
         x.nodes = Ints(t["nodes"]);
         const Json::Value& m = t["masses"];
         x.addMass = m.get("add", 0.0).asDouble();
@@ -310,6 +317,7 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
     d->fewWall = zavplat::WideFromUtf8(root.get("fewWallFolder", "").asString());
     d->underground = zavplat::WideFromUtf8(root.get("undergroundFolder", "").asString());
     d->singleFrames = root.get("singleFrames", 0).asInt();
+    d->members.Read(root);
   } catch (const std::exception& e) {
     zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + e.what()));
     return nullptr;
@@ -371,14 +379,10 @@ STow* StructureTowerInfo::GetSTow(int storey, int tower) {
   static STow record;
   FP* fp = GetFP();
   if (!fp) return nullptr;
-  int* towers = nullptr;
-  const int n = fp->GetStoreyTowers(storey, towers);
-  for (int i = 0; i < n; ++i)
-    if (towers[i] == tower) {
-      record = {storey, tower};
-      return &record;
-    }
-  return nullptr;
+  const auto it = static_cast<Data*>(fp)->st.find({storey, tower});
+  if (it == static_cast<Data*>(fp)->st.end()) return nullptr;
+  record = {storey, tower, it->second.outline, it->second.marker};
+  return &record;
 }
 
 int StructureTowerInfo::GetSTowPara(int storey, int tower) { return GetSTow(storey, tower) ? 1 : 0; }
