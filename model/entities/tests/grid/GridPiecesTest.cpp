@@ -8,6 +8,8 @@
 #include <grid/GridPieces.h>
 #include <opening/ZAVWindow.h>
 #include <opening/ZAVWindowDef.h>
+#include <wall/ZAVWall.h>
+#include <wall/ZAVWallDef.h>
 
 #include "beam/BeamTestSupport.h"
 
@@ -164,6 +166,24 @@ TEST_F(GridPieces, SlopingLineReinterpolatesEveryPiece) {
       EXPECT_EQ(b->GetElevation1(), c.e[i][0]) << i;
       EXPECT_EQ(b->GetElevation2(), c.e[i][1]) << i;
     }
+  }
+}
+
+TEST_F(GridPieces, WallTopIsReinterpolatedOnEveryPiece) {
+  int id = 0;
+  const int wallDef = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1));
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+  ASSERT_NE(AddWall(floor, 0, wallDef, g, 0, 0, 0, -600, 1), nullptr);
+  GridPieceCopy r = CutInPlace(g, {{2000, 0}, {4000, 0}});
+  CopyGj(g, r);
+  const int tops[3][2] = {{0, -200}, {-200, -400}, {-400, -600}};
+  for (int i = 0; i < 3; ++i) {
+    std::vector<CZAVEntity*> walls;
+    r.pieces[i]->GetMembersOfKind(1, walls);
+    ASSERT_EQ(walls.size(), 1u) << i;
+    const CZAVWall* w = CZAVWall::Cast(walls[0]);
+    EXPECT_EQ(w->GetEZ1(), tops[i][0]) << i;
+    EXPECT_EQ(w->GetEZ2(), tops[i][1]) << i;
   }
 }
 
