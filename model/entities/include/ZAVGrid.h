@@ -12,6 +12,7 @@
 
 class CZAVNode;
 class CZAVBzcInfo;
+struct GridPieceCopy;
 class CZAVAxis;
 class CZAVSlab;
 class CadIndexRemap;
@@ -187,6 +188,10 @@ class CZAVGrid : public CZAVEntity {
   // New elevations of the members at the piece's new ends on the line P-Q (x, y, elevation
   // as z): end type 0 the start, 1 the end, 2 both.
   void InterpolateMemberElevations(const m4vPoint3d& p, const m4vPoint3d& q, int endType);
+  // The grid engine's pieces of this line take its members (grid/GridPieces.h).
+  void CarryMembersToPieces(const GridPieceCopy& record);
+  // Edit types 1 and 6, and 4 onto another line: target takes copies of this line's members.
+  virtual void CopyMembersToGrid(int editType, CZAVGrid* target);
 
   // --- data model ---
   zavND::CZavData_Grid* ToDataModel(zavND::CZavData_Grid* data = nullptr) const;
