@@ -11,6 +11,7 @@
 
 class CadIndexRemap;
 class CZAVNode;
+class CZAVColumn;
 class CZAVLoadDef;
 namespace zavND {
 class CZavData_Load;
@@ -216,6 +217,12 @@ class CZAVLoad : public CZAVEntity {
   // Rebuilds the load's drawing: host geometry of the target, then the drawer of the shape
   // in the display style ("ShowLoadType" 1: 3-D, else plan).
   void ReDraw() override;
+  // Column loads in the 3-D display: vertical point load (shape 5) at the footprint centre,
+  // side load on the lower part (shape 7) from the footprint corners; theta the column's rotation.
+  void DrawColumnPointLoad3d(double x, double y, double z, double theta);
+  void DrawColumnSideLoad3d(const double xs[4], const double ys[4], double z, double theta);
+  // True when the load acts along the column's local y axis instead of its x axis.
+  static bool TurnsColumnDirection(int loadCase);
   // Node loads.
   void DrawNodeLoadPlan(double x, double y, double z);
   void DrawNodeLoad3d(double x, double y, double z);
@@ -223,6 +230,8 @@ class CZAVLoad : public CZAVEntity {
 
  private:
   void DrawMember3d(int shape, const double items[], Host host);
+  // Column target (shapes 5, 7, 8, 11): the footprint corners to the column drawers.
+  void DrawColumnLoad(int shape, bool solid, const CZAVColumn& column);
 
   int defId_ = 0;
   int reserved_ = 50;
