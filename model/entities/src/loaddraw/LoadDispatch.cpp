@@ -148,6 +148,11 @@ void CZAVLoad::ReDraw() {
     const auto* wall = CZAVWall::Cast(target);
     h.z1 = h.z2 = wall ? wall->GetEZ() : 0;
   }
+  if (shape == 79 || shape == 80) {
+    DrawSlopingWallLoad(CZAVWall::Cast(target), h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, 0);
+    CZAVEntity::ReDraw();
+    return;
+  }
   if (solid) {
     DrawMember3d(shape, items, h);
     CZAVEntity::ReDraw();
