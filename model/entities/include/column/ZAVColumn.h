@@ -74,6 +74,10 @@ class CZAVColumn : public CZAVEntity {
   zavND::clsAppColumn& GetRecordRef() { return rec_; }
 
   CZAVNode* GetNode() const;
+  // The four corners of the rectangular footprint about the column's centre (node plus the
+  // eccentricities turned by AG), counter-clockwise from (-b/2, -h/2) in the local axes; false
+  // without node or section definition.
+  bool GetCorners(double xs[4], double ys[4]) const;
   CZAVColumnDef* GetSectionDef() const;
   CZAVColCapDef* GetCapDef() const;
   int GetDefNo() const { return GetDefinitionNo(); }

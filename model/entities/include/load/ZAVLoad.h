@@ -11,6 +11,8 @@
 
 class CadIndexRemap;
 class CZAVNode;
+class CZAVColumn;
+class CZAVWall;
 class CZAVLoadDef;
 namespace zavND {
 class CZavData_Load;
@@ -216,6 +218,24 @@ class CZAVLoad : public CZAVEntity {
   // Rebuilds the load's drawing: host geometry of the target, then the drawer of the shape
   // in the display style ("ShowLoadType" 1: 3-D, else plan).
   void ReDraw() override;
+  // Column loads in the 3-D display: vertical point load (shape 5) at the footprint centre,
+  // side load on the lower part (shape 7) from the footprint corners; theta the column's rotation.
+  void DrawColumnPointLoad3d(double x, double y, double z, double theta);
+  void DrawColumnSideLoad3d(const double xs[4], const double ys[4], double z, double theta);
+  // Out-of-plane load on a sloping wall (shapes 79, 80): four arrows at the grid line's ends at
+  // the two heights of the loaded band, outline, texts and position line; for R >= 10 an arc
+  // about (x1, y1) from angle x2 to y2. mode 1 fixes the arrow direction to (0, 1).
+  void DrawSlopingWallLoad(const CZAVWall* wall, double x1, double y1, double z1, double R, double x2, double y2,
+                           double z2, int mode);
+  // One arrow along the rotation's local x axis, its head at (x, y, z), its tail |length| away
+  // on the side of the length's sign; answers the tail.
+  void DrawFrameArrow(const m4vMatrix3d& rotation, double x, double y, double z, double length, double& outX,
+                      double& outY, double& outZ, const m4vUniqueID& layer);
+  // Rotation turning +x into the wall's normal (mode 0) or up its slope (mode 1); 0 and the
+  // matrix unchanged when the wall's axes cannot be formed.
+  static int GetWallLoadRotation(const CZAVWall* wall, m4vMatrix3d& rotation, int mode);
+  // True when the load acts along the column's local y axis instead of its x axis.
+  static bool TurnsColumnDirection(int loadCase);
   // Node loads.
   void DrawNodeLoadPlan(double x, double y, double z);
   void DrawNodeLoad3d(double x, double y, double z);
@@ -223,6 +243,8 @@ class CZAVLoad : public CZAVEntity {
 
  private:
   void DrawMember3d(int shape, const double items[], Host host);
+  // Column target (shapes 5, 7, 8, 11): the footprint corners to the column drawers.
+  void DrawColumnLoad(int shape, bool solid, const CZAVColumn& column);
 
   int defId_ = 0;
   int reserved_ = 50;

@@ -152,6 +152,7 @@ class CZAVWall : public CZAVEntity {
   double GetSlope() const;
   // Height at the start per EA1; 0 when EA1 is 0.
   double GetHeightPerOffset() const;
+  double GetSlopeRatio() const { return GetHeightPerOffset(); }
   // Unit normal, along and up vectors of the wall face; false without storey, grid or nodes.
   bool GetLocalAxes(m4vVector3d& normal, m4vVector3d& along, m4vVector3d& up) const;
   // Top at start, bottom at start, bottom at end, top at end of the side elevation, over the

@@ -5,6 +5,7 @@
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
+#include <column/ZAVColumn.h>
 #include <definitions/ZAVLoadDef.h>
 #include <display/DisplayConfig.h>
 #include <load/ZAVLoad.h>
@@ -126,6 +127,11 @@ void CZAVLoad::ReDraw() {
     CZAVEntity::ReDraw();
     return;
   }
+  if (kind == 11 && (shape == 5 || shape == 7 || shape == 8 || shape == 11)) {
+    DrawColumnLoad(shape, solid, *static_cast<const CZAVColumn*>(target));
+    CZAVEntity::ReDraw();
+    return;
+  }
   if (kind != 1 && kind != 12) {
     NotAvailable(L"target kind", kind);
     return;
@@ -141,6 +147,11 @@ void CZAVLoad::ReDraw() {
   if (shape == 75 || shape == 79 || shape == 80) {
     const auto* wall = CZAVWall::Cast(target);
     h.z1 = h.z2 = wall ? wall->GetEZ() : 0;
+  }
+  if (shape == 79 || shape == 80) {
+    DrawSlopingWallLoad(CZAVWall::Cast(target), h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, 0);
+    CZAVEntity::ReDraw();
+    return;
   }
   if (solid) {
     DrawMember3d(shape, items, h);
@@ -179,4 +190,21 @@ void CZAVLoad::ReDraw() {
       break;
   }
   CZAVEntity::ReDraw();
+}
+
+void CZAVLoad::DrawColumnLoad(int shape, bool solid, const CZAVColumn& column) {
+  double xs[4], ys[4];
+  if (!column.GetCorners(xs, ys)) return;
+  if (!solid) {
+    NotAvailable(L"plan column load shape", shape);
+    return;
+  }
+  // No global elevation offset is kept: the column's bottom offset alone, without the storey height.
+  const double z = column.GetEZ(), theta = column.GetAG();
+  if (shape == 5)
+    DrawColumnPointLoad3d((xs[0] + xs[1] + xs[2] + xs[3]) / 4, (ys[0] + ys[1] + ys[2] + ys[3]) / 4, z, theta);
+  else if (shape == 7)
+    DrawColumnSideLoad3d(xs, ys, z, theta);
+  else
+    NotAvailable(L"3-D column load shape", shape);
 }
