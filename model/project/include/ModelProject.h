@@ -15,6 +15,10 @@ class CGlobalOtherInfo;
 class CZAVBzcInfo;
 class CZAVZrcInfo;
 class CZAVInsert;
+class CZAVAxis3D;
+class CZAVPlao;
+class CZAVHollowSlabDef;
+class CZAVLoad;
 namespace zavND {
 class CZavProj;
 }
@@ -84,6 +88,12 @@ class CModelProject {
     if (!blockTable_) return nullptr;
     return T::Cast(blockTable_->GetBlock(uid));
   }
+
+  // Named instances of the look-ups that callers use (by CAD index, as the others).
+  CZAVAxis3D* GetAxis3DByUid(int cadIndex) const;
+  CZAVPlao* GetPlaoByUid(int cadIndex) const;
+  CZAVHollowSlabDef* GetHollowSlabDefByIndex(int cadIndex) const;
+  CZAVLoad* GetLoadByIndex(int cadIndex) const;
 
   // --- database access ---
   // The live blocks of class T in the project group of a kind, in group order.
