@@ -162,6 +162,7 @@ int zavGetRoomShape(int position, int* shape);
 int zavRoomIsHole(int position, int* flag);
 void zavGetRoomCenter(int position, double* x, double* y);
 void zavGetRoomCenterById(int id, double* x, double* y, int* found);
+void zavGetRoomPolyEx(int position, int* count, double* x, double* y);
 void zavGetRoomDeadLoad(int position, double* dead);
 void zavGetRoomLiveLoad(int position, double* live);
 void zavGetRoomDeaultDeadLoad(double* dead);

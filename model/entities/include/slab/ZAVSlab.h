@@ -3,6 +3,7 @@
 // transfer, its room shape and inside point, the grid loop (model IDs and CAD indices), its
 // holes and loads, and the links of the composite layouts that can be laid in it.
 #pragma once
+#include <set>
 #include <vector>
 
 #include <m4vGeo.h>
@@ -10,6 +11,7 @@
 #include <zavND/records/slab.h>
 
 #include "ZAVEntity.h"
+#include "slab/SlabLayout.h"
 
 namespace zavND {
 class CZavData_Slab;
@@ -33,6 +35,19 @@ struct SlabData : zavND::clsAppSlab {
 
 class CZAVNode;
 class CZAVHollowSlabDef;
+class CZAVStair;
+class CZAVProfilingSteelSlabDef;
+
+// The slab's basic values in one piece (own thickness, drop, load transfer, own loads, shape,
+// old-style precast values, grid IDs and per-edge load-transfer flags).
+struct SlabBasicValues {
+  int Thick = 0, CC = 0, LoadTransWay = 0;
+  double LoadTransPara1 = 0, LoadTransPara2 = 0, Live = 0, Dead = 0;
+  int Shape = 0, YzbMark = 0, YzbDefID = 0;
+  std::vector<int> GridIDs, EdgeLoadTrans;
+};
+// The profiled steel-deck definition by unique id; none while that definition is not built.
+CZAVProfilingSteelSlabDef* GetDeckDefById(const m4vUniqueID& id);
 
 // The values a slab keeps when it is formed again (thickness, drop, loads, load transfer,
 // shape, precast mark, reference point, hollow-slab settings); lists and links stay.
@@ -167,7 +182,7 @@ class CZAVSlab : public CZAVEntity {
   int PrecastDirectionSwap() const { return precastDirectionSwap_; }
   int PrecastBeginOffsetFlag() const { return precastBeginOffsetFlag_; }
 
-  // Layout state dropped when the room changes.
+  // Releases the layout working arrays (outline and room polygon); the record keeps its layouts.
   void ClearLayoutArrays();
   void MarkHolesModified() { holesModified_ = 1; }
   int HolesModified() const { return holesModified_; }
@@ -205,6 +220,100 @@ class CZAVSlab : public CZAVEntity {
   int TrimBoxThreeCorners(const std::vector<m4vPoint3d>& polygon, double D, double L, const int inside[4],
                           m4vPoint3d corners[4]) const;
 
+  // --- outline with levels, corners and record copies (SlabOutline3d.cpp, SlabCorners.cpp,
+  // SlabRecordCopies.cpp) ---
+  // Vertex levels are offsets against the storey level. Without arrays: the count only (an
+  // upper bound). With arrays sized by that count: the outline, 0 when a grid line is missing.
+  virtual int GetOutline3D(int& count, double* x, double* y, double* z, int arcPoints, int simplify) const;
+  bool GetOutline3D(std::vector<m4vPoint3d>& out, int arcPoints, int simplify) const;
+  // Plan vertices of the outline (no arc points, no simplification) into arrays of capacity.
+  int GetOutlineXY(int& count, double* x, double* y, int capacity) const;
+  // Every level of the outline within 50 mm of the first.
+  bool IsOutlineLevel();
+  // The reference point becomes the centroid of the plan outline.
+  void RecomputeCentre();
+  // Corner node CAD indexes in walking order (corner i: where grid line i begins) and those left
+  // after simplification within tol; false and both empty when a grid line or node is missing.
+  bool GetOutlineCorners(std::vector<int>& all, std::vector<int>& simplified, double tol) const;
+  // Without ids: the ring's length; with ids (as many as the ring): the corners, simplified on
+  // request; 0 when a grid line or node is missing.
+  int GetOutlineCornerIds(int& count, int* ids, double tol, int simplify) const;
+  bool AreOutlineGridsInSet(const std::set<const m4vDbBlock*>& grids) const;
+  bool AreOutlineGridIndicesInSet(const std::set<int>& indexes) const;
+  // The ring node nearest the point and the reference edge (simplified corners 1-2 of a
+  // rectangular room, else 0-1) at the nodes' levels plus 10; 0 and zeros without two corners.
+  int FindEdgeAtPoint(double x, double y, int& nearestNode, m4vPoint3d& first, m4vPoint3d& second) const;
+  int GetNearestNode(double x, double y, int& nearestNode, m4vPoint3d& first, m4vPoint3d& second) const {
+    return FindEdgeAtPoint(x, y, nearestNode, first, second);
+  }
+  // CAD index of the ring's first node; 0 without one.
+  int GetFirstRoomNode() const;
+  // The outline of the first plane of the slab's drawing whose centre lies within 25 mm of the
+  // reference point.
+  bool GetPlaneOutline(std::vector<m4vPoint2d>& polygon) const;
+  int DrawLoadDivision(double height);
+  CZAVStair* GetStairInRoom() const;
+  // Which 1: dead load in effect "%.2f"; else live load in effect "(%.2f)"; the slab's own
+  // storey gives the defaults.
+  void FormatLoadText(int which, CString& text) const;
+  void GetBasicValues(SlabBasicValues& out) const;
+  void CopyLoadTransList(std::vector<int>& out) const { out = rec_.EdgeLoadTrans; }
+  // Into a caller buffer of capacity entries (at most that many copied); answers the count.
+  int CopyLoadTransFlags(int* buffer, int capacity) const;
+  void SetLoadTransFlags(int count, const int* buffer);
+  void SetLoadTransListFromVector(const std::vector<int>& flags) { rec_.EdgeLoadTrans = flags; }
+  void GetRoomGridIDList(int& count, const int*& first) const;
+  int CopyRoomGridIDs(int* buffer, int capacity) const;
+
+  // --- layout outline and reference frame (SlabLayoutFrame.cpp) ---
+  // Level 0: outline at slab level and room polygon; 1: the outline only. Reuses the arrays of
+  // the level unless refresh is 1. 1 on success; 0 leaves no arrays.
+  int LayOutBoxes(int level, int refresh, int arcPoints, int simplify);
+  bool IsLayoutStale(int level) const;
+  // The outline with levels lifted to slab level (storey height minus the drop).
+  void GetOutlineWithLevel(std::vector<m4vPoint3d>& out, int arcPoints, int simplify) const;
+  // The room polygon (members' faces) with z on the plane of the outline; 1 for 3 points or more.
+  int BuildGridPolygon(const SlabLayoutPoints& outline, int& count, std::vector<double>& x, std::vector<double>& y,
+                       std::vector<double>& z, int simplify) const;
+  int GetGridPolygon(int& count, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const;
+  int CopyLayoutPolygon(std::vector<m4vPoint3d>& out, int level);
+  // The layout outline after laying out with the given flags; answers its point count.
+  int GetLayoutPoints(std::vector<m4vPoint3d>& out, int level, int refresh, int arcPoints, int simplify);
+  const SlabLayoutPoints& GetLayoutOutline() const { return layoutOutline_; }
+  const SlabLayoutPoints& GetLayoutPolygon() const { return layoutPolygon_; }
+  SlabLayoutPoints& GetLayoutPolygonRef() { return layoutPolygon_; }
+  // Lowest-left and highest-right vertex of the layout polygon (x ties: the lower y).
+  void GetPolygonExtremes(m4vPoint3d& low, m4vPoint3d& high) const;
+  m4vPoint2d NearestPolygonCorner(const m4vPoint2d& point) const;
+  // Mode 1: the room polygon's edge nearest the point; 0: the outline's. Earliest on a tie.
+  bool FindNearestOutlineEdge(const m4vPoint3d& point, m4vPoint3d& first, m4vPoint3d& second, int mode) const;
+  void SetLayoutPoints(const m4vPoint3d& point, int mode);
+  bool FindNearestCorner(const m4vPoint3d& point, m4vPoint3d& out) const;
+  void SetBoxOriginNear(const m4vPoint3d& point);
+  // Origin, base line and axes of an irregular room for batch arrangement.
+  void SetBatchLayoutStart();
+  int UpdateBoxAxes();
+  // X along the base line away from its end nearer the origin, Y towards the reference point;
+  // makes the origin relative. 1 when both axes are usable.
+  int ComputeBoxAxes(m4vVector3d& xAxis, m4vVector3d& yAxis);
+  m4vPoint3d GetAbsoluteOrigin();
+  int GetLayoutFrame(m4vMatrix3d& toLocal, m4vMatrix3d& toWorld, const m4vVector3d& xAxis, const m4vVector3d& yAxis);
+  void GetLocalExtents(const m4vMatrix3d& toLocal, std::vector<m4vPoint3d>& out, double& left, double& right,
+                       double& top, double& bottom);
+  void SetPtBeg(const m4vPoint3d& p);
+  void SetPtEnd(const m4vPoint3d& p);
+  m4vPoint3d GetPtBeg() const;
+  m4vPoint3d GetPtEnd() const;
+  void SetBoxOrigin(const m4vPoint3d& p);
+  m4vPoint3d GetBoxOrigin() const;
+  void SetBoxXAxis(const m4vVector3d& v);
+  void SetBoxYAxis(const m4vVector3d& v);
+  m4vVector3d GetBoxXAxis() const;
+  m4vVector3d GetBoxYAxis() const;
+  // Batch direction (0 forward, 1 reverse) and angle (degrees) from the arrangement dialog.
+  void SetBatchValues(int reverse, int angleDeg) { batchReverse_ = reverse, batchAngle_ = angleDeg; }
+  double GetInsideZ() const { return insideZ_; }
+
  private:
   SlabData rec_;
   bool GetOutlineArrays(std::vector<double>& x, std::vector<double>& y) const;
@@ -215,5 +324,9 @@ class CZAVSlab : public CZAVEntity {
   int needBoxAxes_ = 0;
   int precastDirectionSwap_ = 0;
   int precastBeginOffsetFlag_ = 0;
-  std::vector<double> layoutCache_;  // rebuilt layout points, not stored
+  // Layout working data (SlabLayoutFrame.cpp), never stored.
+  SlabLayoutPoints layoutOutline_, layoutPolygon_;
+  double insideZ_ = 0.0;
+  int batchReverse_ = 0;
+  int batchAngle_ = 0;
 };

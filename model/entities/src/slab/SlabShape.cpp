@@ -81,37 +81,6 @@ int CZAVSlab::ContainsPoint(double px, double py) const {
                                     lqGeo::lqUtil::GetPrecision());
 }
 
-void CZAVSlab::GetRoomCorners(std::vector<CZAVNode*>& all, std::vector<CZAVNode*>& corners, double tol) const {
-  all.clear(), corners.clear();
-  const auto& ring = rec_.GridIndices;
-  const size_t n = ring.size();
-  for (size_t i = 0; i < n; ++i) {
-    const CZAVGrid* g = CZAVGrid::Cast(GetEntityByIndexInOwnerDb(this, ring[i]));
-    const CZAVGrid* next = CZAVGrid::Cast(GetEntityByIndexInOwnerDb(this, ring[(i + 1) % n]));
-    if (!g || !next) {
-      all.clear();
-      return;
-    }
-    // The node g does not share with the next grid line: its node towards the previous one.
-    const bool endShared = g->GetNode2idNew() == next->GetNode1idNew() || g->GetNode2idNew() == next->GetNode2idNew();
-    CZAVNode* node = endShared ? g->GetNode1() : g->GetNode2();
-    if (!node) {
-      all.clear();
-      return;
-    }
-    all.push_back(node);
-  }
-  std::vector<double> x, y, v;
-  for (size_t i = 0; i < all.size(); ++i) {
-    double nx, ny;
-    all[i]->GetXY(nx, ny);
-    x.push_back(nx), y.push_back(ny), v.push_back(static_cast<double>(i));
-  }
-  int count = static_cast<int>(x.size());
-  SimplifyPolygonWithValues(&count, x.data(), y.data(), v.data(), tol);
-  for (int i = 0; i < count; ++i) corners.push_back(all[static_cast<size_t>(v[static_cast<size_t>(i)])]);
-}
-
 int FindParallelEdgePair(const std::vector<double>& x, const std::vector<double>& y) {
   const size_t n = x.size();
   if (n < 4) return 0;

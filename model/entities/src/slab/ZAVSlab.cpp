@@ -139,11 +139,6 @@ void CZAVSlab::SetLoadTransfer(int mode, double p1, double p2) {
   rec_.LoadTransPara2 = p2;
 }
 
-void CZAVSlab::ClearLayoutArrays() {
-  layoutCache_.clear();
-  rec_.ArrangedPrecastSlabs.clear();
-}
-
 void CZAVSlab::ResetLayoutIds() {
   rec_.PrecastDefIDs[0] = rec_.PrecastDefIDs[1] = rec_.PrecastDefIDs[2] = 0;
   rec_.ArrangedPrecastSlabs.clear();
