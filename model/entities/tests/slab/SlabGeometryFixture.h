@@ -13,6 +13,7 @@ namespace slabtest {
 struct EdgeBeam {
   int ez1 = 0, ez2 = 0;
   bool present = true;
+  int ea = 0;  // offset, left of the grid line's direction
 };
 
 class SlabGeometry : public beamtest::BeamProject {
@@ -27,7 +28,7 @@ class SlabGeometry : public beamtest::BeamProject {
       CZAVGrid* g = Grid(nodes[i], nodes[(i + 1) % nodes.size()]);
       grids.push_back(g);
       const EdgeBeam b = i < beams.size() ? beams[i] : EdgeBeam{};
-      if (b.present) Place(g, 0, b.ez1, b.ez2);
+      if (b.present) Place(g, b.ea, b.ez1, b.ez2);
       ring.push_back(GetBlockIdIndex(g));
     }
     return AddSlab(floor, 0, static_cast<int>(ring.size()), ring.data(), 120, -20, shape, 1, -1, -1, 1);
