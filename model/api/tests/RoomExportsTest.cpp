@@ -172,3 +172,20 @@ TEST_F(Rooms, CornersDropAMidSideNode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rooms, OutlineVerticesOfARoom) {
+  int n = -1;
+  double x[8] = {}, y[8] = {};
+  zavGetRoomPolyEx(1, &n, x, y);
+  ASSERT_EQ(n, 4);
+  std::set<std::pair<double, double>> corners;
+  for (int i = 0; i < n; ++i) corners.emplace(x[i], y[i]);
+  EXPECT_EQ(corners, (std::set<std::pair<double, double>>{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
+  n = -1;
+  zavGetRoomPolyEx(2, &n, x, y);  // no such room: nothing written
+  EXPECT_EQ(n, -1);
+}
+
+}  // namespace
