@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <slab/SlabLayout.h>
-#include <testkit/transcript.h>
 
 #include "SlabGeometryFixture.h"
 
@@ -74,10 +73,14 @@ TEST_F(SlabLayoutFrame, PolygonTakesOffsetsAndWalkingDirection) {
   }
 }
 
-TEST_F(SlabLayoutFrame, RoomWithoutMembersOrWithArcsHasNoPolygon) {
+TEST_F(SlabLayoutFrame, RoomWithAGridLineWithoutMembersHasNoPolygon) {
   CZAVSlab* bare = Rect({{0, 0}, {0, 0}, {0, 0, false}, {0, 0}});
   EXPECT_EQ(bare->LayOutBoxes(0, 0, 1, 1), 0);
   EXPECT_TRUE(bare->IsLayoutStale(1));  // nothing left behind
+}
+
+TEST_F(SlabLayoutFrame, ArcEdgeKeepsItsCentreAndTakesTheBeamFace) {
+  // A quarter room of radius 4000 about (20000, 0), beams 300 wide on all three grid lines.
   CZAVNode* o = Node(20000, 0);
   CZAVNode* a = Node(24000, 0);
   CZAVNode* b = Node(20000, 4000);
@@ -86,10 +89,24 @@ TEST_F(SlabLayoutFrame, RoomWithoutMembersOrWithArcsHasNoPolygon) {
   CZAVGrid* g2 = Grid(b, o);
   for (CZAVGrid* g : {g0, arc, g2}) Place(g);
   const int ring[3] = {GetBlockIdIndex(g0), GetBlockIdIndex(arc), GetBlockIdIndex(g2)};
-  CZAVSlab* curved = AddSlab(floor, 0, 3, ring, 120, 0, 4, 1, -1, -1, 1);
-  zavplat::Transcript::Instance().Clear();
-  EXPECT_EQ(curved->LayOutBoxes(0, 0, 1, 1), 0);
-  EXPECT_NE(zavplat::Transcript::Instance().Dump().find(L"not available"), std::wstring::npos);
+  CZAVSlab* s = AddSlab(floor, 0, 3, ring, 120, 0, 4, 1, -1, -1, 1);
+  ASSERT_EQ(s->LayOutBoxes(0, 0, 1, 1), 1);
+  const SlabLayoutPoints& p = s->GetLayoutPolygon();
+  // Three corners and the arc's points every 7 degrees between about 2.2 and 87.8 degrees.
+  ASSERT_EQ(p.count, 3 + 12);
+  EXPECT_NEAR(p.x[0], 20150, 1e-9);
+  EXPECT_NEAR(p.y[0], 150, 1e-9);
+  for (int i = 1; i < p.count - 1; ++i) EXPECT_NEAR(std::hypot(p.x[i] - 20000, p.y[i]), 3850, 1e-6) << i;
+  EXPECT_NEAR(p.x[p.count - 1], 20150, 1e-9);
+  // The same room walked clockwise (the arc backwards): the same face of the beams.
+  const int reversed[3] = {ring[2], ring[1], ring[0]};
+  CZAVSlab* back = AddSlab(floor, 0, 3, reversed, 120, 0, 4, 1, -1, -1, 1);
+  ASSERT_EQ(back->LayOutBoxes(0, 0, 1, 1), 1);
+  const SlabLayoutPoints& q = back->GetLayoutPolygon();
+  ASSERT_EQ(q.count, 3 + 12);
+  int onArc = 0;
+  for (int i = 0; i < q.count; ++i) onArc += std::fabs(std::hypot(q.x[i] - 20000, q.y[i]) - 3850) < 1e-6;
+  EXPECT_EQ(onArc, 14);
 }
 
 TEST_F(SlabLayoutFrame, ExtremesPreferTheLowerOfEqualX) {
