@@ -2,7 +2,9 @@
 // missing grid lines; the chain search itself; the plan outline, level test and centre.
 #include <cmath>
 
+#include <core/WallOpeningCreators.h>
 #include <slab/SlabLayout.h>
+#include <wall/ZAVWallDef.h>
 
 #include "SlabGeometryFixture.h"
 
@@ -51,6 +53,31 @@ TEST_F(SlabOutline3d, SlabLevelByPositionWhenNoChainCloses) {
     x0 += 10000;
     s->SetPosition(c.position);
     for (const m4vPoint3d& p : Outline(s)) EXPECT_DOUBLE_EQ(p.z, c.level) << c.position << " at " << x0;
+  }
+}
+
+TEST_F(SlabOutline3d, WallTopsTakePartLikeBeams) {
+  int defId = 0;
+  const int wallDef = GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, defId, 1));
+  struct Case {
+    std::vector<EdgeBeam> beams;  // the left edge carries a wall and no beam
+    int top1, top2, position;
+    std::vector<double> levels;  // per vertex
+  };
+  const EdgeBeam none{0, 0, false};
+  const Case cases[] = {
+      {{{0, 0}, {0, -300}, {-300, -300}, none}, -300, 0, 0, {0, 0, -300, -300}},  // the wall closes the chain
+      {{{0, 0}, {0, 0}, {0, 0}, none}, -300, -300, 2, {-300, -300, -300, -300}},   // no chain: the wall votes
+  };
+  double x0 = 0;
+  for (const Case& c : cases) {
+    CZAVSlab* s = Room({{x0, 0}, {x0 + 6000, 0}, {x0 + 6000, 4000}, {x0, 4000}}, c.beams);
+    AddWall(floor, 0, wallDef, grids.back(), 0, 0, c.top1, c.top2, 1);
+    x0 += 10000;
+    s->SetPosition(c.position);
+    const auto pts = Outline(s);
+    ASSERT_EQ(pts.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(pts[i].z, c.levels[i]) << c.position << " " << i;
   }
 }
 
