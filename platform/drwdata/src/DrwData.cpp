@@ -14,6 +14,7 @@ namespace {
 struct DrwState {
   int precast = 0;
   int codeFamily = 0;
+  int mergeByFloor = 0;
   int loaded = 0;
   std::vector<std::unique_ptr<drwModelFloor>> floors;
 };
@@ -62,6 +63,11 @@ void drwModelFloor::Refresh(unsigned flags) {
   Note(L"Refresh floor " + std::to_wstring(m_nIndex) + L" " + std::to_wstring(flags));
 }
 void drwMGColCalcLen::RegenAllFrameData() { Note(L"RegenAllFrameData"); }
+void vovRcCntCol::SetMegerByFloor(int merge) {
+  S().mergeByFloor = merge;
+  Note(L"SetMegerByFloor " + std::to_wstring(merge));
+}
+int vovRcCntCol::MegerByFloor() { return S().mergeByFloor; }
 void drwCntBeam::SetDefaultGenMethod(int method) { Note(L"SetDefaultGenMethod " + std::to_wstring(method)); }
 
 namespace zavplat {
