@@ -61,6 +61,9 @@ class KRTFeaResultReaderInterface : public FeaResultReaderInterface {
   bool GetStepCount(int& count, double* info5) override;
   bool GetStoreyStepValues(int storey, int tower, int step, double* values6) override;
 
+  int GetCaseCount() override;
+  int GetCaseNumbers(int* numbers) override;
+  bool GetCaseNames(int number, wchar_t* keyword256, wchar_t* name256) override;
   int GetModeCount() override;
   int GetSeismicAngles(double* angles, int capacity) override;
   bool GetModalStoreyForce(int mode, int storey, int tower, double* values6) override;

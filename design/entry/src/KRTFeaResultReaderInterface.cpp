@@ -173,6 +173,11 @@ bool KRTFeaResultReaderInterface::GetStepCount(int& count, double* info5) {
 bool KRTFeaResultReaderInterface::GetStoreyStepValues(int storey, int tower, int step, double* values6) {
   return Call(m_pBase, &FRI::GetStoreyStepValues, false, storey, tower, step, values6);
 }
+int KRTFeaResultReaderInterface::GetCaseCount() { return Call(m_pBase, &FRI::GetCaseCount, 0); }
+int KRTFeaResultReaderInterface::GetCaseNumbers(int* numbers) { return Call(m_pBase, &FRI::GetCaseNumbers, 0, numbers); }
+bool KRTFeaResultReaderInterface::GetCaseNames(int number, wchar_t* keyword256, wchar_t* name256) {
+  return Call(m_pBase, &FRI::GetCaseNames, false, number, keyword256, name256);
+}
 int KRTFeaResultReaderInterface::GetModeCount() { return Call(m_pBase, &FRI::GetModeCount, 0); }
 int KRTFeaResultReaderInterface::GetSeismicAngles(double* angles, int capacity) {
   return Call(m_pBase, &FRI::GetSeismicAngles, 0, angles, capacity);

@@ -114,7 +114,8 @@ class FeaResultReaderInterface {
   virtual int GetBucklingEigen(double* /*factors*/, double* /*criticalValues*/) { return 0; }
   // Six displacements of a node in a buckling mode (from 1).
   virtual bool GetNodeBucklingDisp(int /*node*/, int /*mode*/, double* /*disp6*/) { return false; }
-  // Stress records (twelve values each) of an element's point in a case; the record count.
+  // Stress records (twelve values each) of an element's point in a case; the record count (null
+  // records: the count only).
   virtual int GetElementStress(int /*element*/, int /*point*/, int /*loadCase*/, int /*flag*/, double* /*records12*/) {
     return 0;
   }
@@ -145,6 +146,14 @@ class FeaResultReaderInterface {
   }
   // Six storey values of a storey-tower at a step (from 0) of the current record.
   virtual bool GetStoreyStepValues(int /*storey*/, int /*tower*/, int /*step*/, double* /*values6*/) { return false; }
+
+  // ---- the load cases of the results, as the load-case table reads them from a reader ----
+  virtual int GetCaseCount() { return 0; }
+  // The cases' analysis numbers in the results' order into `numbers`; their count.
+  virtual int GetCaseNumbers(int* /*numbers*/) { return 0; }
+  // Keyword and name of the case with an analysis number (wide texts, up to 255 characters and a
+  // terminator each); false when the results hold no such case.
+  virtual bool GetCaseNames(int /*number*/, wchar_t* /*keyword256*/, wchar_t* /*name256*/) { return false; }
 
   // ---- tables of the whole-building steps: false / 0 when the results hold no such table ----
   // Mode count (0 without modal results).

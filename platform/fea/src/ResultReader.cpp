@@ -377,6 +377,28 @@ bool ResultReader::GetStoreyStepValues(int storey, int tower, int step, double* 
   return true;
 }
 
+// ---- load cases ----
+
+int ResultReader::GetCaseNumbers(int* numbers) {
+  const int n = static_cast<int>(data_.cases.size());
+  for (int i = 0; numbers && i < n; ++i) numbers[i] = data_.cases[static_cast<std::size_t>(i)].number;
+  return n;
+}
+
+bool ResultReader::GetCaseNames(int number, wchar_t* keyword256, wchar_t* name256) {
+  const auto c = std::find_if(data_.cases.begin(), data_.cases.end(), [&](const Case& x) { return x.number == number; });
+  if (c == data_.cases.end()) return false;
+  const auto put = [](const std::string& utf8, wchar_t* out) {
+    if (!out) return;
+    const std::wstring w = zavplat::WideFromUtf8(utf8).substr(0, 255);
+    std::copy(w.begin(), w.end(), out);
+    out[w.size()] = L'\0';
+  };
+  put(c->keyword, keyword256);
+  put(c->name, name256);
+  return true;
+}
+
 // ---- tables of the whole-building steps ----
 
 int ResultReader::GetSeismicAngles(double* angles, int capacity) {

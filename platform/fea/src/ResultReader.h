@@ -61,6 +61,10 @@ class ResultReader : public FeaResultReaderInterface {
   bool GetStepCount(int& count, double* info5) override;
   bool GetStoreyStepValues(int storey, int tower, int step, double* values6) override;
 
+  int GetCaseCount() override { return static_cast<int>(data_.cases.size()); }
+  int GetCaseNumbers(int* numbers) override;
+  bool GetCaseNames(int number, wchar_t* keyword256, wchar_t* name256) override;
+
   int GetModeCount() override { return static_cast<int>(data_.periods.size()); }
   int GetSeismicAngles(double* angles, int capacity) override;
   bool GetModalStoreyForce(int mode, int storey, int tower, double* v) override;

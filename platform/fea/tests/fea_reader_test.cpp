@@ -140,6 +140,22 @@ TEST_F(FeaReaderTest, NodeStoreyAndAxisTablesReadTheirRows) {
   EXPECT_EQ(record[6], 0);
 }
 
+TEST_F(FeaReaderTest, TheReaderListsTheLoadCasesOfItsResults) {
+  FeaResultReaderInterface* r = Open(R"({"cases": [{"number": 1, "keyword": "DEAD", "name": "恒载"},
+                                                   {"number": 8, "keyword": "SY", "name": "SY"}],
+                                         "tables": {"0": [1]}})");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCaseCount(), 2);
+  int numbers[2] = {};
+  ASSERT_EQ(r->GetCaseNumbers(numbers), 2);
+  EXPECT_EQ(numbers[1], 8);
+  wchar_t keyword[256], name[256];
+  ASSERT_TRUE(r->GetCaseNames(1, keyword, name));
+  EXPECT_STREQ(keyword, L"DEAD");
+  EXPECT_STREQ(name, L"恒载");
+  EXPECT_FALSE(r->GetCaseNames(2, keyword, name));
+}
+
 TEST_F(FeaReaderTest, ModalBucklingAndLocalVibrationLists) {
   FeaResultReaderInterface* r = Open();
   ASSERT_NE(r, nullptr);
