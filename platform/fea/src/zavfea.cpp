@@ -1,15 +1,12 @@
 // The stand-in of zavfea64: results that an outside solver wrote, read from the job folder.
 #include "zavfea.h"
 
-#include <filesystem>
-
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "ResultData.h"
 #include "ResultReader.h"
