@@ -52,24 +52,4 @@ KRT2ZAVInterface* LoadKRT2ZAVInterface();
 void ResetKRT2ZAVBindingForTests();
 int KRT2ZAVErrorCode();
 
-// A result table that sends some requests to a reader of the general module's results: in the
-// underground mode of the host, the cases that reader holds (map value 1), and the geometry
-// requests whatever the case.
-class KRTFeaResultReaderInterface : public FeaResultReaderInterface {
- public:
-  ~KRTFeaResultReaderInterface() override;
-  void Set(FeaResultReaderInterface* base, FeaResultReaderInterface* krt, const std::map<int, int>& cases);
-  int GetEigenInfo(int& modeCount, double* periods, int capacity) override;
-  bool GetNodeDisp(int node, int loadCase, double* disp6) override;
-  bool GetLineMemberForce(int member, int loadCase, int sections, double* forces) override;
-  bool GetStoreyForceCQC(int loadCase, int storey, int tower, double* values6) override;
-  double GetMaxSeismicAngle() override;
-  int GetMemberSectionCount(int member, int loadCase) override;
-
-  FeaResultReaderInterface* m_pBase = nullptr;
-  FeaResultReaderInterface* m_pKRT = nullptr;
-  std::map<int, int> m_mapCases;
-
- private:
-  FeaResultReaderInterface* ByCase(int loadCase) const;
-};
+#include "KRTFeaResultReaderInterface.h"

@@ -4,6 +4,7 @@
 #include <api/PluginExports.h>
 #include <api/zavModelApi.h>
 #include <DrwData.h>
+#include <drwCmdMng.h>
 #include <zavSModRel.h>
 #include <zavSPre.h>
 #include <zavSlabPre.h>
@@ -152,7 +153,8 @@ void RunDesignDispatcher() {
     CString line;
     line.Format(L" %s：", stage);
     QProcessUI_AddLogStr(line);
-    dsnNotAvailable(L"column merge setting (DrawSet_Col.CSV)");
+    const CString merge = CommandFunc::GetDrawSet(L"DrawSet_Col.CSV", L"COLXJ-MEGERBYFLOOR");
+    vovRcCntCol::SetMegerByFloor(merge == L"1" || merge == L"是" ? 1 : 0);
     if (drwProjectInfo::LoadOrRegenRcCntColBrace() == 0) {
       drwProjectInfo::InitRcBeamFlrs(0);
       for (int i = 1; i <= floors; ++i) {

@@ -1,12 +1,16 @@
 // The run commands and their common frame, against the recording host.
 #include <vector>
 
+#include <filesystem>
+
+#include <DrwData.h>
 #include <VControls.h>
 #include <VPropertyProcess.h>
 #include <mfc/ui/messages.h>
 #include <win32/modules.h>
 #include <winproc.h>
 #include <zavfea.h>
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "DesignTestSupport.h"
@@ -183,6 +187,39 @@ TEST_F(RunCommandsTest, DispatcherQuestionsByState) {
     EXPECT_TRUE(dsntest::Has(L"stub", L"zavcftwsswall_dsnCFTWSSWall_Calculate"));
     DesignRun().CloseRunLog();
   }
+}
+
+TEST_F(RunCommandsTest, StrengtheningRunsMergeColumnsByStoreyFromTheDrawingSetting) {
+  struct Case {
+    const char* line;  // of "DrawSet_Col.CSV"; null: no file
+    int merge;
+  };
+  const Case cases[] = {
+      {"COLXJ-MEGERBYFLOOR,1", 1},
+      {"COLXJ-MEGERBYFLOOR,\xCA\xC7", 1},  // "是" in GBK
+      {"COLXJ-MEGERBYFLOOR,0", 0},
+      {"COLXJ-MEGERBYFLOOR,yes", 0},
+      {"COLXJ-MEGERBYFLOOR,\xB7\xF1", 0},  // "否"
+      {nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    NewProject(3000);
+    zavSetSPara(1801, 1);  // existing reinforcement of a strengthening project
+    std::filesystem::remove(dir_ + "/config/DrawSet_Col.CSV");
+    if (c.line) dsntest::WriteFile(dir_ + "/config/DrawSet_Col.CSV", std::string("COLXJ-OTHER,1\r\n") + c.line + "\r\n");
+    vovRcCntCol::SetMegerByFloor(-1);
+    zavplat::Transcript::Instance().Clear();
+    DesignRun().m_nRunKind = 4;
+    dsndesign();
+    EXPECT_EQ(vovRcCntCol::MegerByFloor(), c.merge) << (c.line ? c.line : "no file");
+    EXPECT_EQ(dsntest::CountOf(L"drwdata", L"SetMegerByFloor " + std::to_wstring(c.merge)), 1);
+    DesignRun().CloseRunLog();
+  }
+  // Without the strengthening switch the setting is not read.
+  zavSetSPara(1801, 0);
+  vovRcCntCol::SetMegerByFloor(-1);
+  dsndesign();
+  EXPECT_EQ(vovRcCntCol::MegerByFloor(), -1);
 }
 
 TEST_F(RunCommandsTest, ProgressCallbackAndElapsedTime) {

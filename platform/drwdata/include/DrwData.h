@@ -38,6 +38,15 @@ class drwMGColCalcLen {
   static void RegenAllFrameData();
 };
 
+// Continuous columns of the detailing data.
+class vovRcCntCol {
+ public:
+  // Whether the continuous columns are merged storey by storey when their existing
+  // reinforcement is read (recorded; kept until set again).
+  static void SetMegerByFloor(int merge);
+  static int MegerByFloor();
+};
+
 // Continuous beams of the detailing data.
 class drwCntBeam {
  public:

@@ -1,11 +1,9 @@
 #include "DrwData.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
-#include <json/json.h>
+#include <jsonfile/JsonFile.h>
 
 #include <zavshost.h>
 #include <testkit/transcript.h>
@@ -16,6 +14,7 @@ namespace {
 struct DrwState {
   int precast = 0;
   int codeFamily = 0;
+  int mergeByFloor = 0;
   int loaded = 0;
   std::vector<std::unique_ptr<drwModelFloor>> floors;
 };
@@ -29,32 +28,18 @@ std::function<std::wstring()>& FolderSource() {
 }
 void Note(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"drwdata", text); }
 
-std::vector<int> Marks(const Json::Value& v) {
-  std::vector<int> out;
-  for (const auto& x : v) out.push_back(x.asInt());
-  return out;
-}
-
 // Reads "drwdata.json" of the project folder: {"floors": [{"state": 1, "beams": [precast marks],
 // "columns": [precast marks]}]}. A missing file gives no floors; a broken one is logged.
 void LoadFloors() {
   S().floors.clear();
   const std::wstring folder = FolderSource() ? FolderSource()() : std::wstring();
   if (folder.empty()) return;
-  std::string path = zavplat::ToHostPath(folder);
-  if (path.back() != '/') path += '/';
-  path += "drwdata.json";
+  const std::string path = zavplat::JsonFileInFolder(folder, "drwdata.json");
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string t = text.str();
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
-  std::string errors;
-  if (!reader->parse(t.data(), t.data() + t.size(), &root, &errors) || !root.isObject()) {
+  std::string error;
+  if (!zavplat::ReadJsonObject(path, root, error)) {
     Note(zavplat::WideFromUtf8("cannot read " + path));
     return;
   }
@@ -63,8 +48,8 @@ void LoadFloors() {
     auto floor = std::make_unique<drwModelFloor>();
     floor->m_nIndex = index++;
     floor->m_nState = f.get("state", 1).asInt();
-    floor->m_BeamPrecast = Marks(f["beams"]);
-    floor->m_ColumnPrecast = Marks(f["columns"]);
+    floor->m_BeamPrecast = zavplat::JsonInts(f["beams"]);
+    floor->m_ColumnPrecast = zavplat::JsonInts(f["columns"]);
     S().floors.push_back(std::move(floor));
   }
 }
@@ -78,6 +63,11 @@ void drwModelFloor::Refresh(unsigned flags) {
   Note(L"Refresh floor " + std::to_wstring(m_nIndex) + L" " + std::to_wstring(flags));
 }
 void drwMGColCalcLen::RegenAllFrameData() { Note(L"RegenAllFrameData"); }
+void vovRcCntCol::SetMegerByFloor(int merge) {
+  S().mergeByFloor = merge;
+  Note(L"SetMegerByFloor " + std::to_wstring(merge));
+}
+int vovRcCntCol::MegerByFloor() { return S().mergeByFloor; }
 void drwCntBeam::SetDefaultGenMethod(int method) { Note(L"SetDefaultGenMethod " + std::to_wstring(method)); }
 
 namespace zavplat {

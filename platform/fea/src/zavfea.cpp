@@ -2,14 +2,14 @@
 #include "zavfea.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <json/json.h>
+#include "ResultData.h"
+#include "ResultReader.h"
 
 #include <testkit/transcript.h>
 #include <testkit/utf8.h>
@@ -20,193 +20,6 @@
 namespace {
 
 void Note(const std::string& text) { zavplat::Transcript::Instance().Record(L"fea", zavplat::WideFromUtf8(text)); }
-
-struct Case {
-  int number = 0;
-  std::string keyword, name;
-};
-
-// What one result file holds.
-struct ResultData {
-  std::vector<Case> cases;
-  std::map<int, std::vector<int>> tables;                         // case set -> kinds
-  std::map<std::pair<int, int>, std::vector<double>> members;      // (member, case) -> 6 per section
-  std::map<std::pair<int, int>, std::vector<double>> nodes;        // (node, case) -> 6
-  std::map<std::tuple<int, int, int>, std::vector<double>> storeys;  // (case, storey, tower) -> 6
-  std::vector<double> periods;
-  double maxSeismicAngle = 0.0;
-  // Tables of the whole-building steps: table name -> key fields -> values.
-  std::map<std::string, std::map<std::vector<int>, std::vector<double>>> keyed;
-  std::vector<double> seismicAngles, referencePoint;
-  int blocks = 0;
-};
-
-// The keyed tables of the result file: name, key fields, value field.
-struct KeyedTable {
-  const char* name;
-  std::vector<const char*> keys;
-  const char* values;
-};
-const std::vector<KeyedTable>& KeyedTables() {
-  static const std::vector<KeyedTable> tables = {
-      {"modalStoreyForces", {"mode", "storey", "tower"}, "values"},
-      {"storeyStiffness", {"storey", "tower"}, "values"},
-      {"modalDisp", {"node", "mode"}, "disp"},
-      {"lateralForces", {"case", "storey", "tower"}, "values"},
-      {"verticalSeismic", {"storey", "tower"}, "value"},
-      {"randomShears", {"storey", "tower", "direction"}, "value"},
-      {"isolators", {"number", "known"}, "props"},
-  };
-  return tables;
-}
-
-std::vector<double> Numbers(const Json::Value& v) {
-  std::vector<double> out;
-  for (const auto& x : v) out.push_back(x.asDouble());
-  return out;
-}
-
-// Parses a result file; false (and a log line naming the file and the error's line) when it is
-// not valid.
-bool Parse(const std::string& path, const std::string& text, ResultData& data) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value root;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-    std::string first = errors.substr(0, errors.find('\n'));
-    Note("cannot read " + path + ": " + (first.empty() ? "not a JSON object" : first));
-    return false;
-  }
-  try {
-    for (const auto& c : root["cases"]) data.cases.push_back({c["number"].asInt(), c["keyword"].asString(), c["name"].asString()});
-    for (const auto& key : root["tables"].getMemberNames())
-      for (const auto& k : root["tables"][key]) data.tables[std::stoi(key)].push_back(k.asInt());
-    for (const auto& m : root["members"]) {
-      std::vector<double> forces;
-      for (const auto& section : m["sections"]) {
-        std::vector<double> six = Numbers(section);
-        six.resize(6, 0.0);
-        forces.insert(forces.end(), six.begin(), six.end());
-      }
-      data.members[{m["member"].asInt(), m["case"].asInt()}] = forces;
-    }
-    for (const auto& n : root["nodes"]) data.nodes[{n["node"].asInt(), n["case"].asInt()}] = Numbers(n["disp"]);
-    for (const auto& s : root["storeys"])
-      data.storeys[{s["case"].asInt(), s["storey"].asInt(), s["tower"].asInt()}] = Numbers(s["values"]);
-    data.periods = Numbers(root["periods"]);
-    data.maxSeismicAngle = root.get("maxSeismicAngle", 0.0).asDouble();
-    for (const KeyedTable& t : KeyedTables()) {
-      if (!root.isMember(t.name)) continue;
-      auto& table = data.keyed[t.name];
-      for (const auto& row : root[t.name]) {
-        std::vector<int> key;
-        for (const char* k : t.keys) key.push_back(row.get(k, 0).asInt());
-        const Json::Value& v = row[t.values];
-        table[key] = v.isArray() ? Numbers(v) : std::vector<double>{v.asDouble()};
-      }
-    }
-    data.seismicAngles = Numbers(root["seismicAngles"]);
-    data.referencePoint = Numbers(root["referencePoint"]);
-    data.blocks = root.get("blocks", 0).asInt();
-  } catch (const std::exception& e) {
-    Note("cannot read " + path + ": " + e.what());
-    data = ResultData{};
-    return false;
-  }
-  return true;
-}
-
-class Reader : public FeaResultReaderInterface {
- public:
-  explicit Reader(const ResultData& data) : data_(data) {}
-  int GetEigenInfo(int& modeCount, double* periods, int capacity) override {
-    modeCount = static_cast<int>(data_.periods.size());
-    for (int i = 0; periods && i < modeCount && i < capacity; ++i) periods[i] = data_.periods[i];
-    return modeCount;
-  }
-  bool GetNodeDisp(int node, int loadCase, double* disp6) override {
-    const auto it = data_.nodes.find({node, loadCase});
-    if (it == data_.nodes.end() || !disp6) return false;
-    for (int i = 0; i < 6; ++i) disp6[i] = i < static_cast<int>(it->second.size()) ? it->second[i] : 0.0;
-    return true;
-  }
-  bool GetLineMemberForce(int member, int loadCase, int sections, double* forces) override {
-    const auto it = data_.members.find({member, loadCase});
-    if (it == data_.members.end() || !forces || sections <= 0 || sections > 50) return false;
-    const std::size_t want = static_cast<std::size_t>(sections) * 6;
-    for (std::size_t i = 0; i < want; ++i) forces[i] = i < it->second.size() ? it->second[i] : 0.0;
-    return true;
-  }
-  bool GetStoreyForceCQC(int loadCase, int storey, int tower, double* values6) override {
-    const auto it = data_.storeys.find({loadCase, storey, tower});
-    if (it == data_.storeys.end() || !values6) return false;
-    for (int i = 0; i < 6; ++i) values6[i] = i < static_cast<int>(it->second.size()) ? it->second[i] : 0.0;
-    return true;
-  }
-  double GetMaxSeismicAngle() override { return data_.maxSeismicAngle; }
-  int GetMemberSectionCount(int member, int loadCase) override {
-    const auto it = data_.members.find({member, loadCase});
-    return it == data_.members.end() ? 0 : static_cast<int>(it->second.size() / 6);
-  }
-  int GetModeCount() override { return static_cast<int>(data_.periods.size()); }
-  int GetSeismicAngles(double* angles, int capacity) override {
-    const int n = static_cast<int>(data_.seismicAngles.size());
-    for (int i = 0; angles && i < n && i < capacity; ++i) angles[i] = data_.seismicAngles[i];
-    return n;
-  }
-  bool GetModalStoreyForce(int mode, int storey, int tower, double* v) override {
-    return Fill("modalStoreyForces", {mode, storey, tower}, v, 6);
-  }
-  bool GetStoreyStiffness(int storey, int tower, double* v) override { return Fill("storeyStiffness", {storey, tower}, v, 6); }
-  bool GetNodeModalDisp(int node, int mode, double* v) override { return Fill("modalDisp", {node, mode}, v, 6); }
-  bool GetStoreyLateralForce(int loadCase, int storey, int tower, double* v) override {
-    return Fill("lateralForces", {loadCase, storey, tower}, v, 6);
-  }
-  bool GetVerticalSeismicForce(int storey, int tower, double& value) override {
-    return Fill("verticalSeismic", {storey, tower}, &value, 1);
-  }
-  bool GetRandomShear(int storey, int tower, int direction, double& value) override {
-    return Fill("randomShears", {storey, tower, direction}, &value, 1);
-  }
-  bool GetReferencePoint(double* xyz) override {
-    if (data_.referencePoint.size() < 3 || !xyz) return false;
-    for (int i = 0; i < 3; ++i) xyz[i] = data_.referencePoint[static_cast<std::size_t>(i)];
-    return true;
-  }
-  int GetIsolator(int number, double* props, int capacity, int& known) override {
-    known = 0;
-    const auto t = data_.keyed.find("isolators");
-    if (t == data_.keyed.end()) return 0;
-    for (const auto& [key, values] : t->second) {
-      if (key[0] != number) continue;
-      known = key[1];
-      const int n = static_cast<int>(values.size());
-      for (int i = 0; props && i < n && i < capacity; ++i) props[i] = values[static_cast<std::size_t>(i)];
-      return n;
-    }
-    return 0;
-  }
-  int GetBlockCount() override { return data_.blocks; }
-  int SolveStoreyForces(int loadCase, const double*, int count) override {
-    Note("storey forces of case " + std::to_string(loadCase) + " (" + std::to_string(count) +
-         " values) handed over: no solver here");
-    return -1;
-  }
-
- private:
-  // Copies `n` values of a keyed table's row (missing values 0); false without the row.
-  bool Fill(const char* table, const std::vector<int>& key, double* out, int n) const {
-    const auto t = data_.keyed.find(table);
-    if (t == data_.keyed.end() || !out) return false;
-    const auto row = t->second.find(key);
-    if (row == t->second.end()) return false;
-    for (int i = 0; i < n; ++i) out[i] = i < static_cast<int>(row->second.size()) ? row->second[static_cast<std::size_t>(i)] : 0.0;
-    return true;
-  }
-
-  const ResultData& data_;
-};
 
 std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -230,7 +43,7 @@ class Results : public FeaResultsInterface {
   int ReadResults(int) override { return loaded_ ? static_cast<int>(data_.cases.size()) : 0; }
   void Close() override {
     readers_.clear();
-    data_ = ResultData{};
+    data_ = zavfea::ResultData{};
     loaded_ = false;
   }
   FeaResultReaderInterface* GetReader(int caseSet, int kind) override {
@@ -238,7 +51,7 @@ class Results : public FeaResultsInterface {
     if (!loaded_ || it == data_.tables.end()) return nullptr;
     if (std::find(it->second.begin(), it->second.end(), kind) == it->second.end()) return nullptr;
     auto& slot = readers_[{caseSet, kind}];
-    if (!slot) slot = std::make_unique<Reader>(data_);
+    if (!slot) slot = std::make_unique<zavfea::ResultReader>(data_);
     return slot.get();
   }
   const char* GetLogFile() override { return logFile_.c_str(); }
@@ -258,11 +71,11 @@ class Results : public FeaResultsInterface {
     folder_ = zavplat::ToHostPath(zavplat::AnsiToWide(folder));  // ANSI code page, as callers pass it
     job_ = base;
     const std::string path = Join(folder_, base + ".results.json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 0;
-    std::stringstream text;
-    text << in.rdbuf();
-    loaded_ = Parse(path, text.str(), data_);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return 0;
+    std::string error;
+    loaded_ = zavfea::ParseResults(path, data_, error);
+    if (!error.empty()) Note((loaded_ ? "read " + path + " without " : "cannot read " + path + ": ") + error);
     return loaded_ ? 1 : 0;
   }
   void SetAnalysisFiles(const char*, const char*) override {}
@@ -296,9 +109,9 @@ class Results : public FeaResultsInterface {
 
  private:
   std::string name_, language_, dataFile_, folder_, job_, logFile_;
-  ResultData data_;
+  zavfea::ResultData data_;
   bool loaded_ = false;
-  std::map<std::pair<int, int>, std::unique_ptr<Reader>> readers_;
+  std::map<std::pair<int, int>, std::unique_ptr<zavfea::ResultReader>> readers_;
   FeaProgressCallback progress_ = nullptr;
   unsigned startTick_ = 0;
   int massOption_ = 1;

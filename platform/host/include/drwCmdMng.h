@@ -94,6 +94,12 @@ class CommandFunc {
   static void AbortCurrentInteractive();
   // The folder of the host's plug-ins, ending with a separator.
   static CString GetModulePath();
+  // A drawing setting: the value of `key` in the settings file `file` (a plain file name, such
+  // as "DrawSet_Col.CSV") of the configuration folder (QGetAppDataPath). The file is GBK text,
+  // one "KEY,VALUE" line per setting (further fields ignored); blanks around the fields and a
+  // pair of quotation marks around the value are dropped. Empty when the file, the key or the value is missing, or when
+  // `file` is not a plain file name.
+  static CString GetDrawSet(const CString& file, const CString& key);
 };
 
 class GraphicFunc {

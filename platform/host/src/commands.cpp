@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <fstream>
+#include <sstream>
 
 #include "drwCmdMng.h"
 #include "state.h"
+#include "win32/codepage.h"
+#include "win32/files.h"
 
 namespace zavplat::host {
 namespace {
@@ -301,6 +305,38 @@ CString CommandFunc::GetModulePath() {
   if (p.empty()) p = ExecutableFolder();
   if (p.back() != L'/' && p.back() != L'\\') p += L'/';
   return CString(p);
+}
+
+namespace {
+std::wstring TrimBlanks(const std::wstring& text) {
+  const auto first = text.find_first_not_of(L" \t\r");
+  if (first == std::wstring::npos) return std::wstring();
+  return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
+}
+}  // namespace
+
+CString CommandFunc::GetDrawSet(const CString& file, const CString& key) {
+  const std::wstring name = W(file);
+  // Only a file of the configuration folder itself.
+  if (name.empty() || name == L"." || name == L".." || name.find_first_of(L"/\\") != std::wstring::npos)
+    return CString();
+  std::wstring folder = W(QGetAppDataPath());
+  if (!folder.empty() && folder.back() != L'/' && folder.back() != L'\\') folder += L'/';
+  std::ifstream in(zavplat::ToHostPath(folder + name), std::ios::binary);
+  if (!in) return CString();
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::wistringstream lines(zavplat::AnsiToWide(bytes.str()));
+  const std::wstring wanted = TrimBlanks(W(key));
+  for (std::wstring line; std::getline(lines, line);) {
+    const auto comma = line.find(L',');
+    if (comma == std::wstring::npos || TrimBlanks(line.substr(0, comma)) != wanted) continue;
+    std::wstring value = line.substr(comma + 1);
+    value = TrimBlanks(value.substr(0, value.find(L',')));  // further fields are comments
+    if (value.size() >= 2 && value.front() == L'"' && value.back() == L'"') value = value.substr(1, value.size() - 2);
+    return CString(value.c_str());
+  }
+  return CString();
 }
 
 void CommandFunc::AbortCurrentInteractive() {

@@ -1,11 +1,17 @@
 // The command bus, command-life cleaners, stand-ins and script mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "drwCmdMng.h"
 #include "host/host.h"
 #include "testkit/gtest_support.h"
+#include "testkit/utf8.h"
+#include "win32/codepage.h"
 #include "zavshost.h"
 #ifdef ZAV_HOST_HAS_CADFW
 #include "cadfw.h"
@@ -131,6 +137,30 @@ TEST_F(HostCommands, RefPrintGoesToTheCommandLine) {
   EXPECT_TRUE(CommandFunc::IsScriptRunning());
   EXPECT_TRUE(IsRunScript());
   EXPECT_TRUE(TranscriptHas({{L"cmdline", L"切换菜单前"}}));
+}
+
+TEST_F(HostCommands, DrawSettingsComeFromTheConfigurationFolder) {
+  const std::string dir = "/tmp/zav-drawset-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  host::Config().appDataPath = zavplat::WideFromUtf8(dir);
+  std::ofstream(dir + "/DrawSet_Col.CSV", std::ios::binary)
+      << zavplat::WideToAnsi(L"COLXJ-A,1\r\n COLXJ-MEGERBYFLOOR , \"是\" ,按层归并\r\nCOLXJ-EMPTY,\r\nNOCOMMA\r\n");
+  struct Row {
+    const wchar_t* file;
+    const wchar_t* key;
+    const wchar_t* value;
+  } rows[] = {
+      {L"DrawSet_Col.CSV", L"COLXJ-A", L"1"},
+      {L"DrawSet_Col.CSV", L"COLXJ-MEGERBYFLOOR", L"是"},  // GBK, blanks, quotes, a further field
+      {L"DrawSet_Col.CSV", L"COLXJ-EMPTY", L""},
+      {L"DrawSet_Col.CSV", L"NOCOMMA", L""},
+      {L"DrawSet_Col.CSV", L"COLXJ-B", L""},
+      {L"DrawSet_Beam.CSV", L"COLXJ-A", L""},  // no such file
+      {L"../DrawSet_Col.CSV", L"COLXJ-A", L""},  // not a plain file name
+  };
+  for (const Row& r : rows) EXPECT_EQ(CommandFunc::GetDrawSet(r.file, r.key), CString(r.value)) << r.file << L" " << r.key;
+  host::Config().appDataPath.clear();
+  std::filesystem::remove_all(dir);
 }
 
 #ifdef ZAV_HOST_HAS_CADFW

@@ -1,13 +1,10 @@
 #include "zavSModRel.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <utility>
 
-#include <json/json.h>
+#include <jsonfile/JsonFile.h>
 
 #include <testkit/transcript.h>
 #include <testkit/utf8.h>
@@ -31,12 +28,7 @@ Relations& R() {
 void Load() {
   Relations& r = R();
   const std::wstring folder = r.source ? r.source() : std::wstring();
-  std::string path;
-  if (!folder.empty()) {
-    path = zavplat::ToHostPath(folder);
-    if (path.back() != '/') path += '/';
-    path += "modrel.json";
-  }
+  const std::string path = zavplat::JsonFileInFolder(folder, "modrel.json");
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) {
     r.joints.clear();
@@ -48,15 +40,9 @@ void Load() {
   r.path = path;
   r.stamp = stamp;
   r.joints.clear();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string t = text.str();
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
-  std::string errors;
-  if (!reader->parse(t.data(), t.data() + t.size(), &root, &errors) || !root.isObject()) {
+  std::string error;
+  if (!zavplat::ReadJsonObject(path, root, error)) {
     zavplat::Transcript::Instance().Record(L"modrel", zavplat::WideFromUtf8("cannot read " + path));
     return;
   }

@@ -3,15 +3,13 @@
 #include "zavSPreMembers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
-#include <sstream>
 
-#include <json/json.h>
+#include <jsonfile/JsonFile.h>
 
 #include <testkit/transcript.h>
 #include <testkit/utf8.h>
@@ -229,22 +227,16 @@ class Data : public FP {
   }
 };
 
-std::vector<int> Ints(const Json::Value& v) {
-  std::vector<int> out;
-  for (const auto& x : v) out.push_back(x.asInt());
-  return out;
-}
-
 Member ReadMember(const Json::Value& m) {
   Member r;
   r.storey = m["storey"].asInt();
   r.tower = m["tower"].asInt();
   r.noInStorey = m.get("noInStorey", 0).asInt();
   r.modelNo = m.get("modelNo", 0).asInt();
-  const std::vector<int> ends = Ints(m["nodes"]);
+  const std::vector<int> ends = zavplat::JsonInts(m["nodes"]);
   r.first = ends.size() > 0 ? ends[0] : 0;
   r.second = ends.size() > 1 ? ends[1] : 0;
-  r.attributes = Ints(m["attributes"]);
+  r.attributes = zavplat::JsonInts(m["attributes"]);
   r.excluded = m.get("excluded", 0).asInt();
   const Json::Value& props = m["props"];
   if (props.isObject())
@@ -252,14 +244,11 @@ Member ReadMember(const Json::Value& m) {
   return r;
 }
 
-std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+std::unique_ptr<Data> Parse(const std::string& path) {
   Json::Value root;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-    zavplat::Transcript::Instance().Record(
-        L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + errors.substr(0, errors.find('\n'))));
+  std::string error;
+  if (!zavplat::ReadJsonObject(path, root, error)) {
+    zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + error));
     return nullptr;
   }
   auto d = std::make_unique<Data>();
@@ -276,10 +265,10 @@ std::unique_ptr<Data> Parse(const std::string& path, const std::string& text) {
         x.bottom = t.get("bottom", 0.0).asDouble();
         for (const auto& a : t["above"]) x.aboveStoreys.push_back(a[0].asInt()), x.aboveTowers.push_back(a[1].asInt());
         for (const auto& b : t["below"]) x.belowStoreys.push_back(b[0].asInt()), x.belowTowers.push_back(b[1].asInt());
-        x.signs = Ints(t["signs"]);
+        x.signs = zavplat::JsonInts(t["signs"]);
         for (const auto& p : t["outline"]) x.outline.emplace_back(p[0].asDouble(), p[1].asDouble());
         x.marker = t.get("marker", 0).asInt();
-        x.nodes = Ints(t["nodes"]);
+        x.nodes = zavplat::JsonInts(t["nodes"]);
         const Json::Value& m = t["masses"];
         x.addMass = m.get("add", 0.0).asDouble();
         x.deadMass = m.get("dead", 0.0).asDouble();
@@ -359,10 +348,7 @@ FP* GetFP() {
   }
   const auto stamp = std::filesystem::last_write_time(path, ec);
   if (c.data && c.path == path && c.stamp == stamp) return c.data.get();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  c.data = Parse(path, text.str());
+  c.data = Parse(path);
   c.path = path;
   c.stamp = stamp;
   return c.data.get();

@@ -4,17 +4,11 @@
 #include <algorithm>
 #include <set>
 
-#include <json/json.h>
+#include <jsonfile/JsonFile.h>
 
 #include "zavSPre.h"
 
 namespace {
-
-std::vector<int> IntList(const Json::Value& v) {
-  std::vector<int> out;
-  for (const auto& x : v) out.push_back(x.asInt());
-  return out;
-}
 
 template <std::size_t N>
 void Doubles(const Json::Value& v, std::array<double, N>& out) {
@@ -28,9 +22,9 @@ SPreElement ReadElement(const Json::Value& m) {
   e.noInStorey = m.get("noInStorey", 0).asInt();
   e.modelNo = m.get("modelNo", 0).asInt();
   e.modelPos = m.get("modelPos", 0).asInt();
-  e.nodes = IntList(m["nodes"]);
-  e.upper = IntList(m["upperNodes"]);
-  e.lower = IntList(m["lowerNodes"]);
+  e.nodes = zavplat::JsonInts(m["nodes"]);
+  e.upper = zavplat::JsonInts(m["upperNodes"]);
+  e.lower = zavplat::JsonInts(m["lowerNodes"]);
   for (const auto& w : m["walls"]) e.walls.push_back(w[0].asInt()), e.wallPos.push_back(w[1].asInt());
   if (m.isMember("arcCentre")) {
     e.arc = 1;
