@@ -1,6 +1,7 @@
 // The model transformation commands: each wraps a framework editing command, restricts what
 // can be picked, and replaces the framework's edit by the model's (drawn curves on
 // "temp-grid" directly, model references per standard storey through the grid engine).
+#include <map>
 #include <memory>
 
 #include <ModelProject.h>
@@ -12,6 +13,7 @@
 #include <registration/CommandRegistration.h>
 
 #include "edit/ModelEditing.h"
+#include <grid/edit/AlgorithmGridEdit.h>
 
 namespace {
 
@@ -85,11 +87,48 @@ void EditPickedModel(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, in
                      const m4vPoint3d& p1, const m4vPoint3d& p2, double value) {
   StoreyGrouping groups;
   GroupPickedByStorey(objs, groups);
-  EntityEditScope edit;
-  EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
-  for (auto& [index, list] : groups)
-    RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, a, 1, type, p1, p2, value, {}, nullptr, {}, nullptr);
+  {
+    EntityEditScope edit;
+    EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
+    for (auto& [index, list] : groups)
+      RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, a, 1, type, p1, p2, value, {}, nullptr, {},
+                        nullptr);
+  }
+  RefreshMemberLabels();
 }
+
+// The copy commands: one grid-edit algorithm per storey lives from the first placement to the
+// end of the command, so that every placement copies what the first one saw.
+class CopyPlacements {
+ public:
+  void Place(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) {
+    StoreyGrouping groups;
+    GroupPickedByStorey(objs, groups);
+    {
+      EntityEditScope edit;
+      EditDrawnCurves(objs, m, 0, kEditCopy, nullptr, {});
+      for (auto& [index, list] : groups) {
+        CZAVBzcInfo* storey = GetStdFloorInfoByIndex(nullptr, index);
+        if (!storey) continue;
+        if (storey->Is3DFloor()) EditSpatialAxes(storey, list, m, kEditCopy, 0, nullptr);
+        auto& edit = algorithms_[index];
+        const int first = edit ? 0 : 1;
+        if (!edit) {
+          edit = std::make_unique<CAlgorithmGrid_Edit>(storey, 1);
+          edit->InitNodes(0);
+        }
+        (void)placement;  // the algorithm itself knows whether it has copied already
+        m4vMatrix3d matrix = m;
+        edit->Edit(list, 0, first, kEditCopy, &matrix, {}, {}, 0, {}, nullptr, {});
+      }
+    }
+    RefreshMemberLabels();
+  }
+  void Release() { algorithms_.clear(); }
+
+ private:
+  std::map<int, std::unique_ptr<CAlgorithmGrid_Edit>> algorithms_;
+};
 
 // The storey of an extended, trimmed or offset object: its own, else the current one.
 CZAVBzcInfo* StoreyOf(vDrawDbEntity* e) {
@@ -112,10 +151,16 @@ class CZAVCmdCopy : public FramedCmd<m4vCopyCmd> {
   ZAV_COMMAND_DECLARE(CZAVCmdCopy)
  public:
   RunFrame Frame() const override { return CopyFrame(); }
-  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) override {
-    (void)placement;  // drawn curves are copied anew on every placement
-    EditPickedModel(objs, m, 0, 0, kEditCopy, {}, {}, 0);
+  void Do() override {
+    FramedCmd<m4vCopyCmd>::Do();
+    copies_.Release();
   }
+  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) override {
+    copies_.Place(objs, m, placement);
+  }
+
+ private:
+  CopyPlacements copies_;
 };
 
 class CZAVCmdRotate : public FramedCmd<m4vRotateCmd> {
@@ -166,6 +211,7 @@ class StretchBase : public FramedCmd<m4vStretchCmd> {
       RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, 1, 1, kType, {}, {}, 0, points, nullptr, {},
                         kType == kEditStretchNode ? &vertices : nullptr);
     }
+    RefreshMemberLabels();
   }
 };
 
@@ -237,7 +283,7 @@ class CZAVOffsetCmd : public FramedCmd<m4vOffsetCmd> {
     CZAVBzcInfo* storey = model ? StoreyOf(source) : nullptr;
     EditDrawnCurves(pair, m4vMatrix3d(), erase, kEditOffset, nullptr, {});
     if (storey)
-      RunStoreyGridEdit(storey, {source}, m4vMatrix3d(), erase, 1, kEditOffset, {}, {}, 0, {}, nullptr, {}, nullptr);
+      RunStoreyGridEdit(storey, {source}, m4vMatrix3d(), erase, 1, kEditOffset, {}, {}, 0, {}, offset, {}, nullptr);
   }
 };
 

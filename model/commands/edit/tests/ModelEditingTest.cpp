@@ -137,13 +137,15 @@ TEST_F(DrawnCurveEdit, ModelReferencesAreNotDrawnCurvesAndAreGroupedByStoreyInIn
   EXPECT_TRUE(IsDrawnCurve(drawn));
 }
 
-TEST_F(DrawnCurveEdit, StoreyEditWithoutTheGridEditAlgorithmIsRefusedVisibly) {
+TEST_F(DrawnCurveEdit, StoreyEditRunsTheGridEditOfThePickedNodes) {
   CZAVNode* n = AddNode(floor, 0, 0, 0, 0, 0, 1);
   CZAVInsert ref(n, m4vMatrix3d());
-  const std::size_t before = zavplat::Transcript::Instance().Entries().size();
-  EXPECT_EQ(RunStoreyGridEdit(floor, {&ref}, m4vMatrix3d(), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 0);
-  ASSERT_GT(zavplat::Transcript::Instance().Entries().size(), before);
-  EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"not available"), std::wstring::npos);
+  EXPECT_EQ(RunStoreyGridEdit(floor, {&ref}, Shift(700), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 1);
+  double x, y;
+  n->GetXY(x, y);
+  EXPECT_DOUBLE_EQ(x, 700);
+  EXPECT_EQ(RunStoreyGridEdit(floor, {}, Shift(700), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 0)
+      << "nothing picked on the storey: no run";
 }
 
 TEST(StretchPoints, PointsCloserThanTenAreOne) {
