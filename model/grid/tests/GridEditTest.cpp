@@ -1,0 +1,298 @@
+// The grid-edit algorithm on a storey: which nodes move or split, how grids are re-linked or
+// written, what the members on them do, the copy snapshot, and the shape edits.
+#include <cmath>
+#include <memory>
+
+#include <ZAVInsert.h>
+#include <column/ZAVColumn.h>
+#include <common/PlanCurve.h>
+#include <core/ColumnCreators.h>
+#include <core/LoadCreators.h>
+#include <core/SlabGeneration.h>
+#include <load/ZAVLoad.h>
+#include <slab/ZAVSlab.h>
+#include <zavND/elements.h>
+#include <zavND/project.h>
+
+#include <defservices/DefinitionReuse.h>
+#include <definitions/ZAVColumnDef.h>
+
+#include "GridFixture.h"
+#include "grid/edit/AlgorithmGridEdit.h"
+#include "grid/edit/DataModelLookups.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+class GridEdit : public GridFixture {
+ protected:
+  // Picks as the commands hand them: references of the entities.
+  std::vector<vDrawDbEntity*> Pick(const std::vector<m4vDbBlock*>& blocks) {
+    std::vector<vDrawDbEntity*> out;
+    for (m4vDbBlock* b : blocks) {
+      refs_.push_back(std::make_unique<CZAVInsert>(b, m4vMatrix3d()));
+      out.push_back(refs_.back().get());
+    }
+    return out;
+  }
+  static m4vMatrix3d Shift(double dx, double dy) {
+    m4vMatrix3d m;
+    m.SetToTranslation(m4vVector3d(dx, dy, 0));
+    return m;
+  }
+  // One edit on a fresh algorithm, as the editing commands run it.
+  void Run(const std::vector<m4vDbBlock*>& picked, int op, m4vMatrix3d m, int inPlace = 1, double angle = 0,
+           const vDrawDbCurve* picked_curve = nullptr, std::vector<vDrawDbCurve*> trim = {}) {
+    CAlgorithmGrid_Edit edit(floor, 1);
+    edit.InitNodes(0);
+    edit.Edit(Pick(picked), inPlace, 1, op, &m, {}, {}, angle, {}, picked_curve, trim);
+  }
+  CZAVColumn* Column(CZAVNode* n) { return AddColumn(floor, 0, -1, n, 0, 0, 0, 0.0, 1); }
+  // A beam with a section (the pieces of a copy are given beams of the source's section).
+  CZAVBeam* SectionBeam(CZAVGrid* g) {
+    int id = 0;
+    const int def = GetBlockIdIndex(FindOrAddBeamDef(1, 250, 500, 0, 0, 0, 0, 0, 6, 0, id, 1, L""));
+    return AddBeam(floor, 0, def, g, 0, 0, 0, 0.0, 1);
+  }
+  static void XY(const CZAVNode* n, double& x, double& y) { n->GetXY(x, y); }
+  int BeamsOn(const CZAVGrid* g) {
+    std::vector<CZAVEntity*> out;
+    g->GetMembersOfKind(12, out);
+    return static_cast<int>(out.size());
+  }
+
+  std::vector<std::unique_ptr<CZAVInsert>> refs_;
+};
+
+// An L of two grids meeting at (6000, 0): moving one of them alone detaches it onto a new node
+// (the column goes with it); moving both moves the node itself.
+TEST_F(GridEdit, AMovedGridSplitsOffItsNodeUnlessEveryGridThereMoves) {
+  struct Case { bool both; double kx; int oldLeft, newLeft; };
+  for (const Case c : {Case{false, 6000, 1, 0}, Case{true, 7000, 0, 1}}) {
+    TearDown();
+    SetUp();
+    CZAVNode* a = Node(0, 0);
+    CZAVNode* k = Node(6000, 0);
+    CZAVNode* b = Node(6000, 6000);
+    CZAVGrid* horizontal = Grid(a, k);
+    CZAVGrid* vertical = Grid(k, b);
+    Beam(vertical, 0, 0, 0);
+    CZAVColumn* col = Column(k);
+    std::vector<m4vDbBlock*> picked{vertical, k, b};
+    if (c.both) picked.push_back(horizontal);
+    Run(picked, CAlgorithmGrid_Edit::kMove, Shift(1000, 0));
+    // Four nodes either way: the one left behind stays (at (6000, 0) or at (0, 0)).
+    EXPECT_EQ(Live<CZAVNode>(-1).size(), 4u) << c.both;
+    double kx, ky;
+    XY(k, kx, ky);
+    EXPECT_EQ(kx, c.kx) << c.both;
+    EXPECT_EQ(GridsBetween(7000, 0, 7000, 6000), 1) << c.both;
+    EXPECT_EQ(BeamsOn(vertical), 1) << "the beam stays on its grid";
+    EXPECT_EQ(GridsBetween(0, 0, 6000, 0), c.oldLeft) << c.both;
+    EXPECT_EQ(GridsBetween(1000, 0, 7000, 0), c.newLeft) << c.both;
+    double x, y;
+    XY(col->GetNode(), x, y);
+    EXPECT_DOUBLE_EQ(x, 7000) << "the column follows its moved grid's node";
+    EXPECT_EQ(Live<CZAVColumn>(11).size(), 1u);
+  }
+}
+
+TEST_F(GridEdit, AMovedNodeLandingOnAnotherIsMergedIntoIt) {
+  CZAVNode* a = Node(0, 0);
+  CZAVNode* m = Node(3000, 0);
+  CZAVNode* other = Node(3000, 3003);
+  CZAVGrid* g = Grid(a, m);
+  Run({g, a, m}, CAlgorithmGrid_Edit::kMove, Shift(0, 3000));
+  EXPECT_EQ(Live<CZAVNode>(-1).size(), 2u);
+  EXPECT_FALSE(other->isErased());
+  EXPECT_EQ(g->GetNode2(), other) << "the moved grid now ends at the node it landed on";
+}
+
+// Copies from one algorithm: every repetition starts from what the first copy saw, the grids
+// get the beams of their source and the columns of the picked nodes are copied.
+TEST_F(GridEdit, ARepeatedCopyPlacesEachCopyFromTheFirstPositions) {
+  CZAVNode* a = Node(0, 0);
+  CZAVNode* b = Node(6000, 0);
+  CZAVGrid* g = Grid(a, b);
+  SectionBeam(g);
+  Column(a);
+  CAlgorithmGrid_Edit edit(floor, 1);
+  edit.InitNodes(0);
+  const auto picked = Pick({g, a, b});
+  for (int i = 1; i <= 3; ++i) {
+    m4vMatrix3d m = Shift(0, 1000.0 * i);
+    edit.Edit(picked, 0, i == 1, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
+  }
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(GridsBetween(0, 1000.0 * i, 6000, 1000.0 * i), 1) << i;
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 4u);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 4u);
+  EXPECT_EQ(Live<CZAVColumn>(11).size(), 4u);
+  EXPECT_EQ(edit.GetSnapshotCurves().size(), 1u);
+}
+
+TEST_F(GridEdit, ACopyCutByTwoGridsGivesThreePiecesEachWithTheBeam) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(9000, 0));
+  SectionBeam(g);
+  Grid(Node(3000, 500), Node(3000, 2000));
+  Grid(Node(6000, 500), Node(6000, 2000));
+  Run({g}, CAlgorithmGrid_Edit::kCopy, Shift(0, 1000), 0);
+  for (double x : {0.0, 3000.0, 6000.0}) EXPECT_EQ(GridsBetween(x, 1000, x + 3000, 1000), 1) << x;
+  int beams = 0;
+  for (CZAVGrid* p : Live<CZAVGrid>(-2)) beams += BeamsOn(p);
+  EXPECT_EQ(beams, 4);
+}
+
+TEST_F(GridEdit, ACopyOntoAnIdenticalGridCarriesTheMembersOntoIt) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+  CZAVGrid* there = Grid(Node(0, 2000), Node(6000, 2000));
+  Beam(g, 0, 0, 0);
+  Run({g}, CAlgorithmGrid_Edit::kCopy, Shift(0, 2000), 0);
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 2u);
+  EXPECT_EQ(BeamsOn(there), 1);
+}
+
+TEST_F(GridEdit, RotateTurnsTheColumnsOfNodesThatMove) {
+  CZAVNode* a = Node(0, 0);
+  CZAVNode* b = Node(6000, 0);
+  CZAVGrid* g = Grid(a, b);
+  CZAVColumn* col = Column(b);
+  m4vMatrix3d m;
+  m.SetToRotation(kPi / 2, m4vVector3d(0, 0, 1), m4vPoint3d(0, 0, 0));
+  Run({g, a, b}, CAlgorithmGrid_Edit::kRotate, m, 1, kPi / 2);
+  EXPECT_EQ(GridsBetween(0, 0, 0, 6000), 1);
+  EXPECT_NEAR(col->GetAG(), 90.0, 1e-6);
+}
+
+TEST_F(GridEdit, MirrorInPlaceTurnsAnArcRoundWithItsBeams) {
+  CZAVNode* c = Node(0, 0);
+  CZAVNode* s = Node(1000, 0);
+  CZAVNode* e = Node(0, 1000);
+  CZAVGrid* arc = Grid(s, e, c);
+  CZAVBeam* beam = Beam(arc, 50, 0, -300);
+  m4vMatrix3d m;
+  m.m[0][0] = -1;  // mirror about the y axis
+  CAlgorithmGrid_Edit edit(floor, 1);
+  edit.InitNodes(0);
+  edit.Edit(Pick({arc, c, s, e}), 1, 1, CAlgorithmGrid_Edit::kMirror, &m, m4vPoint3d(0, 0, 0),
+            m4vPoint3d(0, 1000, 0), 0, {}, nullptr, {});
+  EXPECT_NEAR(edit.GetAngle(), kPi / 2, 1e-12);
+  double x, y;
+  XY(arc->GetNode1(), x, y);
+  EXPECT_NEAR(x, 0, 1e-6);
+  EXPECT_NEAR(y, 1000, 1e-6);
+  XY(arc->GetNode2(), x, y);
+  EXPECT_NEAR(x, -1000, 1e-6);
+  EXPECT_EQ(beam->GetElevation1(), -300);
+  EXPECT_EQ(beam->GetElevation2(), 0);
+  EXPECT_EQ(beam->GetOffset(), -50);
+}
+
+TEST_F(GridEdit, TrimKeepsThePickedPartOfTheGrid) {
+  struct Case { double sx, ex; double keptFrom, keptTo; };
+  // The kept part starts at the grid's start or end; a part sharing no end changes nothing.
+  for (const Case c : {Case{0, 4000, 0, 4000}, Case{6000, 2000, 2000, 6000}, Case{1000, 2000, 0, 6000}}) {
+    TearDown();
+    SetUp();
+    CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+    m4vDbLine kept(m4vPoint3d(c.sx, 0, 0), m4vPoint3d(c.ex, 0, 0));
+    Run({g}, CAlgorithmGrid_Edit::kTrim, m4vMatrix3d(), 1, 0, nullptr, {&kept});
+    EXPECT_EQ(GridsBetween(c.keptFrom, 0, c.keptTo, 0), 1) << c.sx << " " << c.ex;
+  }
+}
+
+TEST_F(GridEdit, OffsetMovesTheNodesOnlyBeyondTheMergeDistanceAndCopiesOtherwise) {
+  struct Case { int inPlace; double dy; std::size_t grids; bool moved; };
+  for (const Case c : {Case{1, 30, 1, false}, Case{1, 600, 1, true}, Case{0, 600, 2, false}}) {
+    TearDown();
+    SetUp();
+    CZAVNode* a = Node(0, 0);
+    CZAVGrid* g = Grid(a, Node(6000, 0));
+    SectionBeam(g);
+    m4vDbLine offset(m4vPoint3d(0, c.dy, 0), m4vPoint3d(6000, c.dy, 0));
+    Run({g}, CAlgorithmGrid_Edit::kOffset, m4vMatrix3d(), c.inPlace, 0, &offset);
+    EXPECT_EQ(Live<CZAVGrid>(-2).size(), c.grids) << c.inPlace << " " << c.dy;
+    double x, y;
+    XY(a, x, y);
+    EXPECT_EQ(y != 0, c.moved) << c.inPlace << " " << c.dy;
+    EXPECT_EQ(Live<CZAVBeam>(12).size(), c.grids) << "an offset copy carries the beam";
+  }
+}
+
+TEST_F(GridEdit, ARoomWhoseGridsAllMoveKeepsItsSlab) {
+  CZAVNode* n[4] = {Node(0, 0), Node(6000, 0), Node(6000, 6000), Node(0, 6000)};
+  std::vector<m4vDbBlock*> picked(n, n + 4);
+  for (int i = 0; i < 4; ++i) {
+    CZAVGrid* g = Grid(n[i], n[(i + 1) % 4]);
+    SectionBeam(g);
+    picked.push_back(g);
+  }
+  FormFloorSlabs(0, floor, 0);
+  ASSERT_EQ(Live<CZAVSlab>(65).size(), 1u);
+  CZAVSlab* slab = Live<CZAVSlab>(65).front();
+  slab->OpenforWrite();
+  slab->SetThickness(180);
+  slab->Close();
+  Run(picked, CAlgorithmGrid_Edit::kMove, Shift(10000, 0));
+  ASSERT_EQ(Live<CZAVSlab>(65).size(), 1u);
+  EXPECT_EQ(Live<CZAVSlab>(65).front(), slab);
+  EXPECT_EQ(slab->GetOwnThickness(), 180);
+  Run(picked, CAlgorithmGrid_Edit::kCopy, Shift(0, 10000), 0);
+  ASSERT_EQ(Live<CZAVSlab>(65).size(), 2u);
+  for (CZAVSlab* s : Live<CZAVSlab>(65)) EXPECT_EQ(s->GetOwnThickness(), 180);
+}
+
+TEST(GridEditGeometry, ADraggedArcEndKeepsTheSagitta) {
+  // Quarter arc of radius 1000 about the origin from 0 to 90 degrees; its end dragged to
+  // (0, 2000): the new arc's middle lies 292.9 off the new chord.
+  const m4vPoint3d c = DragArcCentre(1000, {0, 0, 0}, 0, kPi / 2, 1, {0, 2000, 0}, nullptr);
+  const double r = std::hypot(1000 - c.x, 0 - c.y);
+  EXPECT_NEAR(std::hypot(0 - c.x, 2000 - c.y), r, 1e-6);
+  const double chord = std::hypot(1000, 2000);
+  const double sagitta = r - std::sqrt(r * r - chord * chord / 4);
+  EXPECT_NEAR(sagitta, 1000 * (1 - std::cos(kPi / 4)), 0.1);
+  const m4vPoint3d same = DragArcCentre(1000, {5, 6, 0}, 0, 1, 2, {0, 0, 0}, nullptr);
+  EXPECT_EQ(same.x, 5);
+  EXPECT_EQ(same.y, 6);
+}
+
+TEST(GridEditGeometry, PickedCurvesAreReadByClass) {
+  double sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea;
+  m4vDbLine line(m4vPoint3d(1, 2, 3), m4vPoint3d(4, 5, 6));
+  EXPECT_EQ(GetPickedCurveGeometry(&line, sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea), 1);
+  EXPECT_EQ(ex, 4);
+  m4vDbCircle circle;
+  EXPECT_EQ(GetPickedCurveGeometry(&circle, sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea), 0);
+  EXPECT_EQ(ex, 0) << "outputs cleared";
+  EXPECT_EQ(GetPickedCurveGeometry(nullptr, sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea), 0);
+}
+
+TEST(PlanCurveRecord, MiddleAndEndPoints) {
+  PlanCurve straight{0, 0, 9.99, 100, 50};
+  QGEO::geoPoint3d m;
+  straight.MidPoint(m);
+  EXPECT_DOUBLE_EQ(m.x, 50);
+  EXPECT_DOUBLE_EQ(m.y, 25);
+  PlanCurve wrap{0, 0, 1000, 350, 10};
+  wrap.MidPoint(m);
+  EXPECT_EQ(wrap.y2, 370);
+  EXPECT_NEAR(m.x, 1000, 1e-3);
+  EXPECT_NEAR(m.y, 0, 1e-3);
+  PlanCurve quarter{0, 0, 1000, 0, 90};
+  QGEO::geoPoint3d s, e;
+  quarter.EndPoints(s, e);
+  EXPECT_NEAR(s.x, 1000, 1e-6);
+  EXPECT_NEAR(e.y, 1000, 1e-3);
+}
+
+TEST(DataModelLookups, NodesAndGridsByIdOfTheirOwnTypeOnly) {
+  zavND::CZavProj project;
+  zavND::CZavData_Node node(7, 1, zavND::kNoIdNew, 0);
+  project.AddEntity(&node, 0, 1);
+  EXPECT_NE(FindDataNode(&project, 7), nullptr);
+  EXPECT_EQ(FindDataGrid(&project, 7), nullptr);
+  EXPECT_EQ(FindDataNode(&project, -1), nullptr);
+  EXPECT_EQ(FindDataNode(nullptr, 7), nullptr);
+}
+
+}  // namespace
