@@ -4,6 +4,7 @@
 // lands on another within the snap distance is merged into it and everything that used it is
 // re-pointed.
 #include <algorithm>
+#include <cmath>
 
 #include <ModelProject.h>
 #include <ZAVGrid.h>
@@ -125,16 +126,42 @@ void CAlgorithmGrid_Edit::CollectNodesForStretchNode(const std::set<CZAVNode*>& 
   }
 }
 
+CNodePt* CAlgorithmGrid_Edit::FindEditNodePoint(const lqPoint3D& q) const {
+  const double tol = GridTolerances.first, cell = std::max(1000.0, 4.0 * tol);
+  auto key = [&](double x, double y) {
+    return std::pair<long, long>(static_cast<long>(std::floor(x / cell)), static_cast<long>(std::floor(y / cell)));
+  };
+  if (!editCellsValid_ || editCellsFor_ > editNodes_.size()) {
+    editCells_.clear();
+    editCellsFor_ = 0;
+    editCellsValid_ = true;
+  }
+  for (; editCellsFor_ < editNodes_.size(); ++editCellsFor_)
+    if (CNodePt* p = editNodes_[editCellsFor_]) editCells_[key(p->Pos().x, p->Pos().y)].emplace_back(editCellsFor_, p);
+  const auto [cx, cy] = key(q.x, q.y);
+  CNodePt* best = nullptr;
+  std::size_t bestAt = 0;
+  for (long i = cx - 1; i <= cx + 1; ++i)
+    for (long j = cy - 1; j <= cy + 1; ++j) {
+      auto it = editCells_.find({i, j});
+      if (it == editCells_.end()) continue;
+      for (auto [at, p] : it->second) {
+        if (at >= editNodes_.size() || editNodes_[at] != p) continue;
+        const bool same = is3D_ ? p->Pos().QEqual(q, tol) : p->GetPoint2D().QEqual(q.To2D(), tol);
+        if (same && (!best || at < bestAt)) best = p, bestAt = at;
+      }
+    }
+  return best;
+}
+
 int CAlgorithmGrid_Edit::AttachCurveEnds(CGridCurve* c, CZAVGrid* g, int allowNew) {
   int allFound = 1;
-  const std::vector<CNodePt*> edit(editNodes_);
-  const NodeList editList(edit.begin(), edit.end());
   auto attach = [&](CZAVNode* n, int role) {
     if (!n) return;
     const lqPoint3D pos = NodePosition(n);
     lqPoint3D q = pos;
     if (!is3D_) q.z = 0.0;
-    CNodePt* p = FindNodePoint(q, editList, GridTolerances.first);
+    CNodePt* p = FindEditNodePoint(q);
     if (!p && allowNew) {
       p = NewNodePoint(pos, n);
       AddEditNodePoint(p);
@@ -176,12 +203,11 @@ void CAlgorithmGrid_Edit::AttachCurvesAtEditNodes() {
 }
 
 int CAlgorithmGrid_Edit::HasAllNodePoints(CZAVGrid* g) const {
-  const NodeList editList(editNodes_.begin(), editNodes_.end());
   for (CZAVNode* n : {g->IsArc() ? g->GetCenNode() : nullptr, g->GetNode1(), g->GetNode2()}) {
     if (!n) continue;
     lqPoint3D q = NodePosition(n);
     if (!is3D_) q.z = 0.0;
-    if (!FindNodePoint(q, editList, GridTolerances.first)) return 0;
+    if (!FindEditNodePoint(q)) return 0;
   }
   return 1;
 }
@@ -292,6 +318,7 @@ void CAlgorithmGrid_Edit::TransformNodePoint(CNodePt* p) {
   MoveNodePointTo(p, to);
   p->TransformBy(lqGeo::lqMatrix3D());  // elevation and moved flag as a transform sets them
   transformed_.insert(p);
+  editCellsValid_ = false;
 }
 
 void CAlgorithmGrid_Edit::MergeStep(std::size_t i, int recordMoved) {
@@ -308,6 +335,7 @@ void CAlgorithmGrid_Edit::MergeStep(std::size_t i, int recordMoved) {
       transformed_.erase(p);
       delete p;
       editNodes_[i] = q;
+      editCellsValid_ = false;
       editSet_.insert(q);
     }
     return;
@@ -326,6 +354,7 @@ void CAlgorithmGrid_Edit::MergeStep(std::size_t i, int recordMoved) {
     CNodePt* gone = p;
     RemoveNodePoint(gone);
     editNodes_[i] = q;
+    editCellsValid_ = false;
     editSet_.insert(q);
   } else if (recordMoved && p->GetNode()) {
     movedNodes_.push_back(p->GetNode());

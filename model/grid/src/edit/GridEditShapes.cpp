@@ -253,6 +253,7 @@ void CAlgorithmGrid_Edit::DetachArcCentres(const std::set<CZAVNode*>& nodes) {
     auto* P2 = new CNodePt(P->Pos(), n);
     editSet_.erase(P);
     editNodes_[i] = P2;
+    editCellsValid_ = false;
     editSet_.insert(P2);
     for (CZAVGrid* g : K) {
       if (CGridCurve* C = FindCurveByIndex(GetBlockIdIndex(g))) {

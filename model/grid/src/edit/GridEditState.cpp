@@ -112,4 +112,5 @@ void CAlgorithmGrid_Edit::RestoreCopySnapshot() {
 void CAlgorithmGrid_Edit::ClearEditNodes() {
   editNodes_.clear();
   editSet_.clear();
+  editCellsValid_ = false;
 }

@@ -172,6 +172,9 @@ class CAlgorithmGrid_Edit : public CAlgorithmGrid {
   // The members that have no class in this library yet: logged once per edit, never silent.
   void ReportUnavailable(int kind, const wchar_t* what);
   bool IsEditNodePoint(const CNodePt* p) const { return editSet_.count(p) != 0; }
+  // The first edit node point (in list order) at a position within the snap distance, through
+  // plan cells rebuilt when positions have changed.
+  CNodePt* FindEditNodePoint(const lqGeo::lqPoint3D& q) const;
   void ClearEditNodes();
   // The node a node point was made from follows the edit onto the node written for it.
   void FollowNodeEdit(CZAVNode* from, CZAVNode* to, int op, int newPoint);
@@ -181,6 +184,9 @@ class CAlgorithmGrid_Edit : public CAlgorithmGrid {
   std::vector<CNodePt*> editNodes_;
   std::unordered_set<const CNodePt*> editSet_;
   std::unordered_set<const CNodePt*> transformed_;  // node points this edit transformed
+  mutable std::map<std::pair<long, long>, std::vector<std::pair<std::size_t, CNodePt*>>> editCells_;
+  mutable std::size_t editCellsFor_ = 0;  // edit node points entered into the cells
+  mutable bool editCellsValid_ = false;
   std::vector<CGridCurve*> editCurves_;
   std::vector<BraceTriple> braces_;
   std::vector<CZAVSlab*> slabs_;
