@@ -296,3 +296,64 @@ TEST(DataModelLookups, NodesAndGridsByIdOfTheirOwnTypeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+using GridEditStretch = GridEdit;
+
+// Stretch of a line and its end node: without stretched vertices the line moves whole on new
+// nodes and the picked node is left where it was (the moved line is cut there); with them the
+// picked node itself moves and the line's other end stays, so the line is stretched.
+TEST_F(GridEditStretch, AStretchedNodeDetachesOnlyWithoutStretchedVertices) {
+  struct Case { bool vertices; std::size_t nodes; double oldX; std::vector<std::pair<double, double>> pieces; };
+  const Case cases[] = {{false, 4, 6000, {{1000, 6000}, {6000, 7000}}}, {true, 2, 7000, {{0, 7000}}}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    CZAVNode* a = Node(0, 0);
+    CZAVNode* b = Node(6000, 0);
+    CZAVGrid* g = Grid(a, b);
+    m4vMatrix3d m = Shift(1000, 0);
+    CAlgorithmGrid_Edit edit(floor, 1);
+    edit.InitNodes(0);
+    std::vector<m4vPoint3d> stretched;
+    if (c.vertices) stretched.push_back(m4vPoint3d(6000, 0, 0));
+    edit.Edit(Pick({g, b}), 1, 1, CAlgorithmGrid_Edit::kStretch, &m, {}, {}, 0, stretched, nullptr, {});
+    EXPECT_EQ(Live<CZAVNode>(-1).size(), c.nodes) << c.vertices;
+    for (auto [from, to] : c.pieces) EXPECT_EQ(GridsBetween(from, 0, to, 0), 1) << c.vertices << " " << from;
+    EXPECT_EQ(Live<CZAVGrid>(-2).size(), c.pieces.size()) << c.vertices;
+    double x, y;
+    XY(b, x, y);
+    EXPECT_EQ(x, c.oldX) << c.vertices;
+  }
+}
+
+// Stretch of the node an arc ends at: the arc keeps its sagitta; a centre node that serves
+// only this arc moves to the new centre, a shared one stays with the other grid.
+TEST_F(GridEditStretch, StretchingAnArcEndMovesOrSplitsItsCentreNode) {
+  for (bool shared : {false, true}) {
+    TearDown();
+    SetUp();
+    CZAVNode* c = Node(0, 0);
+    CZAVNode* s = Node(1000, 0);
+    CZAVNode* e = Node(0, 1000);
+    CZAVGrid* arc = Grid(s, e, c);
+    if (shared) Grid(c, Node(-2000, 0));
+    m4vMatrix3d m = Shift(0, 1000);
+    CAlgorithmGrid_Edit edit(floor, 1);
+    edit.InitNodes(0);
+    edit.Edit(Pick({e}), 1, 1, CAlgorithmGrid_Edit::kStretchNode, &m, {}, {}, 0, {}, nullptr, {});
+    double x, y;
+    XY(e, x, y);
+    EXPECT_EQ(y, 2000) << shared;
+    XY(arc->GetCenNode(), x, y);
+    EXPECT_NE(arc->GetCenNode() == c, shared) << "a shared centre node is left to the other grid";
+    const double r = std::hypot(1000 - x, y);
+    EXPECT_NEAR(std::hypot(-x, 2000 - y), r, 1e-3) << "both ends on the new circle";
+    double cx, cy;
+    XY(c, cx, cy);
+    EXPECT_EQ(cx == 0 && cy == 0, shared) << shared;
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <core/ModelInput.h>
 #include <base/BlockLookups.h>
 #include <registration/CommandRegistration.h>
+#include <testkit/transcript.h>
 
 #include "edit/ModelEditing.h"
 #include <grid/edit/AlgorithmGridEdit.h>
@@ -307,12 +308,28 @@ RunFrame SubbeamFrame() {
   return f;
 }
 
+// The secondary-beam edits re-place picked secondary beams along the storey's grids and change
+// no grid or node. Secondary beams have no entity class in this library yet: the drawn curves
+// are edited, and a storey's picked model objects are refused visibly.
+void EditPickedSubbeams(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int inPlace, int type) {
+  StoreyGrouping groups;
+  GroupPickedByStorey(objs, groups);
+  {
+    EntityEditScope edit;
+    EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
+  }
+  for (auto& [index, list] : groups)
+    zavplat::Transcript::Instance().Record(L"log", L"secondary-beam edit of standard storey " + std::to_wstring(index) +
+                                                       L": not available");
+  RefreshMemberLabels();
+}
+
 class CZAVCmdMoveSubbeam : public FramedCmd<m4vMoveCmd> {
   ZAV_COMMAND_DECLARE(CZAVCmdMoveSubbeam)
  public:
   RunFrame Frame() const override { return SubbeamFrame(); }
   void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m) override {
-    EditPickedModel(objs, m, 1, 0, kEditMove, {}, {}, 0);
+    EditPickedSubbeams(objs, m, 1, kEditMove);
   }
 };
 
@@ -325,7 +342,7 @@ class CZAVCmdCopySubbeam : public FramedCmd<m4vCopyCmd> {
     return f;
   }
   void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int) override {
-    EditPickedModel(objs, m, 0, 0, kEditCopy, {}, {}, 0);
+    EditPickedSubbeams(objs, m, 0, kEditCopy);
   }
 };
 
