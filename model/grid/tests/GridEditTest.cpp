@@ -9,6 +9,9 @@
 #include <core/ColumnCreators.h>
 #include <core/LoadCreators.h>
 #include <core/SlabGeneration.h>
+#include <core/WallOpeningCreators.h>
+#include <opening/ZAVWindow.h>
+#include <opening/ZAVWindowDef.h>
 #include <load/ZAVLoad.h>
 #include <slab/ZAVSlab.h>
 #include <zavND/elements.h>
@@ -19,6 +22,7 @@
 
 #include "GridFixture.h"
 #include "grid/edit/AlgorithmGridEdit.h"
+#include "grid/edit/AlgorithmGridEditCopy.h"
 #include "grid/edit/DataModelLookups.h"
 
 namespace {
@@ -354,6 +358,123 @@ TEST_F(GridEditStretch, StretchingAnArcEndMovesOrSplitsItsCentreNode) {
     XY(c, cx, cy);
     EXPECT_EQ(cx == 0 && cy == 0, shared) << shared;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The copy command's algorithm: every placement is rebuilt from the data-model copy storey of
+// the first one.
+class GridEditCopy : public GridEdit {
+ protected:
+  void SetUp() override {
+    GridEdit::SetUp();
+    scratch = std::make_unique<zavND::CZavProj>();
+  }
+  void TearDown() override {
+    copy.reset();
+    scratch.reset();
+    GridEdit::TearDown();
+  }
+  void Place(const std::vector<vDrawDbEntity*>& picked, double dx, double dy) {
+    const int first = copy ? 0 : 1;
+    if (!copy) {
+      copy = std::make_unique<CAlgorithmGrid_Edit_Copy>(floor, 1);
+      copy->InitNodes(0);
+      copy->SetProject(scratch.get());
+    }
+    m4vMatrix3d m = Shift(dx, dy);
+    copy->Edit(picked, 0, first, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
+  }
+  CZAVWindow* Window(CZAVGrid* g, int ec) {
+    int id = 0;
+    const int def = GetBlockIdIndex(FindOrAddWindowDef(1, 1000, 1500, id, 1));
+    return AddWindow(floor, 0, def, g, ec, 900, 0, 1);
+  }
+  std::vector<CZAVWindow*> WindowsOn(CZAVGrid* g) {
+    std::vector<CZAVWindow*> out;
+    for (CZAVEntity* e : [&] {
+           std::vector<CZAVEntity*> v;
+           g->GetMembersOfKind(21, v);
+           return v;
+         }())
+      if (auto* w = CZAVWindow::Cast(e)) out.push_back(w);
+    return out;
+  }
+  CZAVGrid* GridAt(double x1, double y1, double x2, double y2) {
+    for (CZAVGrid* g : Live<CZAVGrid>(-2)) {
+      double ax, ay, bx, by;
+      g->GetNode1()->GetXY(ax, ay);
+      g->GetNode2()->GetXY(bx, by);
+      if (std::abs(ax - x1) < 1 && std::abs(ay - y1) < 1 && std::abs(bx - x2) < 1 && std::abs(by - y2) < 1) return g;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<zavND::CZavProj> scratch;
+  std::unique_ptr<CAlgorithmGrid_Edit_Copy> copy;
+};
+
+TEST_F(GridEditCopy, EveryPlacementCopiesWhatTheFirstOneSaw) {
+  CZAVNode* a = Node(0, 0);
+  CZAVNode* b = Node(6000, 0);
+  CZAVGrid* g = Grid(a, b);
+  CZAVBeam* beam = SectionBeam(g);
+  Column(a);
+  const auto picked = Pick({g, a, b});
+  Place(picked, 0, 1000);
+  beam->Remove(nullptr, 1, -1);  // changed after the first copy: later copies still carry it
+  Place(picked, 0, 2000);
+  Place(picked, 0, 3000);
+  for (int i = 1; i <= 3; ++i) {
+    CZAVGrid* c = GridAt(0, 1000.0 * i, 6000, 1000.0 * i);
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(BeamsOn(c), 1) << i;
+  }
+  EXPECT_EQ(Live<CZAVColumn>(11).size(), 4u);
+  EXPECT_EQ(copy->GetCopiedGridIndices().size(), 1u);
+}
+
+// A copied grid cut into two pieces of 3000: the opening goes to the piece that holds its
+// start, measured from that piece's start (a start on the cut gives 1, 0 meaning centred).
+TEST_F(GridEditCopy, TheOpeningGoesToThePieceHoldingItsStart) {
+  struct Case { int ec; int piece; int pieceEc; };
+  for (const Case c : {Case{4500, 1, 1500}, Case{3000, 1, 1}, Case{1000, 0, 1000}}) {
+    TearDown();
+    SetUp();
+    CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+    Window(g, c.ec);
+    Grid(Node(3000, 500), Node(3000, 2000));
+    Place(Pick({g}), 0, 1000);
+    CZAVGrid* pieces[2] = {GridAt(0, 1000, 3000, 1000), GridAt(3000, 1000, 6000, 1000)};
+    ASSERT_TRUE(pieces[0] && pieces[1]) << c.ec;
+    EXPECT_TRUE(WindowsOn(pieces[1 - c.piece]).empty()) << c.ec;
+    const std::vector<CZAVWindow*> on = WindowsOn(pieces[c.piece]);
+    ASSERT_EQ(on.size(), 1u) << c.ec;
+    EXPECT_EQ(on[0]->GetEC(), c.pieceEc) << c.ec;
+  }
+}
+
+TEST_F(GridEditCopy, AnExistingGridThatReceivesACopiedBeamGivesUpItsOwn) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+  CZAVGrid* there = Grid(Node(0, 2000), Node(6000, 2000));
+  SectionBeam(g);
+  CZAVBeam* own = Beam(there, 0, 0, 0);
+  Place(Pick({g}), 0, 2000);
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 2u);
+  EXPECT_EQ(BeamsOn(there), 1);
+  EXPECT_TRUE(own->isErased());
+}
+
+TEST_F(GridEditCopy, WithoutItsProjectTheCopyRefusesVisibly) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+  CAlgorithmGrid_Edit_Copy alone(floor, 1);
+  alone.InitNodes(0);
+  m4vMatrix3d m = Shift(0, 1000);
+  alone.Edit(Pick({g}), 0, 1, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 1u);
+  EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"not available"), std::wstring::npos);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include <testkit/transcript.h>
 
 #include "edit/ModelEditing.h"
-#include <grid/edit/AlgorithmGridEdit.h>
+#include <grid/edit/AlgorithmGridEditCopy.h>
+#include <zavND/project.h>
 
 namespace {
 
@@ -98,8 +99,8 @@ void EditPickedModel(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, in
   RefreshMemberLabels();
 }
 
-// The copy commands: one grid-edit algorithm per storey lives from the first placement to the
-// end of the command, so that every placement copies what the first one saw.
+// The copy commands: one copy algorithm per storey lives from the first placement to the end of
+// the command with the scratch data-model project that holds what the first placement saw.
 class CopyPlacements {
  public:
   void Place(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) {
@@ -115,8 +116,10 @@ class CopyPlacements {
         auto& edit = algorithms_[index];
         const int first = edit ? 0 : 1;
         if (!edit) {
-          edit = std::make_unique<CAlgorithmGrid_Edit>(storey, 1);
+          if (!scratch_) scratch_ = std::make_unique<zavND::CZavProj>();
+          edit = std::make_unique<CAlgorithmGrid_Edit_Copy>(storey, 1);
           edit->InitNodes(0);
+          edit->SetProject(scratch_.get());
         }
         (void)placement;  // the algorithm itself knows whether it has copied already
         m4vMatrix3d matrix = m;
@@ -125,10 +128,15 @@ class CopyPlacements {
     }
     RefreshMemberLabels();
   }
-  void Release() { algorithms_.clear(); }
+  // The algorithms first: they read the project until they go.
+  void Release() {
+    algorithms_.clear();
+    scratch_.reset();
+  }
 
  private:
-  std::map<int, std::unique_ptr<CAlgorithmGrid_Edit>> algorithms_;
+  std::map<int, std::unique_ptr<CAlgorithmGrid_Edit_Copy>> algorithms_;
+  std::unique_ptr<zavND::CZavProj> scratch_;
 };
 
 // The storey of an extended, trimmed or offset object: its own, else the current one.
