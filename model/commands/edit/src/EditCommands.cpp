@@ -3,6 +3,7 @@
 // "temp-grid" directly, model references per standard storey through the grid engine).
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
@@ -11,7 +12,6 @@
 #include <core/ModelInput.h>
 #include <base/BlockLookups.h>
 #include <registration/CommandRegistration.h>
-#include <testkit/transcript.h>
 
 #include "edit/ModelEditing.h"
 #include <grid/edit/AlgorithmGridEditCopy.h>
@@ -99,31 +99,33 @@ void EditPickedModel(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, in
   RefreshMemberLabels();
 }
 
-// The copy commands: one copy algorithm per storey lives from the first placement to the end of
-// the command with the scratch data-model project that holds what the first placement saw.
-class CopyPlacements {
+// The copy commands and the secondary-beam edits: one algorithm per storey lives from the
+// first placement to the end of the command (a move makes a new one each time), with the
+// scratch data-model project that holds what the first placement saw. The grid copy also
+// copies the spatial axes; the secondary-beam edits change no grid or node.
+template <class Algorithm>
+class Placements {
  public:
-  void Place(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) {
+  void Place(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int inPlace, int type) {
     StoreyGrouping groups;
     GroupPickedByStorey(objs, groups);
     {
       EntityEditScope edit;
-      EditDrawnCurves(objs, m, 0, kEditCopy, nullptr, {});
+      EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
       for (auto& [index, list] : groups) {
         CZAVBzcInfo* storey = GetStdFloorInfoByIndex(nullptr, index);
         if (!storey) continue;
-        if (storey->Is3DFloor()) EditSpatialAxes(storey, list, m, kEditCopy, 0, nullptr);
-        auto& edit = algorithms_[index];
-        const int first = edit ? 0 : 1;
-        if (!edit) {
+        if (kGrids && storey->Is3DFloor()) EditSpatialAxes(storey, list, m, kEditCopy, 0, nullptr);
+        auto& alg = algorithms_[index];
+        const int first = alg ? 0 : 1;
+        if (!alg) {
           if (!scratch_) scratch_ = std::make_unique<zavND::CZavProj>();
-          edit = std::make_unique<CAlgorithmGrid_Edit_Copy>(storey, 1);
-          edit->InitNodes(0);
-          edit->SetProject(scratch_.get());
+          alg = std::make_unique<Algorithm>(storey, 1);
+          alg->InitNodes(0);
+          alg->SetProject(scratch_.get());
         }
-        (void)placement;  // the algorithm itself knows whether it has copied already
         m4vMatrix3d matrix = m;
-        edit->Edit(list, 0, first, kEditCopy, &matrix, {}, {}, 0, {}, nullptr, {});
+        alg->Edit(list, 0, first, type, &matrix, {}, {}, 0, {}, nullptr, {});
       }
     }
     RefreshMemberLabels();
@@ -135,7 +137,8 @@ class CopyPlacements {
   }
 
  private:
-  std::map<int, std::unique_ptr<CAlgorithmGrid_Edit_Copy>> algorithms_;
+  static constexpr bool kGrids = std::is_same_v<Algorithm, CAlgorithmGrid_Edit_Copy>;
+  std::map<int, std::unique_ptr<Algorithm>> algorithms_;
   std::unique_ptr<zavND::CZavProj> scratch_;
 };
 
@@ -165,11 +168,12 @@ class CZAVCmdCopy : public FramedCmd<m4vCopyCmd> {
     copies_.Release();
   }
   void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) override {
-    copies_.Place(objs, m, placement);
+    (void)placement;  // the algorithms know whether they have copied already
+    copies_.Place(objs, m, 0, kEditCopy);
   }
 
  private:
-  CopyPlacements copies_;
+  Placements<CAlgorithmGrid_Edit_Copy> copies_;
 };
 
 class CZAVCmdRotate : public FramedCmd<m4vRotateCmd> {
@@ -316,28 +320,13 @@ RunFrame SubbeamFrame() {
   return f;
 }
 
-// The secondary-beam edits re-place picked secondary beams along the storey's grids and change
-// no grid or node. Secondary beams have no entity class in this library yet: the drawn curves
-// are edited, and a storey's picked model objects are refused visibly.
-void EditPickedSubbeams(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int inPlace, int type) {
-  StoreyGrouping groups;
-  GroupPickedByStorey(objs, groups);
-  {
-    EntityEditScope edit;
-    EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
-  }
-  for (auto& [index, list] : groups)
-    zavplat::Transcript::Instance().Record(L"log", L"secondary-beam edit of standard storey " + std::to_wstring(index) +
-                                                       L": not available");
-  RefreshMemberLabels();
-}
-
 class CZAVCmdMoveSubbeam : public FramedCmd<m4vMoveCmd> {
   ZAV_COMMAND_DECLARE(CZAVCmdMoveSubbeam)
  public:
   RunFrame Frame() const override { return SubbeamFrame(); }
   void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m) override {
-    EditPickedSubbeams(objs, m, 1, kEditMove);
+    Placements<CAlgorithmGrid_Edit_Copy_Subbeam> move;  // a new algorithm for every move
+    move.Place(objs, m, 1, kEditMove);
   }
 };
 
@@ -349,9 +338,16 @@ class CZAVCmdCopySubbeam : public FramedCmd<m4vCopyCmd> {
     f.clearObjectSelectionAfter = true;
     return f;
   }
-  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int) override {
-    EditPickedSubbeams(objs, m, 0, kEditCopy);
+  void Do() override {
+    FramedCmd<m4vCopyCmd>::Do();
+    copies_.Release();
   }
+  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int) override {
+    copies_.Place(objs, m, 0, kEditCopy);
+  }
+
+ private:
+  Placements<CAlgorithmGrid_Edit_Copy_Subbeam> copies_;
 };
 
 ZAV_COMMAND_DEFINE(CZAVCmdMove)

@@ -293,3 +293,14 @@ void CAlgorithmGrid_Edit_Copy::UpdatePiles() {
 void CAlgorithmGrid_Edit_Copy::CopyFillerWalls() {
   if (!freeFillerWalls_.empty()) ReportUnavailable(169, L"free filler walls");
 }
+
+void CAlgorithmGrid_Edit_Copy_Subbeam::Edit(const Selection& sel, int, int firstRun, int op, m4vMatrix3d* frame,
+                                            const m4vPoint3d& p1, const m4vPoint3d& p2, double angle,
+                                            const std::vector<m4vPoint3d>&, const vDrawDbCurve*,
+                                            const std::vector<vDrawDbCurve*>&) {
+  SetTransform(op, frame, p1, p2, angle);
+  if (firstRun)
+    for (vDrawDbEntity* obj : sel)
+      if (CZAVEntity* e = LiveEntityOf(obj); e && e->GetKind() == 14) toPlace_.push_back(e);
+  if (!toPlace_.empty()) ReportUnavailable(14, L"secondary beams");
+}

@@ -62,3 +62,17 @@ class CAlgorithmGrid_Edit_Copy : public CAlgorithmGrid_Edit {
   std::map<int, CNodePt*> copyNodes_;
   std::map<int, CGridCurve*> copyCurves_;
 };
+
+// The secondary-beam copy and move: picked secondary beams re-placed along their transformed
+// line between the storey's grids, the network unchanged. Secondary beams have no entity class
+// in this library yet: a selection holding one is refused with a logged "not available".
+class CAlgorithmGrid_Edit_Copy_Subbeam : public CAlgorithmGrid_Edit_Copy {
+ public:
+  using CAlgorithmGrid_Edit_Copy::CAlgorithmGrid_Edit_Copy;
+  void Edit(const Selection& sel, int inPlace, int firstRun, int op, m4vMatrix3d* frame, const m4vPoint3d& p1,
+            const m4vPoint3d& p2, double angle, const std::vector<m4vPoint3d>& stretched, const vDrawDbCurve* picked,
+            const std::vector<vDrawDbCurve*>& trimCurves) override;
+
+ private:
+  std::vector<CZAVEntity*> toPlace_;
+};
