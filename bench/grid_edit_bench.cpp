@@ -1,5 +1,6 @@
 // The grid edit of a storey: n grid lines, each between two nodes with a beam and two columns,
-// on a storey with a row of cross lines, are all picked and moved (or copied) by one edit.
+// on a storey with a row of cross lines, are all picked and moved by one edit, or copied by the
+// copy command's algorithm (through its data-model copy storey).
 // The counter gives the time per picked line, so a cost that grows faster than the selection
 // shows as a rising per-line figure.
 #include <benchmark/benchmark.h>
@@ -15,7 +16,8 @@
 #include "core/BeamCreators.h"
 #include "core/ColumnCreators.h"
 #include "core/EntityFactory.h"
-#include "grid/edit/AlgorithmGridEdit.h"
+#include "grid/edit/AlgorithmGridEditCopy.h"
+#include "zavND/project.h"
 
 namespace {
 
@@ -53,11 +55,19 @@ void RunEdit(benchmark::State& state, int op) {
     auto* p = new EditProject(n);
     state.ResumeTiming();
     {
-      CAlgorithmGrid_Edit edit(p->floor, 1);
-      edit.InitNodes(0);
+      zavND::CZavProj scratch;
+      std::unique_ptr<CAlgorithmGrid_Edit> edit;
+      if (op == CAlgorithmGrid_Edit::kCopy) {
+        auto copy = std::make_unique<CAlgorithmGrid_Edit_Copy>(p->floor, 1);
+        copy->SetProject(&scratch);
+        edit = std::move(copy);
+      } else {
+        edit = std::make_unique<CAlgorithmGrid_Edit>(p->floor, 1);
+      }
+      edit->InitNodes(0);
       m4vMatrix3d m;
       m.SetToTranslation(m4vVector3d(1000, 2000, 0));
-      edit.Edit(p->picked, op == CAlgorithmGrid_Edit::kCopy ? 0 : 1, 1, op, &m, {}, {}, 0, {}, nullptr, {});
+      edit->Edit(p->picked, op == CAlgorithmGrid_Edit::kCopy ? 0 : 1, 1, op, &m, {}, {}, 0, {}, nullptr, {});
     }
     state.PauseTiming();
     delete p;
