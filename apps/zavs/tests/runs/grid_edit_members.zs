@@ -4,8 +4,8 @@
 # old nodes, the moved line ends at two new ones, its columns go with it); the same line with the
 # two lines that end at its nodes (those nodes move themselves; the two lines move whole and
 # leave the nodes at x = 6000 to the line there); the line x = 6000
-# copied to x = 3000 with its nodes (the lines y = 0 and 6000 are cut, the copy and its columns
-# are new).
+# copied to x = 3000 and to x = 18000 with its nodes in one command (at x = 3000 the lines
+# y = 0 and 6000 are cut; both copies and their columns are new).
 msg 8 "e.zav" kind=zav
 combo ID_Floors 1
 answer value "b=250 h=500"
@@ -70,8 +70,11 @@ answer pick node@6000,6000
 answer key enter
 answer point 0 0
 answer point -3000 0
+answer point 12000 0
 answer key esc
 run zav_edit_copy_module
 dump model
+# One undo step per placement.
+undo
 undo
 dump model
