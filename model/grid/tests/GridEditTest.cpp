@@ -8,6 +8,7 @@
 #include <common/PlanCurve.h>
 #include <core/ColumnCreators.h>
 #include <core/LoadCreators.h>
+#include <definitions/ZAVLoadDef.h>
 #include <core/SlabGeneration.h>
 #include <core/WallOpeningCreators.h>
 #include <opening/ZAVWindow.h>
@@ -475,6 +476,43 @@ TEST_F(GridEditCopy, WithoutItsProjectTheCopyRefusesVisibly) {
   alone.Edit(Pick({g}), 0, 1, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
   EXPECT_EQ(Live<CZAVGrid>(-2).size(), 1u);
   EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"not available"), std::wstring::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A moving load without a loaded element follows a move and is copied by a copy with its path
+// transformed; a load standing on a member is not taken (it follows its member).
+TEST_F(GridEdit, FreeMovingLoadsFollowTheEdit) {
+  int id = 0, created = 0;
+  const double values[7] = {CZAVLoad::kMovingCase, 10, 0, 0, 0, 0, 0};
+  const int def = GetBlockIdIndex(FindOrAddLoadDef(12, id, values, 0, created, L"", 0.01));
+  auto movingLoad = [&](int target) {
+    CZAVLoad* l = AddLoad(floor, 0, CZAVLoad::kMovingCase, def, target, 1);
+    l->OpenforWrite();
+    l->SetMovingLoadVertices({{0, 0, 0}, {6000, 0, 0}});
+    l->Close();
+    return l;
+  };
+  CZAVLoad* free = movingLoad(-1);
+  CZAVGrid* g = Grid(Node(0, 5000), Node(6000, 5000));
+  CZAVLoad* onBeam = movingLoad(GetBlockIdIndex(SectionBeam(g)));
+  ASSERT_TRUE(free->IsMovingLoad());
+  ASSERT_FALSE(onBeam->IsMovingLoad());
+  auto firstX = [](const CZAVLoad* l) {
+    std::vector<zavND::clsPoint3d> path;
+    l->GetMovingLoadVertices(path);
+    return path.empty() ? -1.0 : path.front().x;
+  };
+  Run({free, onBeam}, CAlgorithmGrid_Edit::kMove, Shift(500, 0));
+  EXPECT_EQ(firstX(free), 500);
+  EXPECT_EQ(firstX(onBeam), 0);
+  Run({free}, CAlgorithmGrid_Edit::kCopy, Shift(500, 0), 0);
+  std::vector<double> starts;
+  for (CZAVLoad* l : Live<CZAVLoad>(71)) starts.push_back(firstX(l));
+  std::sort(starts.begin(), starts.end());
+  EXPECT_EQ(starts, (std::vector<double>{0, 500, 1000}));
 }
 
 }  // namespace
