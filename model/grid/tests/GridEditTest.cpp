@@ -115,25 +115,31 @@ TEST_F(GridEdit, AMovedNodeLandingOnAnotherIsMergedIntoIt) {
 }
 
 // Copies from one algorithm: every repetition starts from what the first copy saw, the grids
-// get the beams of their source and the columns of the picked nodes are copied.
+// get the beams of their source, and the columns of picked nodes are copied (those of end nodes
+// that were not picked are not, on the first copy or any later one).
 TEST_F(GridEdit, ARepeatedCopyPlacesEachCopyFromTheFirstPositions) {
-  CZAVNode* a = Node(0, 0);
-  CZAVNode* b = Node(6000, 0);
-  CZAVGrid* g = Grid(a, b);
-  SectionBeam(g);
-  Column(a);
-  CAlgorithmGrid_Edit edit(floor, 1);
-  edit.InitNodes(0);
-  const auto picked = Pick({g, a, b});
-  for (int i = 1; i <= 3; ++i) {
-    m4vMatrix3d m = Shift(0, 1000.0 * i);
-    edit.Edit(picked, 0, i == 1, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
+  struct Case { bool nodesPicked; std::size_t columns; };
+  for (const Case c : {Case{true, 4}, Case{false, 1}}) {
+    TearDown();
+    SetUp();
+    CZAVNode* a = Node(0, 0);
+    CZAVNode* b = Node(6000, 0);
+    CZAVGrid* g = Grid(a, b);
+    SectionBeam(g);
+    Column(a);
+    CAlgorithmGrid_Edit edit(floor, 1);
+    edit.InitNodes(0);
+    const auto picked = c.nodesPicked ? Pick({g, a, b}) : Pick({g});
+    for (int i = 1; i <= 3; ++i) {
+      m4vMatrix3d m = Shift(0, 1000.0 * i);
+      edit.Edit(picked, 0, i == 1, CAlgorithmGrid_Edit::kCopy, &m, {}, {}, 0, {}, nullptr, {});
+    }
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(GridsBetween(0, 1000.0 * i, 6000, 1000.0 * i), 1) << i;
+    EXPECT_EQ(Live<CZAVGrid>(-2).size(), 4u);
+    EXPECT_EQ(Live<CZAVBeam>(12).size(), 4u);
+    EXPECT_EQ(Live<CZAVColumn>(11).size(), c.columns) << c.nodesPicked;
+    EXPECT_EQ(edit.GetSnapshotCurves().size(), 1u);
   }
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(GridsBetween(0, 1000.0 * i, 6000, 1000.0 * i), 1) << i;
-  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 4u);
-  EXPECT_EQ(Live<CZAVBeam>(12).size(), 4u);
-  EXPECT_EQ(Live<CZAVColumn>(11).size(), 4u);
-  EXPECT_EQ(edit.GetSnapshotCurves().size(), 1u);
 }
 
 TEST_F(GridEdit, ACopyCutByTwoGridsGivesThreePiecesEachWithTheBeam) {
