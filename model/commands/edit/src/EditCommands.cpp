@@ -1,7 +1,9 @@
 // The model transformation commands: each wraps a framework editing command, restricts what
 // can be picked, and replaces the framework's edit by the model's (drawn curves on
 // "temp-grid" directly, model references per standard storey through the grid engine).
+#include <map>
 #include <memory>
+#include <type_traits>
 
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
@@ -12,6 +14,8 @@
 #include <registration/CommandRegistration.h>
 
 #include "edit/ModelEditing.h"
+#include <grid/edit/AlgorithmGridEditCopy.h>
+#include <zavND/project.h>
 
 namespace {
 
@@ -85,11 +89,58 @@ void EditPickedModel(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, in
                      const m4vPoint3d& p1, const m4vPoint3d& p2, double value) {
   StoreyGrouping groups;
   GroupPickedByStorey(objs, groups);
-  EntityEditScope edit;
-  EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
-  for (auto& [index, list] : groups)
-    RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, a, 1, type, p1, p2, value, {}, nullptr, {}, nullptr);
+  {
+    EntityEditScope edit;
+    EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
+    for (auto& [index, list] : groups)
+      RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, a, 1, type, p1, p2, value, {}, nullptr, {},
+                        nullptr);
+  }
+  RefreshMemberLabels();
 }
+
+// The copy commands and the secondary-beam edits: one algorithm per storey lives from the
+// first placement to the end of the command (a move makes a new one each time), with the
+// scratch data-model project that holds what the first placement saw. The grid copy also
+// copies the spatial axes; the secondary-beam edits change no grid or node.
+template <class Algorithm>
+class Placements {
+ public:
+  void Place(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int inPlace, int type) {
+    StoreyGrouping groups;
+    GroupPickedByStorey(objs, groups);
+    {
+      EntityEditScope edit;
+      EditDrawnCurves(objs, m, inPlace, type, nullptr, {});
+      for (auto& [index, list] : groups) {
+        CZAVBzcInfo* storey = GetStdFloorInfoByIndex(nullptr, index);
+        if (!storey) continue;
+        if (kGrids && storey->Is3DFloor()) EditSpatialAxes(storey, list, m, kEditCopy, 0, nullptr);
+        auto& alg = algorithms_[index];
+        const int first = alg ? 0 : 1;
+        if (!alg) {
+          if (!scratch_) scratch_ = std::make_unique<zavND::CZavProj>();
+          alg = std::make_unique<Algorithm>(storey, 1);
+          alg->InitNodes(0);
+          alg->SetProject(scratch_.get());
+        }
+        m4vMatrix3d matrix = m;
+        alg->Edit(list, 0, first, type, &matrix, {}, {}, 0, {}, nullptr, {});
+      }
+    }
+    RefreshMemberLabels();
+  }
+  // The algorithms first: they read the project until they go.
+  void Release() {
+    algorithms_.clear();
+    scratch_.reset();
+  }
+
+ private:
+  static constexpr bool kGrids = std::is_same_v<Algorithm, CAlgorithmGrid_Edit_Copy>;
+  std::map<int, std::unique_ptr<Algorithm>> algorithms_;
+  std::unique_ptr<zavND::CZavProj> scratch_;
+};
 
 // The storey of an extended, trimmed or offset object: its own, else the current one.
 CZAVBzcInfo* StoreyOf(vDrawDbEntity* e) {
@@ -112,10 +163,17 @@ class CZAVCmdCopy : public FramedCmd<m4vCopyCmd> {
   ZAV_COMMAND_DECLARE(CZAVCmdCopy)
  public:
   RunFrame Frame() const override { return CopyFrame(); }
-  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) override {
-    (void)placement;  // drawn curves are copied anew on every placement
-    EditPickedModel(objs, m, 0, 0, kEditCopy, {}, {}, 0);
+  void Do() override {
+    FramedCmd<m4vCopyCmd>::Do();
+    copies_.Release();
   }
+  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int placement) override {
+    (void)placement;  // the algorithms know whether they have copied already
+    copies_.Place(objs, m, 0, kEditCopy);
+  }
+
+ private:
+  Placements<CAlgorithmGrid_Edit_Copy> copies_;
 };
 
 class CZAVCmdRotate : public FramedCmd<m4vRotateCmd> {
@@ -166,6 +224,7 @@ class StretchBase : public FramedCmd<m4vStretchCmd> {
       RunStoreyGridEdit(GetStdFloorInfoByIndex(nullptr, index), list, m, 1, 1, kType, {}, {}, 0, points, nullptr, {},
                         kType == kEditStretchNode ? &vertices : nullptr);
     }
+    RefreshMemberLabels();
   }
 };
 
@@ -237,7 +296,7 @@ class CZAVOffsetCmd : public FramedCmd<m4vOffsetCmd> {
     CZAVBzcInfo* storey = model ? StoreyOf(source) : nullptr;
     EditDrawnCurves(pair, m4vMatrix3d(), erase, kEditOffset, nullptr, {});
     if (storey)
-      RunStoreyGridEdit(storey, {source}, m4vMatrix3d(), erase, 1, kEditOffset, {}, {}, 0, {}, nullptr, {}, nullptr);
+      RunStoreyGridEdit(storey, {source}, m4vMatrix3d(), erase, 1, kEditOffset, {}, {}, 0, {}, offset, {}, nullptr);
   }
 };
 
@@ -266,7 +325,8 @@ class CZAVCmdMoveSubbeam : public FramedCmd<m4vMoveCmd> {
  public:
   RunFrame Frame() const override { return SubbeamFrame(); }
   void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m) override {
-    EditPickedModel(objs, m, 1, 0, kEditMove, {}, {}, 0);
+    Placements<CAlgorithmGrid_Edit_Copy_Subbeam> move;  // a new algorithm for every move
+    move.Place(objs, m, 1, kEditMove);
   }
 };
 
@@ -278,9 +338,16 @@ class CZAVCmdCopySubbeam : public FramedCmd<m4vCopyCmd> {
     f.clearObjectSelectionAfter = true;
     return f;
   }
-  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int) override {
-    EditPickedModel(objs, m, 0, 0, kEditCopy, {}, {}, 0);
+  void Do() override {
+    FramedCmd<m4vCopyCmd>::Do();
+    copies_.Release();
   }
+  void EditEnty(std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int) override {
+    copies_.Place(objs, m, 0, kEditCopy);
+  }
+
+ private:
+  Placements<CAlgorithmGrid_Edit_Copy_Subbeam> copies_;
 };
 
 ZAV_COMMAND_DEFINE(CZAVCmdMove)

@@ -7,7 +7,11 @@
 #include <ZAVBzcInfo.h>
 #include <ZAVEntity.h>
 #include <ZAVInsert.h>
+#include <axis/ZAVAxis.h>
+#include <core/EntityFactory.h>
+#include <core/ModelInput.h>
 #include <draw/TempGridCurves.h>
+#include <grid/edit/AlgorithmGridEdit.h>
 #include <testkit/transcript.h>
 
 namespace {
@@ -132,17 +136,64 @@ void EditDrawnCurves(const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d&
   }
 }
 
-int RunStoreyGridEdit(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d&, int, int,
-                      int type, const m4vPoint3d&, const m4vPoint3d&, double, const std::vector<m4vPoint3d>&,
-                      const vDrawDbCurve*, const std::vector<vDrawDbCurve*>&, std::vector<m4vStretchVertices>*) {
+void EditSpatialAxes(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int type,
+                     int inPlace, const vDrawDbCurve* result) {
+  for (vDrawDbEntity* obj : objs) {
+    auto* ref = CZAVInsert::cast(obj);
+    auto* axis = ref && !ref->isErased() ? dynamic_cast<CZAVAxis3D*>(ref->GetBlock()) : nullptr;
+    if (!axis || !IsLiveBlock(axis)) continue;
+    if (type == kEditCopy || (type == kEditMirror && !inPlace)) {
+      const m4vPoint3d a = axis->GetStart(), b = axis->GetEnd();
+      axis = AddAxis3D(storey, 0, a.x, a.y, a.z, b.x, b.y, b.z, 0);
+      if (!axis) continue;
+      InsertBlockIntoZrcs(storey, -6, axis, nullptr);
+    }
+    m4vPoint3d a = axis->GetStart(), b = axis->GetEnd();
+    if (type == kEditExtend || type == kEditTrim) {
+      double sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea;
+      if (!GetPickedCurveGeometry(result, sx, sy, sz, ex, ey, ez, r, cx, cy, sa, ea)) continue;
+      a.x = sx, a.y = sy, b.x = ex, b.y = ey;
+    } else {
+      a = m.Apply(a);
+      b = m.Apply(b);
+    }
+    EntityWriteScope w(axis);
+    axis->SetEnds(a, b);
+  }
+}
+
+int RunStoreyGridEdit(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int a,
+                      int b, int type, const m4vPoint3d& p1, const m4vPoint3d& p2, double value,
+                      const std::vector<m4vPoint3d>& points, const vDrawDbCurve* result,
+                      const std::vector<vDrawDbCurve*>& pieces, std::vector<m4vStretchVertices>* vertices) {
   if (!storey || objs.empty()) return 0;
-  // The engine's grid-edit algorithm (moving, copying and re-cutting a storey's grids with
-  // their members) is not built: refuse visibly rather than pretend the storey was edited.
-  zavplat::Transcript::Instance().Record(
-      L"log", L"grid edit " + std::to_wstring(type) + L" of standard storey " +
-                  std::to_wstring(GetBlockIdIndex(storey)) + L" (" + std::to_wstring(objs.size()) +
-                  L" objects): not available");
-  return 0;
+  if (storey->Is3DFloor()) {
+    const vDrawDbCurve* curve = type == kEditTrim && !pieces.empty() ? pieces.front() : result;
+    EditSpatialAxes(storey, objs, m, type, a, curve);
+  }
+  CAlgorithmGrid_Edit edit(storey, 1);
+  if (vertices) edit.SetStretchNodeData(vertices);
+  edit.InitNodes(0);
+  m4vMatrix3d matrix = m;
+  edit.Edit(objs, a, b, type, &matrix, p1, p2, value, points, result, pieces);
+  return 1;
+}
+
+void BeginEntityEdit() {
+  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
+  if (db && !db->IsEditEntityOpen()) db->BeginEditEntity();
+}
+
+void EndEntityEdit() {
+  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
+  if (db && db->IsEditEntityOpen()) db->EndEditEntity();
+}
+
+void RefreshMemberLabels() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  zavplat::Transcript::Instance().Record(L"log", L"member labels: not available");
 }
 
 void AddStretchPointIfNew(std::vector<m4vPoint3d>& list, const m4vPoint3d& p) {

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <ZAVInsert.h>
+#include <axis/ZAVAxis.h>
+#include <core/EntityFactory.h>
 #include <ZAVNode.h>
 #include <draw/TempGridCurves.h>
 #include <testkit/transcript.h>
@@ -137,13 +139,15 @@ TEST_F(DrawnCurveEdit, ModelReferencesAreNotDrawnCurvesAndAreGroupedByStoreyInIn
   EXPECT_TRUE(IsDrawnCurve(drawn));
 }
 
-TEST_F(DrawnCurveEdit, StoreyEditWithoutTheGridEditAlgorithmIsRefusedVisibly) {
+TEST_F(DrawnCurveEdit, StoreyEditRunsTheGridEditOfThePickedNodes) {
   CZAVNode* n = AddNode(floor, 0, 0, 0, 0, 0, 1);
   CZAVInsert ref(n, m4vMatrix3d());
-  const std::size_t before = zavplat::Transcript::Instance().Entries().size();
-  EXPECT_EQ(RunStoreyGridEdit(floor, {&ref}, m4vMatrix3d(), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 0);
-  ASSERT_GT(zavplat::Transcript::Instance().Entries().size(), before);
-  EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"not available"), std::wstring::npos);
+  EXPECT_EQ(RunStoreyGridEdit(floor, {&ref}, Shift(700), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 1);
+  double x, y;
+  n->GetXY(x, y);
+  EXPECT_DOUBLE_EQ(x, 700);
+  EXPECT_EQ(RunStoreyGridEdit(floor, {}, Shift(700), 1, 1, kEditMove, {}, {}, 0, {}, nullptr, {}, nullptr), 0)
+      << "nothing picked on the storey: no run";
 }
 
 TEST(StretchPoints, PointsCloserThanTenAreOne) {
@@ -158,6 +162,34 @@ TEST(StretchPoints, PointsCloserThanTenAreOne) {
     EXPECT_EQ(out.size(), c.points) << c.gap;
     EXPECT_DOUBLE_EQ(out[0].x, 0) << "the list is built anew";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Spatial axes: a move transforms both ends, a copy makes a new axis first, extend and trim
+// take the plan ends of the result curve and keep the heights.
+TEST_F(DrawnCurveEdit, SpatialAxesAreMovedCopiedAndReEnded) {
+  CZAVBzcInfo* space = project->GetSpaceBzc() ? project->GetSpaceBzc() : AddSpaceBzc();
+  ASSERT_NE(space, nullptr);
+  CZAVAxis3D* axis = AddAxis3D(space, 0, 0, 0, 100, 1000, 0, 200, 0);
+  ASSERT_NE(axis, nullptr);
+  CZAVInsert ref(axis, m4vMatrix3d());
+  EditSpatialAxes(space, {&ref}, Shift(700), kEditMove, 1, nullptr);
+  EXPECT_DOUBLE_EQ(axis->GetStart().x, 700);
+  EXPECT_DOUBLE_EQ(axis->GetEnd().x, 1700);
+  const std::size_t before = space->GetGroup(-6) ? space->GetGroup(-6)->zIds().size() : 0;
+  EditSpatialAxes(space, {&ref}, Shift(700), kEditCopy, 0, nullptr);
+  EXPECT_EQ(space->GetGroup(-6)->zIds().size(), before + 1);
+  EXPECT_DOUBLE_EQ(axis->GetStart().x, 700) << "the copied axis stays";
+  m4vDbLine result(m4vPoint3d(-500, 0, 0), m4vPoint3d(3000, 0, 0));
+  EditSpatialAxes(space, {&ref}, m4vMatrix3d(), kEditExtend, 1, &result);
+  EXPECT_DOUBLE_EQ(axis->GetStart().x, -500);
+  EXPECT_DOUBLE_EQ(axis->GetEnd().x, 3000);
+  EXPECT_DOUBLE_EQ(axis->GetEnd().z, 200);
+  EditSpatialAxes(space, {&ref}, m4vMatrix3d(), kEditTrim, 1, nullptr);
+  EXPECT_DOUBLE_EQ(axis->GetEnd().x, 3000) << "no result curve: unchanged";
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ struct PlanCurve {
     void GetEndPoints(QGEO::geoPoint3d& start, QGEO::geoPoint3d& end) const;
     // Half-way along the curve; a line's mid gets z 0, an arc's only x and y written.
     void GetMidPoint(QGEO::geoPoint3d& mid) const;
+    // The same two under the names the grid engine uses; MidPoint also keeps an arc's end
+    // angle raised by 360 when it was below the start angle.
+    void EndPoints(QGEO::geoPoint3d& start, QGEO::geoPoint3d& end) const { GetEndPoints(start, end); }
+    void MidPoint(QGEO::geoPoint3d& mid) {
+        if (IsArc() && x2 > y2) y2 += 360.0;
+        GetMidPoint(mid);
+    }
 };
 
 struct ThreePointSegment {

@@ -54,6 +54,7 @@ class CZAVAxis3D : public CZAVAxis {
   int GetKind() const override { return -6; }
   const m4vPoint3d& GetStart() const { return p1_; }
   const m4vPoint3d& GetEnd() const { return p2_; }
+  void SetEnds(const m4vPoint3d& a, const m4vPoint3d& b) { p1_ = a; p2_ = b; }
 
  protected:
   m4vPoint3d p1_, p2_;

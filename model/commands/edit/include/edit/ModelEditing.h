@@ -39,13 +39,22 @@ void GroupPickedByStorey(const std::vector<vDrawDbEntity*>& picked, StoreyGroupi
 // trimmed line or arc; for extend the result curve gives the new ends.
 void EditDrawnCurves(const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int inPlace, int type,
                      const vDrawDbCurve* result, const std::vector<vDrawDbCurve*>& pieces);
-// The one-storey edit of grids, nodes and the members on them; 1 when it ran. The grid-edit
-// algorithm of the engine is not built yet: the edit is logged "not available" and nothing
-// of the storey changes.
+// The one-storey edit of grids, nodes and the members on them through the engine's grid-edit
+// algorithm (the spatial storey's axes first); 1 when it ran.
 int RunStoreyGridEdit(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int a,
                       int b, int type, const m4vPoint3d& p1, const m4vPoint3d& p2, double value,
                       const std::vector<m4vPoint3d>& points, const vDrawDbCurve* result,
                       const std::vector<vDrawDbCurve*>& pieces, std::vector<m4vStretchVertices>* vertices);
+// The spatial axes among the storey's objects: copied (type 1, or 4 with inPlace 0), ends
+// taken from the result curve (6, 7) or transformed (other types).
+void EditSpatialAxes(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int type,
+                     int inPlace, const vDrawDbCurve* result);
+// The model edit bracket: opened when closed; closed when open.
+void BeginEntityEdit();
+void EndEntityEdit();
+// Member labels chosen for display re-applied: the library has no member labels yet (logged
+// "not available" once per session).
+void RefreshMemberLabels();
 // The first stretched vertex of every object, points closer than 10 to one already taken
 // left out.
 void CollectStretchPoints(const std::vector<m4vStretchVertices>& vertices, std::vector<m4vPoint3d>& out);
