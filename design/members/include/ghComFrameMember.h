@@ -44,6 +44,8 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
   // Takes the forces of the cases at the member's sections from a result table (by the member's
   // whole-building number); a case the table does not hold is left out.
   void ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases);
+  // Everything of another member of the kind (the base without its own combination set).
+  void CopyFrameMember(const ghComFrameMember& o);
   // Sections per load case of the force table.
   virtual int SectionCount() const = 0;
 
