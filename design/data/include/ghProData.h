@@ -132,6 +132,13 @@ class ghProData {
   void ClearEPData();
   // Copies of the designed isolation-storey columns and braces (a number keeps its first copy).
   void MakeIsoSupportMembers();
+  // The members at each node and the columns, braces and wall columns above and below each
+  // column, brace and wall column (through shared joint nodes).
+  void FormRelation();
+  // Adds the floor's storey sums of the vertical members' forces under dead, live, wind and
+  // seismic cases to the force-equilibrium data. The members' standard forces in global axes
+  // are not built yet: logged "not available", nothing is added.
+  void FormEquiCheckData();
   // Fills the members' elasto-plastic case forces (cases 201 to 214) when the check is on.
   void FormEPCheckData();
   // Whether the elasto-plastic check data are generated: the switch is not in the parameter

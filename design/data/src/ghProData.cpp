@@ -241,6 +241,11 @@ void ghProData::MakeIsoSupportMembers() {
   }
 }
 
+void ghProData::FormEquiCheckData() {
+  dsnReport(dsnLog::kInfo, L"          生成内外力平衡验算用数据");
+  dsnNotAvailable(L"storey sums of the vertical members' forces (standard forces in global axes)");
+}
+
 void ghProData::FormEPCheckData() {
   dsnReport(dsnLog::kInfo, L"          生成弹塑性验算用数据");
   if (!IsEPCheckOn()) return;

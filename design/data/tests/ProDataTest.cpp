@@ -279,3 +279,49 @@ TEST_F(ProDataTest, MapArraysAndFloatArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProDataTest, RelationsAboveAndBelowThroughSharedNodes) {
+  // Two stacked columns, a brace from the top of the lower column down to node 5, wall columns
+  // 1 and 2 of one wall sharing node 11 with wall column 3 of another wall above them.
+  dsntest::WriteFile(dir_ + "/spre.json", R"({
+    "storeys": [{"number": 1, "towers": [{"tower": 1}]}, {"number": 2, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 0, "y": 0, "z": 3},
+              {"number": 3, "x": 0, "y": 0, "z": 6}, {"number": 5, "x": 5, "y": 0, "z": 0}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1]},
+                {"number": 2, "storey": 2, "tower": 1, "nodes": [3, 2]}],
+    "braces": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 5]}],
+    "wallColumns": [
+      {"number": 1, "storey": 1, "tower": 1, "upperNodes": [10, 11], "lowerNodes": [12, 13], "walls": [[1, 1]]},
+      {"number": 2, "storey": 1, "tower": 1, "upperNodes": [11, 14], "lowerNodes": [13, 15], "walls": [[1, 2]]},
+      {"number": 3, "storey": 2, "tower": 1, "upperNodes": [20, 21], "lowerNodes": [10, 11], "walls": [[2, 1]]}]})");
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+  ghProData d;
+  d.FormRelation();
+  const auto list = [](const ghProData::IntArrayMap& m, int key) {
+    const auto it = m.find(key);
+    return it == m.end() || !it->second ? std::vector<int>() : *it->second;
+  };
+  using V = std::vector<int>;
+  EXPECT_EQ(list(d.m_mapColAtNode, 2), (V{1, 2}));
+  EXPECT_EQ(list(d.m_mapColUpCol, 1), V{2});
+  EXPECT_EQ(list(d.m_mapColDwCol, 2), V{1});
+  EXPECT_EQ(list(d.m_mapColUpBrace, 1), V{});  // the brace goes down from the joint
+  EXPECT_EQ(list(d.m_mapColDwBrace, 2), V{1});
+  EXPECT_EQ(list(d.m_mapBraceUpCol, 1), V{2});  // column 1's far end is below the joint
+  EXPECT_EQ(list(d.m_mapBraceDwCol, 1), V{});
+  EXPECT_EQ(list(d.m_mapWallColUp, 1), V{3});
+  EXPECT_EQ(list(d.m_mapWallColUp, 2), V{3});  // wall column 1 at node 11 is of the same wall
+  EXPECT_EQ(list(d.m_mapWallColDw, 3), (V{1, 2}));
+  EXPECT_EQ(list(d.m_mapWallColDw, 1), V{});
+  // Relations without a shared joint would go through the model-relation library.
+  bool said = false;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    said = said || e.text.find(L"model-relation library") != std::wstring::npos;
+  EXPECT_TRUE(said);
+  d.FormRelation();  // formed again, not added to
+  EXPECT_EQ(list(d.m_mapColAtNode, 2), (V{1, 2}));
+}
+
+}  // namespace
