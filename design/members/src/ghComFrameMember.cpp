@@ -79,11 +79,7 @@ bool ghComColumn::ReadOwn(CFile& f) {
 
 void ghComFrameMember::CopyFrameMember(const ghComFrameMember& o) {
   if (&o == this) return;
-  Copy(o);
-  m_nFloor = o.m_nFloor;
-  m_nNo = o.m_nNo;
-  m_nWholeNo = o.m_nWholeNo;
-  m_nId = o.m_nId;
+  Copy(o);  // the identity with the base
   m_nComKind = o.m_nComKind;
   m_nSectType = o.m_nSectType;
   m_nConGrade = o.m_nConGrade;

@@ -163,19 +163,15 @@ TEST_F(ComBaseServicesTest, GravityRepresentativeForcesTakeMassFactorsAndLiveRed
 
 TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
   ghProData& d = DesignRun().m_ProData;
-  struct Case {
-    int version;
-    bool aux, material;
-  } cases[] = {{20220224, true, true}, {20191223, false, true}, {20130915, false, true}};
-  for (const auto& c : cases) {
-    d.m_nVersion = c.version;
+  for (int version : {20220224, 20191223, 20130915}) {
+    d.m_nVersion = version;
     ghComColumn col;
-    col.m_nFloor = 2;
+    col.m_nFloor = 2;  // the drivers' names of the base identity
     col.m_nWholeNo = 31;
+    col.m_nId = 5;
+    EXPECT_EQ(col.m_nFlr, 2);
+    EXPECT_EQ(col.m_nAuxNo, 5);
     col.m_nColKind = 8;
-    col.m_nFlr = 2;
-    col.m_nAllNo = 31;
-    col.m_nAuxNo = 5;
     col.m_nSeisGrade = 70102;
     col.m_fLiveReduceCoe = 0.85f;
     col.m_Mat.MatKind = 2;
@@ -183,12 +179,12 @@ TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
     col.m_pLoadComb = std::make_unique<ghLoadCombination>();
     Written([&](CFile& f) { col.Write(f); });
     ghComColumn back;
-    ASSERT_EQ(ReadBack([&](CFile& f) { return back.Read(f); }), 1) << c.version;
+    ASSERT_EQ(ReadBack([&](CFile& f) { return back.Read(f); }), 1) << version;
     EXPECT_EQ(back.m_nAllNo, 31);
-    EXPECT_EQ(back.m_nAuxNo, c.aux ? 5 : 0) << c.version;
+    EXPECT_EQ(back.m_nAuxNo, 5) << version;  // the member's own fields carry it at every version
     EXPECT_EQ(back.m_nSeisGrade, 70102);
     EXPECT_FLOAT_EQ(back.m_fLiveReduceCoe, 0.85f);
-    EXPECT_EQ(back.m_Mat.MatKind, 2) << c.version;
+    EXPECT_EQ(back.m_Mat.MatKind, 2) << version;
     EXPECT_TRUE(back.m_pLoadComb != nullptr);
     EXPECT_EQ(back.m_nColKind, 8);
     EXPECT_EQ(back.m_NL.at(1)[11], 12.0);
