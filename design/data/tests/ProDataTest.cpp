@@ -325,3 +325,44 @@ TEST_F(ProDataTest, RelationsAboveAndBelowThroughSharedNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A combination library answering the basic combinations only.
+class TestCombLibrary : public ZAVDesignLDComb {
+ public:
+  std::vector<int> numbers;
+  void SetLoadCases(const std::vector<int>& n, const std::vector<CString>&, const std::vector<int>&,
+                    const std::vector<int>&) override {
+    numbers = n;
+  }
+  int GetLDCombGroup(int kind, int sub, std::vector<std::vector<std::pair<int, float>>>& combs) override {
+    if (kind != 2 || sub != 1) return 0;
+    combs = {{{1, 1.3f}, {2, 1.5f}}, {{2, 1.0f}, {9, 4.0f}}};  // position 9 is no case
+    return 1;
+  }
+};
+
+TEST_F(ProDataTest, ExternalCombinationLibraryFillsTheGroupsItAnswers) {
+  dsntest::WriteFile(dir_ + "/fea.dat", "*STATIC_LDCASE\n1 N=DEAD T=DEAD\n2 N=LIVE T=LIVE\n");
+  ghProData& d = DesignRun().m_ProData;
+  d.m_LDCase.ReadFeaDatFile(CString(zavplat::WideFromUtf8(dir_ + "/fea.dat").c_str()));
+  ghLoadCombinationGroup& g = d.m_LDComb.m_CombGroup;
+  g.m_arrStandard.push_back(new ghLoadCombinationData(2));
+  d.m_SPre.m_nStructSystem = 10119;
+  d.AddExternalLDComb();  // no library: said, the lists stay
+  EXPECT_TRUE(dsntest::Has(L"log", L"external load-combination library: not available"));
+  EXPECT_TRUE(g.m_arrBasic.empty());
+  TestCombLibrary lib;
+  dsnSetExternalLDCombLibraries(&lib, nullptr);
+  d.AddExternalLDComb();
+  EXPECT_EQ(lib.numbers, (std::vector<int>{1, 2}));
+  ASSERT_EQ(g.m_arrBasic.size(), 2u);
+  EXPECT_EQ(g.m_arrBasic[1]->m_nNo, 2);
+  EXPECT_FLOAT_EQ(g.m_arrBasic[0]->m_arrCoe[0], 1.3f);
+  EXPECT_FLOAT_EQ(g.m_arrBasic[1]->m_arrCoe[1], 1.0f);
+  EXPECT_FLOAT_EQ(g.m_arrBasic[1]->m_arrCoe[0], 0.0f);
+  EXPECT_EQ(g.m_arrStandard.size(), 1u);  // a group the library does not answer stays
+}
+
+}  // namespace
