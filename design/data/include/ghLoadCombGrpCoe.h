@@ -18,18 +18,9 @@ class ghLoadCombGrpCoe {
 
   ghLoadCombGrpCoe() = default;
   ghLoadCombGrpCoe(const ghLoadCombGrpCoe& other) { *this = other; }
-  ghLoadCombGrpCoe& operator=(const ghLoadCombGrpCoe& other) {
-    if (this == &other) return *this;
-    for (int t = 0; t < kTables; ++t) {
-      m_Tables[t].clear();
-      for (const auto& row : other.m_Tables[t]) m_Tables[t].push_back(std::make_unique<Row>(row ? *row : Row()));
-    }
-    return *this;
-  }
+  ghLoadCombGrpCoe& operator=(const ghLoadCombGrpCoe& other);
   virtual ~ghLoadCombGrpCoe() = default;
-  virtual void Clear() {
-    for (Table& t : m_Tables) t.clear();
-  }
+  virtual void Clear();
   void Copy(const ghLoadCombGrpCoe& other) { *this = other; }
   virtual int Write(CFile& f) const;
   // Clears first; 0 (with every table empty) for a damaged file.

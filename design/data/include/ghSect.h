@@ -48,6 +48,10 @@ class ghSect {
   int IsKind201or202() const { return (m_nKind == 201 || m_nKind == 202) ? 1 : 0; }
   // The first sub-section of a 205 composite as a new section the caller owns; null when none.
   geColSect* FirstSubSection() const;
+  // A sub-definition's section as a new section the caller owns; null for an empty list.
+  static geColSect* SubSection(const zavND::clsDefCol& def);
+  // The sub-definitions' tubes into the slots of a combined box's tube shape (204).
+  void PlaceTubes();
 
   // Explicit version (the file's); Write/Read use the current project's.
   int WriteVersion(CFile& f, int version);

@@ -1,6 +1,17 @@
 #include "ghLoadCombGrpCoe.h"
 
+#include "ghMethod.h"
 #include "ghResultIO.h"
+
+ghLoadCombGrpCoe& ghLoadCombGrpCoe::operator=(const ghLoadCombGrpCoe& other) {
+  if (this == &other) return *this;
+  for (int t = 0; t < kTables; ++t) ghMethod::CopyMapArray(other.m_Tables[t], m_Tables[t]);
+  return *this;
+}
+
+void ghLoadCombGrpCoe::Clear() {
+  for (Table& t : m_Tables) ghMethod::ClearMapArray(t);
+}
 
 const std::array<int, ghLoadCombGrpCoe::kTables>& ghLoadCombGrpCoe::FileOrder() {
   static const std::array<int, kTables> order = [] {

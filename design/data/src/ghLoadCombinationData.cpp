@@ -7,6 +7,7 @@
 #include "ghLDCaseEnv.h"
 #include "ghLoadCombCoe.h"
 #include "ghLoadCombination.h"
+#include "ghMethod.h"
 #include "ghParaSPre.h"
 #include "ghProData.h"
 #include "ghResultIO.h"
@@ -37,7 +38,7 @@ void ghLoadCombinationData::Copy(const ghLoadCombinationData& o) {
   m_nKind = o.m_nKind;
   m_nNo = o.m_nNo;
   m_nSerialNo = o.m_nSerialNo;
-  m_arrCoe = o.m_arrCoe;
+  ghMethod::CopyCFloatArray(o.m_arrCoe, m_arrCoe);
   m_nColScheme = o.m_nColScheme;
   m_nLinkNo = o.m_nLinkNo;
 }

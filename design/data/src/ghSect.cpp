@@ -150,9 +150,10 @@ int ghSect::BuildCombinedBox(int type, int defNo, int fromModel) {
   if (def) m_arrPara = DefParaList(*def);
   if (def) def->GetColList(m_arrSubDef, m_arrOtherInfo);
   BuildFromList(type);
-  // The tubes of the box are placed by the tube shape of the combined section, which the
-  // section library does not draw yet: the section keeps its list and sub-definitions.
-  if (!m_pGeo || !m_pGeo->ShapePtr()) dsnNotAvailable(L"combined box section geometry (kind 204)");
+  PlaceTubes();
+  // The tubes sit in their slots; where each slot stands in the section is not known here, so
+  // the combined outline (and the area) is not drawn: the section keeps its list and tubes.
+  if (!m_pGeo || m_pGeo->Area() <= 0) dsnNotAvailable(L"combined box section geometry (kind 204)");
   return 1;
 }
 
@@ -193,11 +194,9 @@ int ghSect::BuildBeam206(int type, int defNo, int fromModel) {
   return 1;
 }
 
-geColSect* ghSect::FirstSubSection() const {
-  if (m_nComposite != 1 || m_arrSubDef.empty() || (m_nComType != 3 && m_nComType != 5)) return nullptr;
-  const zavND::clsDefCol first = m_arrSubDef.front();
+geColSect* ghSect::SubSection(const zavND::clsDefCol& def) {
   std::vector<int> list;
-  first.ToParamList(list, 0, 0);
+  def.ToParamList(list, 0, 0);
   if (list.empty()) return nullptr;
   auto* s = new geColSect();
   const CString key = LibraryNameKey(list);
@@ -207,6 +206,29 @@ geColSect* ghSect::FirstSubSection() const {
   else
     s->SetSectValue(static_cast<int>(list.size()), list.data());
   return s;
+}
+
+geColSect* ghSect::FirstSubSection() const {
+  if (m_nComposite != 1 || m_arrSubDef.empty() || (m_nComType != 3 && m_nComType != 5)) return nullptr;
+  return SubSection(m_arrSubDef.front());
+}
+
+void ghSect::PlaceTubes() {
+  auto* tubes = m_pGeo ? dynamic_cast<geTubeXShape*>(m_pGeo->ShapePtr()) : nullptr;
+  if (!tubes) return;
+  static const int kSlotOfNumber[6] = {0, 4, 1, 0, 2, 3};  // sub-definition 1..5; 6 and later: 0
+  int number = 0;
+  for (const zavND::clsDefCol& sub : m_arrSubDef) {
+    ++number;
+    if (sub.kind == 0) continue;
+    std::unique_ptr<geColSect> temp(SubSection(sub));
+    if (!temp || !temp->ShapePtr()) continue;
+    const int slot = number <= 5 ? kSlotOfNumber[number] : 0;
+    if (temp->Steel().IsEmpty())
+      tubes->SetTubeShape(slot, temp->ShapePtr(), true, true);
+    else
+      tubes->SetTubeShape(slot, temp->Steel().CreateCommonShape(), false, true);
+  }
 }
 
 void ghSortSectByArea(std::vector<ghSect*>& sects) {

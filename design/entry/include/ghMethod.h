@@ -3,6 +3,8 @@
 // every operation reads global state only (the run object's sub-model selection, the parameter
 // library, the model library's exports), so it may be called from the parallel member loops.
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,12 @@
 
 class ghSect;
 class ghRVXStren_Con;
+class ghRVXStren_Stl;
+class FeaResultReaderInterface;
+
+// An ordered array of int-to-float maps (the rows of a custom combination table); a null entry
+// is a missing map.
+using ghIntFloatMapArray = std::vector<std::unique_ptr<std::map<int, float>>>;
 
 class ghMethod {
  public:
@@ -73,6 +81,9 @@ class ghMethod {
   static int IsIsoMainModelRun();
   static int IsDampingSubModelRun();
   static int IsDampingModelRun();
+  // The isolation performance run and the damping run of a sub-model (current index not 0).
+  static int IsPerfSubRun() { return IsIsoSubModelRun(); }
+  static int IsDampingSubRun() { return IsDampingSubModelRun(); }
   // Host editions (information item 2 compared exactly with the edition names below).
   static int IsPoolHost();
   static int IsUnderGroundHost();
@@ -127,6 +138,31 @@ class ghMethod {
   // Strengths of the record's concrete grade under the project's code (design/members, through
   // the section kernel); unchanged when the code's strengths are not available.
   static void GetRVXStren_Con(ghRVXStren_Con& rec);
+  // Steel strengths of the record's steel kind and plate thickness (design/members, through the
+  // section kernel's plate strengths); unchanged when they are not available.
+  static void GetRVXStren_Stl(ghRVXStren_Stl* rec);
+  // ---- member services (design/members) ----
+  // Both targets from the performance method: 160101 takes p705 and p1608, 160103 the
+  // seismic-measure states, 160102 gives 70502; 70501 otherwise. Returns the first target.
+  static int GetXNSJTarget(int kind, int matKind, int category, int p705, int p1608, int p1601, int p1602,
+                           int p1603, int& target1, int& target2);
+  // Seismic-measure code of a member from the section kernel; -1 (logged) while the kernel has
+  // no such routine.
+  static int GetRVXKZZHBase(int first, int matKind, int grade, int last, int p1601, int p1602, int third);
+  // Displayed design strength of a rebar; 0 (logged) while the rebar strengths are not built.
+  static float GetBarShowStren(int para, int dir, int target, int further);
+  // Number of the first standard floor holding portal-frame columns; 0 when none or unknown.
+  static int GetPortalColPMBZC();
+  // The run's result table of a number (1 basic, 2 its companion, 3 seismic, 4 its companion,
+  // 5 wind, 6 its companion, 7 further, 8 dead and live, 9 vertical seismic); null outside 1..9
+  // or when the table is absent.
+  static FeaResultReaderInterface* GetFeaReader(int number);
+  // The target becomes a copy of the source (a copy onto itself does nothing).
+  static void CopyCFloatArray(const std::vector<float>& source, std::vector<float>& target);
+  // Deletes every map of the array and empties it.
+  static void ClearMapArray(ghIntFloatMapArray& maps);
+  // Clears the target, then appends a new map per source entry (a null entry gives an empty map).
+  static void CopyMapArray(const ghIntFloatMapArray& source, ghIntFloatMapArray& target);
   static CString ToWideStr(const char* ansi);
   // Null when the conversion gives no bytes.
   static const char* ToAnsiStr(const wchar_t* text, std::string& out);
@@ -256,4 +292,9 @@ class dsnMethod {
   static CString GetCharVariant(const VARIANT* v) { return ghMethod::GetCharVariant(v); }
   static CString TranWord(const wchar_t* key, const wchar_t* text) { return ghMethod::Instance().TranWord(key, text); }
   static int HasKXB() { return ghMethod::HasKXB(); }
+  // Strength records for other modules; nothing for a null record.
+  static void GetRVXStren_Con(ghRVXStren_Con* rec) {
+    if (rec) ghMethod::GetRVXStren_Con(*rec);
+  }
+  static void GetRVXStren_Stl(ghRVXStren_Stl* rec) { ghMethod::GetRVXStren_Stl(rec); }
 };

@@ -63,6 +63,13 @@ class ghComBase : public ghComObject {
   // Member kind code: beam 1, column 3, brace 5, wall beam 6, wall column 7, secondary beam 10,
   // rib beam 12, slab 14, grade beam 23; 0 here.
   virtual int GetComKindCode() const { return 0; }
+  // The model-check type of an over-limit message (1 beam, 3 column, 5 brace, 6 wall beam, 7 wall
+  // column; anything else is not recorded): the member kind code unless a member class decides.
+  virtual int GetPMCheckType(int code, const CString& text) const {
+    (void)code;
+    (void)text;
+    return GetComKindCode();
+  }
   virtual int GetCombLevel() const { return 0; }
   // The seismic internal-force factor from the seismic grade (m_nSeisCalc 1), 1.0 otherwise.
   void SetSeisFactor();
@@ -108,6 +115,29 @@ class ghComBase : public ghComObject {
   static void RemoveLDCombOfCaseKind(int kind, ghLDCombArray* list);
   // The calculation-book table of the records: header of case names, one line per record.
   static void GetLDCombRptText(CString& text, const ghLDCombArray* list);
+
+  // The two performance targets from the performance-design parameters (not in sub-model runs).
+  virtual void SetPerfTargets();
+  // The seismic-measure code of the section kernel for a grade record; 0 for a null record.
+  virtual int GetSeisMeasureCode(int first, const int* record, int last) const;
+  // Displayed design strength of a rebar under the target of a direction (2: second, else first).
+  virtual float GetBarShowStren(int para, int dir, int further) const;
+  // Forces under the representative gravity load: the dead cases by their mass factors and the
+  // live cases (not the two unfavourable arrangements) by theirs or the member's live factor.
+  // The output keeps the larger of its own and the cases' section counts; zeroed for a null nl.
+  virtual void GetGravityRepNL(const ghNL* nl, ghNL::Sections* out) const;
+  // The member's adjustment factors; 0 for a null output.
+  virtual int GetAdjustCoe(class ghComAdjustCoe* out) const;
+  // The factors of an end or section: the member's own unless a member class tells them apart.
+  virtual int GetAdjustCoe(int index, class ghComAdjustCoe* out) const {
+    (void)index;
+    return GetAdjustCoe(out);
+  }
+  // Display text of item i (from 1) of the standard floor holding portal-frame columns.
+  virtual CString GetPortalItemText(int i) const;
+  // The design option that keeps the storey reduction of live loads in seismic combinations:
+  // off (its default) until the design options exist.
+  static constexpr int kKeepLiveReduceInSeis = 0;
 
   // ---- operations other parts of the member design build: logged "not available" here ----
   virtual void AdjustCaseNL(ghNL* nl);

@@ -18,6 +18,8 @@ class ghComColumn : public ghComFrameMember {
   std::vector<int> m_TopBeams;
   std::vector<int> m_BottomBeams;
 
+  // A copy of another column (the base without its own combination set).
+  void CopyColumn(const ghComColumn& o);
   int SectionCount() const override { return kSections; }
   int GetComKindCode() const override { return 3; }
 

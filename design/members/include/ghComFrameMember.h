@@ -14,11 +14,11 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
  public:
   static constexpr int kComponents = 6;  // N, Vx, Vy, T, Mx, My at a section
 
-  // ---- identity ----
-  int m_nFloor = 0;    // natural storey, from 1
-  int m_nNo = 0;       // member number in the storey
-  int m_nWholeNo = 0;  // whole-building number (the pre-processing element number)
-  int m_nId = 0;       // model object number
+  // ---- identity: the member base's, under the names the drivers use ----
+  int& m_nFloor = m_nFlr;      // natural storey, from 1
+  int& m_nNo = m_nComNo;       // member number in the storey
+  int& m_nWholeNo = m_nAllNo;  // whole-building number (the pre-processing element number)
+  int& m_nId = m_nAuxNo;       // model object number
   // ---- kind, materials, grades (pre-processing properties) ----
   int m_nComKind = 1;   // material code (6 for g = 101, else PMMatType)
   int m_nSectType = 1;  // section type: 1 concrete, 2 steel, 3, 10 steel-reinforced, 101 ...
@@ -44,6 +44,8 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
   // Takes the forces of the cases at the member's sections from a result table (by the member's
   // whole-building number); a case the table does not hold is left out.
   void ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases);
+  // Everything of another member of the kind (the base without its own combination set).
+  void CopyFrameMember(const ghComFrameMember& o);
   // Sections per load case of the force table.
   virtual int SectionCount() const = 0;
 

@@ -1,5 +1,6 @@
 #include "ghComBeam.h"
 #include "ghComColumnFields.h"
+#include "ghLDCaseEnv.h"
 #include "ghResultIO.h"
 
 #include <zavfea.h>
@@ -8,6 +9,7 @@ using ghResultIO::Get;
 using ghResultIO::Put;
 
 void ghComFrameMember::Write(CFile& f) const {
+  WriteBaseVersion(f, ghCurDataVersion());  // the member base's record comes first
   for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
                 m_nKZDJ, m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nTarget1, m_nTarget2, m_nPrecast, m_nDesigned})
     Put(f, v);
@@ -22,7 +24,7 @@ void ghComFrameMember::Write(CFile& f) const {
 
 int ghComFrameMember::Read(CFile& f) {
   m_NL.clear();
-  bool ok = true;
+  bool ok = ReadBaseVersion(f, ghCurDataVersion()) == 1;
   for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
                  &m_nSteelKind, &m_nKZDJ, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nTarget1, &m_nTarget2, &m_nPrecast,
                  &m_nDesigned})
@@ -73,4 +75,36 @@ bool ghComColumn::ReadOwn(CFile& f) {
   bool ok = true;
   for (int* v : {&m_nColKind, &m_nBK, &m_nCorner, &m_nNodeTop, &m_nNodeBottom}) ok = ok && Get(f, *v);
   return ok && Get(f, m_fLength) && Get(f, m_fBetaE);
+}
+
+void ghComFrameMember::CopyFrameMember(const ghComFrameMember& o) {
+  if (&o == this) return;
+  Copy(o);  // the identity with the base
+  m_nComKind = o.m_nComKind;
+  m_nSectType = o.m_nSectType;
+  m_nConGrade = o.m_nConGrade;
+  m_nSteelKind = o.m_nSteelKind;
+  m_nKZDJ = o.m_nKZDJ;
+  m_nKZDJGZ = o.m_nKZDJGZ;
+  m_nMainBar = o.m_nMainBar;
+  m_nHoopBar = o.m_nHoopBar;
+  m_nTarget1 = o.m_nTarget1;
+  m_nTarget2 = o.m_nTarget2;
+  m_nPrecast = o.m_nPrecast;
+  m_nDesigned = o.m_nDesigned;
+  m_NL = o.m_NL;
+}
+
+void ghComColumn::CopyColumn(const ghComColumn& o) {
+  if (&o == this) return;
+  CopyFrameMember(o);
+  m_nColKind = o.m_nColKind;
+  m_nBK = o.m_nBK;
+  m_nCorner = o.m_nCorner;
+  m_fBetaE = o.m_fBetaE;
+  m_nNodeTop = o.m_nNodeTop;
+  m_nNodeBottom = o.m_nNodeBottom;
+  m_fLength = o.m_fLength;
+  m_TopBeams = o.m_TopBeams;
+  m_BottomBeams = o.m_BottomBeams;
 }

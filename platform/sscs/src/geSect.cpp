@@ -1,5 +1,6 @@
 #include "DrwGeo/geSect.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "sscs/sscs.h"
@@ -21,6 +22,13 @@ geSectionShape* ShapeOfList(const std::vector<int>& p, geEncasedSteel& steel) {
       return B > 0 && H > 2 * T && T > 0 && U >= B && D >= B && F >= 0 ? new geDoubleCShape(B, H, U, D, T, F)
                                                                       : nullptr;
     case 7: return B > 0 && H > 0 ? new geBoxShape(B, H, U, D, T, F) : nullptr;
+    // Vertical I: B web, H height, T flange thickness, F flange width; horizontal I: U web,
+    // D height, L flange thickness, P flange width.
+    case 10:
+      return geDoubleHShape::IsValidSize(F, T, B, H, v(9), v(7), U, D)
+                 ? new geDoubleHShape(F, T, B, H, v(9), v(7), U, D)
+                 : nullptr;
+    case 204: return new geTubeXShape();
     case 8:
     case 12: return B > H && H >= 0 ? new geRingShape(B, (B - H) / 2) : nullptr;
     case 13:
@@ -65,7 +73,65 @@ geSectRegion DoubleChannelRegion(double tw, double h, double bTop, double bBtm, 
   return r;
 }
 
+// Rectangle [x0, x1] x [y0, y1] as a loop.
+geSectLoop Box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+// The vertical I whole, then the horizontal I's web halves and flanges; bounding box from 0.
+geSectRegion DoubleHRegion(double bf1, double tf1, double tw1, double h1, double bf2, double tf2, double tw2,
+                           double h2) {
+  const double cx = std::max(bf1, h2) / 2, cy = std::max(h1, bf2) / 2;
+  geSectRegion r;
+  geSectLoop i1{{cx - bf1 / 2, cy - h1 / 2}, {cx + bf1 / 2, cy - h1 / 2}, {cx + bf1 / 2, cy - h1 / 2 + tf1},
+                {cx + tw1 / 2, cy - h1 / 2 + tf1}, {cx + tw1 / 2, cy + h1 / 2 - tf1}, {cx + bf1 / 2, cy + h1 / 2 - tf1},
+                {cx + bf1 / 2, cy + h1 / 2}, {cx - bf1 / 2, cy + h1 / 2}, {cx - bf1 / 2, cy + h1 / 2 - tf1},
+                {cx - tw1 / 2, cy + h1 / 2 - tf1}, {cx - tw1 / 2, cy - h1 / 2 + tf1}, {cx - bf1 / 2, cy - h1 / 2 + tf1}};
+  r.loops.push_back(i1);
+  for (int side : {-1, 1}) {
+    // Web from the vertical web's face to the flange, then the upright flange.
+    const double inner = cx + side * tw1 / 2, flangeIn = cx + side * (h2 / 2 - tf2), outer = cx + side * h2 / 2;
+    r.loops.push_back(Box(std::min(inner, flangeIn), cy - tw2 / 2, std::max(inner, flangeIn), cy + tw2 / 2));
+    r.loops.push_back(Box(std::min(flangeIn, outer), cy - bf2 / 2, std::max(flangeIn, outer), cy + bf2 / 2));
+  }
+  r.outer.assign(r.loops.size(), true);
+  return r;
+}
+
 }  // namespace
+
+geDoubleHShape::geDoubleHShape(double bf1, double tf1, double tw1, double h1, double bf2, double tf2, double tw2,
+                               double h2)
+    : gePolyShape(IsValidSize(bf1, tf1, tw1, h1, bf2, tf2, tw2, h2)
+                      ? DoubleHRegion(bf1, tf1, tw1, h1, bf2, tf2, tw2, h2)
+                      : geSectRegion{}),
+      bf1_(bf1), tf1_(tf1), tw1_(tw1), h1_(h1), bf2_(bf2), tf2_(tf2), tw2_(tw2), h2_(h2) {}
+
+bool geDoubleHShape::IsValidSize(double bf1, double tf1, double tw1, double h1, double bf2, double tf2, double tw2,
+                                 double h2) {
+  const bool positive = bf1 > 0 && tf1 > 0 && tw1 > 0 && bf2 > 0 && tf2 > 0 && tw2 > 0;
+  return positive && h1 > 2 * tf1 && h2 > 2 * tf2 && bf1 >= tw1 && bf2 >= tw2 &&
+         h2 - 2 * tf2 > tw1 &&  // the horizontal web reaches past the vertical web
+         h2 / 2 - tf2 >= bf1 / 2 && h1 / 2 - tf1 >= bf2 / 2 &&  // flanges clear each other
+         h1 - 2 * tf1 >= tw2;
+}
+
+geTubeXShape::geTubeXShape(const geTubeXShape& o) : gePolyShape(o) {
+  for (int i = 0; i < kSlots; ++i)
+    if (o.tubes_[i]) tubes_[i].reset(o.tubes_[i]->Clone());
+}
+
+bool geTubeXShape::SetTubeShape(int slot, geSectionShape* shape, bool copy, bool replace) {
+  std::unique_ptr<geSectionShape> taken(copy ? nullptr : shape);
+  if (slot < 0 || slot >= kSlots || !shape) return false;
+  if (tubes_[slot] && !replace) return false;
+  tubes_[slot].reset(copy ? shape->Clone() : taken.release());
+  return true;
+}
+
+int geTubeXShape::TubeCount() const {
+  int n = 0;
+  for (const auto& t : tubes_) n += t ? 1 : 0;
+  return n;
+}
 
 geDoubleCShape::geDoubleCShape(double tw, double h, double bTop, double bBtm, double tf, double gap)
     : gePolyShape(DoubleChannelRegion(tw, h, bTop, bBtm, tf, gap)), tw_(tw), h_(h), bTop_(bTop), bBtm_(bBtm),

@@ -46,6 +46,68 @@ class geDoubleCShape : public gePolyShape {
   double tw_, h_, bTop_, bBtm_, tf_, gap_;
 };
 
+// Cross of two I sections (kind 10): a vertical I (web vertical, flanges along x at top and
+// bottom) and a horizontal I (web along x, flanges upright at its ends) sharing their centre.
+// The horizontal I's web runs on both sides of the vertical web; the flanges of one I must clear
+// the flanges of the other (otherwise the shape is not valid and has no outline).
+class geDoubleHShape : public gePolyShape {
+ public:
+  // 1: the vertical I (flange width, flange thickness, web thickness, height); 2: the horizontal.
+  geDoubleHShape(double bf1, double tf1, double tw1, double h1, double bf2, double tf2, double tw2, double h2);
+  geSectionShape* Clone() const override { return new geDoubleHShape(*this); }
+  static bool IsValidSize(double bf1, double tf1, double tw1, double h1, double bf2, double tf2, double tw2, double h2);
+  double Bf1() const { return bf1_; }
+  double Bf2() const { return bf2_; }
+  double Tf1() const { return tf1_; }
+  double Tf2() const { return tf2_; }
+  double Tw1() const { return tw1_; }
+  double Tw2() const { return tw2_; }
+  double Hw1() const { return h1_ - 2 * tf1_; }
+  double Hw2() const { return h2_ - 2 * tf2_; }
+
+ private:
+  double bf1_, tf1_, tw1_, h1_, bf2_, tf2_, tw2_, h2_;
+};
+
+// Section of a flanged wall: its outline (the wall's legs as given by the wall section), the wall
+// thickness and whether the thickness counts half (a leg shared with another section).
+class geFlangedShape : public gePolyShape {
+ public:
+  geFlangedShape(geSectRegion region, double tw, bool half) : gePolyShape(std::move(region)), tw_(tw), half_(half) {}
+  geSectionShape* Clone() const override { return new geFlangedShape(*this); }
+  double Tw() const { return tw_; }
+  bool IsHalf() const { return half_; }
+  // The plate thickness the design takes for the wall (mm).
+  double Thickness() const { return tw_; }
+
+ private:
+  double tw_;
+  bool half_;
+};
+
+// Combined box of concrete-filled tubes (kind 204): up to five tube shapes in slots. Where a
+// slot's tube stands in the combined section is not given by the parameter list, so the section
+// has no outline of its own (area 0) and says so; the tubes are kept for the member design.
+class geTubeXShape : public gePolyShape {
+ public:
+  static constexpr int kSlots = 5;
+  geTubeXShape() : gePolyShape(geSectRegion{}) {}
+  geTubeXShape(const geTubeXShape& o);
+  geTubeXShape& operator=(const geTubeXShape&) = delete;
+  geSectionShape* Clone() const override { return new geTubeXShape(*this); }
+  // Puts a tube into a slot (0 to 4): `copy` true takes a copy (the caller keeps its shape),
+  // false takes the shape over; `replace` false keeps a tube already in the slot. False for a
+  // slot outside 0..4 or a null shape (a shape handed over is then deleted).
+  bool SetTubeShape(int slot, geSectionShape* shape, bool copy, bool replace);
+  const geSectionShape* TubeShape(int slot) const {
+    return slot >= 0 && slot < kSlots ? tubes_[slot].get() : nullptr;
+  }
+  int TubeCount() const;
+
+ private:
+  std::unique_ptr<geSectionShape> tubes_[kSlots];
+};
+
 class geSect {
  public:
   geSect() = default;
@@ -66,6 +128,7 @@ class geSect {
   void SetName(const std::wstring& n) { name_ = n; }
   int Kind() const { return paras_.empty() ? 0 : paras_[0]; }
   const geSectionShape* ShapePtr() const { return shape_.get(); }
+  geSectionShape* ShapePtr() { return shape_.get(); }
   const geEncasedSteel& Steel() const { return steel_; }
 
   // Properties (mm): zero without a shape.
@@ -85,7 +148,7 @@ class geSect {
   bool IsRingShape() const { return Is(geShapeKind::Ring); }
   bool IsZShape() const { return false; }       // no Z-shaped kind is built here
   bool IsISOPolygon() const { return false; }   // kind 4: shape not built
-  bool IsDoubleHShape() const { return false; } // kind 10: shape not built
+  bool IsDoubleHShape() const { return dynamic_cast<const geDoubleHShape*>(shape_.get()) != nullptr; }
   bool IsDoubleCShape() const { return dynamic_cast<const geDoubleCShape*>(shape_.get()) != nullptr; }
 
  private:
