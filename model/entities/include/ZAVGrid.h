@@ -13,6 +13,7 @@
 class CZAVNode;
 class CZAVBzcInfo;
 struct GridPieceCopy;
+struct CGridSplit;
 class CZAVAxis;
 class CZAVSlab;
 class CadIndexRemap;
@@ -192,6 +193,11 @@ class CZAVGrid : public CZAVEntity {
   void CarryMembersToPieces(const GridPieceCopy& record);
   // Edit types 1 and 6, and 4 onto another line: target takes copies of this line's members.
   virtual void CopyMembersToGrid(int editType, CZAVGrid* target);
+  // The grid engine's split record of a cut grid line: its members go onto the pieces (CopyGj).
+  static void SplitMembers(m4vDbBlock* grid, CGridSplit* split);
+  // Erases the grid line with what lies on it (node flag and excluded node as for Remove).
+  virtual void EraseWithMembers(std::vector<CZAVEntity*>* removed, int nodeFlag, int excludedNode);
+  virtual void Erase(int ignored, std::vector<CZAVEntity*>* removed);
 
   // --- data model ---
   zavND::CZavData_Grid* ToDataModel(zavND::CZavData_Grid* data = nullptr) const;

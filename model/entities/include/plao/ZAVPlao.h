@@ -4,11 +4,13 @@
 #pragma once
 #include <vector>
 
+#include <m4vGeo.h>
 #include <zavND/records/plao.h>
 
 #include <ZAVEntity.h>
 
 class CZAVGrid;
+class CZAVBzcInfo;
 class CZAVPlaoDef;
 class CadIndexRemap;
 namespace zavND {
@@ -87,6 +89,19 @@ class CZAVPlao : public CZAVEntity {
   void GetOwnDeadLive(double& dead, double& live) const;
   void SetOwnDeadLive(double dead, double live);
   int GetCivilDefenceLoad(double& value) const;
+
+  // --- copies and transfers onto other grid lines (PlaoCopies.cpp) ---
+  // Distance from the start of a grid line of length L to the slab's near end (0 without width).
+  double GetStartOffset(double L) const;
+  // A new slab on the target (no properties or loads); null with replaced 1 onto its own line.
+  // With replace the target's first cantilever slab gives way.
+  CZAVPlao* CopyOntoGrid(CZAVBzcInfo* floor, CZAVGrid* target, int& replaced, int replace);
+  // A new slab on the target with this slab's properties and loads.
+  CZAVPlao* CopyToGrid(CZAVBzcInfo* floor, CZAVGrid* target);
+  // After a grid edit (operation 3, 4 turn the side): the slab now on the target, side and
+  // positioning distance recomputed on the edited line p1-p2; null without definition.
+  CZAVPlao* TransferToGrid(CZAVGrid* target, int operation, int reversed, const m4vPoint2d& p1,
+                           const m4vPoint2d& p2);
 
   // --- data model ---
   zavND::CZavData_Plao* ToDataModel(zavND::CZavData_Plao* data = nullptr) const;

@@ -112,8 +112,63 @@ void ClearPieceMembers(CZAVGrid* piece) {
   }
 }
 
-void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r, const m4vPoint2d& p0,
-                    const m4vPoint2d& pn, const m4vPoint2d& h, const m4vPoint2d& l) {
+// The piece lengths (m) and their sum that the members' loads are shared out by.
+struct PieceLengths {
+  std::vector<double> metres;
+  double total = 0;
+};
+
+void ShareLoads(CZAVEntity* from, const PieceLengths& pl, int j, CZAVEntity* to, const GridPieceCopy& r) {
+  from->DistributeLoadsToPiece(pl.total, pl.metres, j, to, r.reversed, r.mode);
+}
+
+// Where a cantilever slab with a width goes: the piece holding its start, like an opening.
+struct SlabMove {
+  CZAVPlao* slab = nullptr;
+  int piece = -1;
+  double offset = 0;
+};
+
+SlabMove LocateSlab(CZAVPlao* p, double c, const std::vector<double>& lengths) {
+  SlabMove mv{p, -1, 0};
+  const double d = p->GetStartOffset(c) / 1000;
+  double sum = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    sum += lengths[i];
+    if (d < sum) {
+      mv.piece = static_cast<int>(i);
+      mv.offset = (d - (sum - lengths[i])) * 1000;
+      break;
+    }
+  }
+  return mv;
+}
+
+// A slab along the whole line (no width) goes onto every piece; one with a width only onto the
+// piece that holds its start, measured from that piece's start.
+void CarrySlabOntoPiece(CZAVPlao* p, CZAVGrid* piece, int j, const GridPieceCopy& r,
+                        const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn) {
+  CZAVPlao* copy = nullptr;
+  if (p->GetDefWidth() == 0) {
+    copy = p->TransferToGrid(piece, r.mode, r.reversed, p0, pn);
+  } else {
+    for (const SlabMove& mv : slabs)
+      if (mv.slab == p && mv.piece == j) {
+        copy = p->TransferToGrid(piece, r.mode, r.reversed, p0, pn);
+        if (copy && copy != p) {
+          zavdef::WriteBracket bracket(copy);
+          copy->SetEC(OpeningEC(mv.offset));
+        }
+      }
+  }
+  if (!copy || copy == p) return;
+  zavdef::WriteBracket bracket(copy);
+  copy->CopyCustomProperties(p);
+}
+
+void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r, const PieceLengths& pl,
+                    const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn,
+                    const m4vPoint2d& h, const m4vPoint2d& l) {
   const int n = static_cast<int>(r.pieces.size());
   for (unsigned idx : std::vector<unsigned>(s->GetMemberIDs())) {
     CZAVEntity* m = GetEntityByIndexInOwnerDb(s, static_cast<int>(idx));
@@ -128,7 +183,7 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
           if (!copy || copy == w) break;
           zavdef::WriteBracket bracket(copy);
           copy->CopyCustomProperties(w);
-          NotAvailable("the wall's load share by length");
+          ShareLoads(w, pl, j, copy, r);
         }
         break;
       case 12:
@@ -143,10 +198,12 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
           copy->SetHaunchIds(haunches);
           if (r.reversed) copy->ReverseEnds();
           if (n != 1 && b->HasHaunch()) TrimHaunches(copy, false, j == n - 1);
-          NotAvailable("the beam's load share by length");
+          ShareLoads(b, pl, j, copy, r);
         }
         break;
-      case 62: NotAvailable("carrying cantilever slabs onto a piece"); break;
+      case 62:
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) CarrySlabOntoPiece(p, piece, j, r, slabs, p0, pn);
+        break;
       case 169: NotAvailable("carrying filler walls onto a piece"); break;
       default: break;  // secondary beams, slabs, embedded parts are not carried
     }
@@ -154,7 +211,8 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
 }
 
 // The source, now piece 0, keeps its share: beams shortened in place, walls refitted.
-void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint2d& p0, const m4vPoint2d& pn,
+void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const PieceLengths& pl,
+                             const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn,
                              const m4vPoint2d& h, const m4vPoint2d& l) {
   const int n = static_cast<int>(r.pieces.size());
   for (unsigned idx : std::vector<unsigned>(s->GetMemberIDs())) {
@@ -171,7 +229,7 @@ void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint
           if (kept != b) break;
           if (r.reversed) b->ReverseEnds();
           if (n != 1) TrimHaunches(b, true, false);
-          NotAvailable("the beam's load share by length (the first piece keeps all its loads)");
+          ShareLoads(b, pl, 0, b, r);
         }
         break;
       case 1:
@@ -181,12 +239,25 @@ void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint
             zavdef::WriteBracket bracket(kept);
             kept->CopyCustomProperties(w);
           }
+          if (kept) ShareLoads(w, pl, 0, kept, r);
         }
         break;
       case 62:
-        if (CZAVPlao* p = CZAVPlao::Cast(m); p && r.reversed) {
-          zavdef::WriteBracket bracket(p);
-          p->SetDR(-p->GetDR());
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) {
+          for (const SlabMove& mv : slabs) {
+            if (mv.slab != p) continue;
+            if (mv.piece != 0) {
+              p->Remove(nullptr, 1);  // its share went to a later piece, or beyond the line
+              p = nullptr;
+            } else {
+              zavdef::WriteBracket bracket(p);
+              p->SetEC(OpeningEC(mv.offset));
+            }
+          }
+          if (p && r.reversed) {
+            zavdef::WriteBracket bracket(p);
+            p->SetDR(-p->GetDR());
+          }
         }
         break;
       case 169: NotAvailable("refitting filler walls on the first piece"); break;
@@ -201,6 +272,15 @@ std::vector<CZAVWindow*> OpeningsOf(const CZAVGrid* g) {
   std::vector<CZAVWindow*> out;
   for (CZAVEntity* e : found)
     if (auto* w = CZAVWindow::Cast(e); w && IsLiveBlock(w)) out.push_back(w);
+  return out;
+}
+
+std::vector<CZAVPlao*> SlabsWithWidthOf(const CZAVGrid* g) {
+  std::vector<CZAVEntity*> found;
+  g->GetMembersOfKind(62, found);
+  std::vector<CZAVPlao*> out;
+  for (CZAVEntity* e : found)
+    if (auto* p = CZAVPlao::Cast(e); p && IsLiveBlock(p) && p->GetDefWidth() > 0) out.push_back(p);
   return out;
 }
 
@@ -222,16 +302,21 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
   const m4vPoint2d p0 = Plan(r.points.front().at), pn = Plan(r.points.back().at);
 
   // Piece lengths in metres.
-  std::vector<double> lengths;
+  PieceLengths pl;
+  std::vector<double>& lengths = pl.metres;
   for (int i = 0; i < n; ++i) {
     const CZAVGrid* piece = r.pieces[i];
     const double mm = piece && piece->IsArc() ? piece->GetLength(1) : PlanDistance(r.points[i].at, r.points[i + 1].at);
     lengths.push_back(mm / 1000);
+    pl.total += mm / 1000;
   }
-  // Every opening goes to the piece that holds its start (not only the first).
+  // Every opening goes to the piece that holds its start (not only the first), and so does
+  // every cantilever slab with a width.
   const double c = SourceLength(s, r.start, r.end);
   std::vector<OpeningMove> moves;
   for (CZAVWindow* w : OpeningsOf(s)) moves.push_back(LocateOpening(w, r, c, lengths));
+  std::vector<SlabMove> slabs;
+  for (CZAVPlao* p : SlabsWithWidthOf(s)) slabs.push_back(LocateSlab(p, c, lengths));
 
   for (int j = 0; j < n; ++j) {
     CZAVGrid* piece = r.pieces[j];
@@ -245,7 +330,7 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
       zavdef::WriteBracket bracket(piece);
       piece->CopyCustomProperties(s);
     }
-    CarryOntoPiece(s, piece, j, r, p0, pn, h, l);
+    CarryOntoPiece(s, piece, j, r, pl, slabs, p0, pn, h, l);
   }
 
   if (r.sourceIsFirstPiece) {
@@ -259,7 +344,7 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
         mv.opening->SetEC(OpeningEC(mv.offset));
       }
     }
-    RefitSourceAsFirstPiece(s, r, p0, pn, h, l);
+    RefitSourceAsFirstPiece(s, r, pl, slabs, p0, pn, h, l);
   }
 
   std::vector<CZAVNode*> nodes;
@@ -314,7 +399,16 @@ void CopyGridMembersToGrid(CZAVGrid* s, CZAVGrid* t, const std::vector<unsigned>
           }
         }
         break;
-      case 62: NotAvailable("copying cantilever slabs onto a grid line"); break;
+      case 62:
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) {
+          int replaced = 0;
+          if (CZAVPlao* copy = p->CopyOntoGrid(floor, t, replaced, replace)) {
+            zavdef::WriteBracket copyBracket(copy);
+            copy->CopyCustomProperties(p);
+            copy->CopyLoads(p, true, true, true);
+          }
+        }
+        break;
       default: break;  // secondary beams, slabs, mid-slabs, filler walls, axis and nodes
     }
   }

@@ -13,6 +13,7 @@
 #include <core/WallOpeningCreators.h>
 #include <opening/ZAVWallYMJ.h>
 #include <opening/ZAVWindow.h>
+#include <plao/ZAVPlao.h>
 #include <wall/ZAVWall.h>
 #include <core/EntityFactory.h>
 #include <definitions/DefinitionFrame.h>
@@ -72,7 +73,10 @@ void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* t
         if (const CZAVWall* w = CZAVWall::Cast(m))
           if (CZAVWall* copy = w->CopyTo(floor, target)) InsertBlockIntoZrcs(floor, 1, copy);
         break;
-      case 62: case 169:
+      case 62:
+        if (const CZAVPlao* p = CZAVPlao::Cast(m)) const_cast<CZAVPlao*>(p)->CopyToGrid(floor, target);
+        break;
+      case 169:
         NotCarried(m->GetKind());
         break;
       case 21: case 99:
@@ -245,6 +249,47 @@ void ShareOpenings(const CZAVGrid* g, const std::vector<OpeningSpan>& before, co
   }
 }
 
+// Cantilever slabs with a width, with their starts along the line before a cut.
+struct SlabStart {
+  CZAVPlao* slab;
+  double start;
+};
+
+std::vector<CZAVPlao*> SlabsWithWidthOf(const CZAVGrid* g) {
+  std::vector<CZAVPlao*> out;
+  for (unsigned idx : g->GetMemberIDs()) {
+    auto* p = CZAVPlao::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
+    if (p && IsLiveBlock(p) && p->GetDefWidth() > 0) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<SlabStart> SlabStarts(const CZAVGrid* g) {
+  std::vector<SlabStart> out;
+  const double L = g->GetLength(1);
+  for (CZAVPlao* p : SlabsWithWidthOf(g)) out.push_back({p, p->GetStartOffset(L)});
+  return out;
+}
+
+// As the openings: a slab with a width stays on the piece that holds its start, measured from
+// that piece's start; one along the whole line (no width) stands on both pieces.
+void ShareCantileverSlabs(const CZAVGrid* g, const std::vector<SlabStart>& before, const CZAVGrid* n) {
+  const std::vector<CZAVPlao*> copies = SlabsWithWidthOf(n);
+  const double L = g->GetLength(1);
+  for (std::size_t i = 0; i < before.size() && i < copies.size(); ++i) {
+    const SlabStart& sp = before[i];
+    if (L <= sp.start) {
+      zavdef::WriteBracket bracket(copies[i]);
+      copies[i]->SetEC(std::max(RoundToInt(sp.start - L), 1));
+      sp.slab->Remove(nullptr, 1);
+    } else {
+      copies[i]->Remove(nullptr, 1);
+      zavdef::WriteBracket bracket(sp.slab);
+      sp.slab->SetEC(std::max(RoundToInt(sp.start), 1));
+    }
+  }
+}
+
 }  // namespace
 
 CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
@@ -252,6 +297,7 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   CZAVNode* b = GetNode2();
   if (!m || !b) return nullptr;
   const std::vector<OpeningSpan> openings = OpeningSpans(this);
+  const std::vector<SlabStart> slabs = SlabStarts(this);
   const m4vPoint3d pA = NodePoint(a), pB = NodePoint(b);
   const int self = GetBlockIdIndex(this);
   b->RemoveConnectedID(self);
@@ -273,5 +319,6 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   InterpolateMemberElevations(pA, pB, 1);
   n->InterpolateMemberElevations(pA, pB, 0);
   ShareOpenings(this, openings, n);
+  ShareCantileverSlabs(this, slabs, n);
   return n;
 }
