@@ -1,0 +1,122 @@
+// What the engine's pieces carry when it cuts a grid line: one member routine for beams, walls,
+// openings, cantilever slabs and the loads, which are shared by length.
+#include <core/LoadCreators.h>
+#include <core/PlaoCreators.h>
+#include <core/WallOpeningCreators.h>
+#include <definitions/ZAVLoadDef.h>
+#include <load/ZAVLoad.h>
+#include <opening/ZAVWindow.h>
+#include <plao/ZAVPlao.h>
+#include <plao/ZAVPlaoDef.h>
+#include <opening/ZAVWindowDef.h>
+#include <wall/ZAVWall.h>
+#include <wall/ZAVWallDef.h>
+
+#include "GridFixture.h"
+
+namespace {
+
+class GridEngineCarry : public GridFixture {
+ protected:
+  // A 12 m line with a beam, a wall, a window at 8000, a cantilever slab 1000 wide at 1000 and
+  // a load on the beam with the given definition values.
+  CZAVGrid* LoadedLine(const double loadValues[CZAVLoadDef::kValueCount]) {
+    CZAVGrid* g = Grid(Node(0, 0), Node(12000, 0));
+    CZAVBeam* beam = Beam(g, 0, 0, 0);
+    int id = 0;
+    AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1)), g, 0, 0, 0, 0, 1);
+    AddWindow(floor, 0, GetBlockIdIndex(FindOrAddWindowDef(1, 1200, 1500, id, 1)), g, 8000, 900, 0, 1);
+    auto* def = new CZAVPlaoDef(1, 1000, 1200, 120, 6, NormaliseNewId(0), 0, {});
+    AddToDatabase(def);
+    project->IndexBlock(def);
+    AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 1000, 0, 1, 1);
+    int created = 0;
+    CZAVLoadDef* ld = FindOrAddLoadDef(12, id, loadValues, 0, created, CString(), 0.005);
+    AddLoad(floor, 0, 1, GetBlockIdIndex(ld), GetBlockIdIndex(beam), 1);
+    return g;
+  }
+  template <class T>
+  static std::vector<T*> On(const CZAVGrid* g, int kind) {
+    std::vector<CZAVEntity*> found;
+    g->GetMembersOfKind(kind, found);
+    std::vector<T*> out;
+    for (CZAVEntity* e : found)
+      if (IsLiveBlock(e)) out.push_back(T::Cast(e));
+    return out;
+  }
+  // Definition values of the loads on the only beam of a grid line.
+  static std::vector<std::vector<double>> BeamLoads(const CZAVGrid* g) {
+    std::vector<std::vector<double>> out;
+    const auto beams = On<CZAVBeam>(g, 12);
+    if (beams.size() != 1) return out;
+    for (int idx : *beams[0]->GetLoadList()) {
+      const CZAVLoad* l = GetLoadByIndex(beams[0], idx);
+      if (!l || !l->GetLoadDef()) continue;
+      double v[CZAVLoadDef::kValueCount];
+      l->GetLoadDef()->GetParams(v);
+      out.push_back({v[0], v[1], v[2]});
+    }
+    return out;
+  }
+  CZAVGrid* PieceFrom(double x) {
+    for (CZAVGrid* g : Live<CZAVGrid>(-2)) {
+      double x1, y1, x2, y2;
+      if (g->GetNodeXY(x1, y1, x2, y2) && y1 == 0 && y2 == 0 && x1 == x) return g;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(GridEngineCarry, CutLineSharesItsMembersAndLoadsBetweenThePieces) {
+  const double uniform[CZAVLoadDef::kValueCount] = {1, 10, 0, 0, 0, 0, 0};
+  LoadedLine(uniform);
+  RunLines({{6000, -3000, 6000, 3000}});
+  CZAVGrid* first = PieceFrom(0);
+  CZAVGrid* second = PieceFrom(6000);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (CZAVGrid* piece : {first, second}) {
+    EXPECT_EQ(On<CZAVBeam>(piece, 12).size(), 1u);
+    EXPECT_EQ(On<CZAVWall>(piece, 1).size(), 1u);
+    // A uniform load over the whole length repeats on both pieces, once each.
+    EXPECT_EQ(BeamLoads(piece), (std::vector<std::vector<double>>{{1, 10, 0}}));
+  }
+  // The window starting at 8000 moves to the second piece, measured from its start; the
+  // cantilever slab at 1000 stays on the first.
+  EXPECT_TRUE(On<CZAVWindow>(first, 21).empty());
+  const auto windows = On<CZAVWindow>(second, 21);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->GetEC(), 2000);
+  const auto slabs = On<CZAVPlao>(first, 62);
+  ASSERT_EQ(slabs.size(), 1u);
+  EXPECT_EQ(slabs[0]->GetEC(), 1000);
+  EXPECT_TRUE(On<CZAVPlao>(second, 62).empty());
+  EXPECT_EQ(Live<CZAVLoad>(71).size(), 2u);
+}
+
+TEST_F(GridEngineCarry, PointLoadGoesOnlyToThePieceItFallsOn) {
+  const double point[CZAVLoadDef::kValueCount] = {4, 20, 9, 0, 0, 0, 0};  // 20 at 9 m
+  LoadedLine(point);
+  RunLines({{6000, -3000, 6000, 3000}});
+  EXPECT_TRUE(BeamLoads(PieceFrom(0)).empty());
+  EXPECT_EQ(BeamLoads(PieceFrom(6000)), (std::vector<std::vector<double>>{{4, 20, 3}}));
+}
+
+TEST_F(GridEngineCarry, SlabAlongTheWholeLineStandsOnEveryPiece) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(12000, 0));
+  auto* def = new CZAVPlaoDef(1, 0, 1200, 120, 6, NormaliseNewId(0), 0, {});
+  AddToDatabase(def);
+  project->IndexBlock(def);
+  AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 0, 0, -1, 1);
+  RunLines({{4000, -3000, 4000, 3000}, {8000, -3000, 8000, 3000}});
+  for (double x : {0.0, 4000.0, 8000.0}) {
+    SCOPED_TRACE(x);
+    CZAVGrid* piece = PieceFrom(x);
+    ASSERT_NE(piece, nullptr);
+    const auto slabs = On<CZAVPlao>(piece, 62);
+    ASSERT_EQ(slabs.size(), 1u);
+    EXPECT_EQ(slabs[0]->GetDR(), -1);
+  }
+}
+
+}  // namespace
