@@ -365,11 +365,23 @@ void InterpolatePieceElevations(CZAVGrid*, std::vector<GridNodePoint> points, co
   }
 }
 
-void FitSlopingWallsOnPieces(CZAVGrid* s, std::vector<GridNodePoint>, const std::vector<CZAVGrid*>& pieces) {
-  if (!s || !s->HasSlopingWall() || pieces.size() <= 1) return;
-  // The extension refit of a sloping wall at a grid piece is not built yet: the walls keep
-  // their extensions, and the refusal is logged rather than guessed.
-  NotAvailable("refitting sloping walls' extensions on the pieces");
+void FitSlopingWallsOnPieces(CZAVGrid* s, std::vector<GridNodePoint> points, const std::vector<CZAVGrid*>& pieces) {
+  const std::size_t n = pieces.size();
+  if (!s || !s->HasSlopingWall() || n <= 1 || points.size() != n + 1) return;
+  const m4vPoint3d a = points.front().at, b = points.back().at;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!pieces[i]) continue;
+    // The inner ends of the piece: the first piece's end, the last one's start, both between.
+    std::vector<m4vPoint3d> cuts;
+    if (i == 0) cuts = {points[1].at};
+    else if (i == n - 1) cuts = {points[n - 1].at};
+    else cuts = {points[i].at, points[i + 1].at};
+    std::vector<CZAVEntity*> walls;
+    pieces[i]->GetMembersOfKind(1, walls);
+    for (CZAVEntity* e : walls)
+      if (CZAVWall* w = CZAVWall::Cast(e))
+        for (const m4vPoint3d& m : cuts) w->FitExtensionToGridPiece(a, b, m);
+  }
 }
 
 void CopyGridMembersToGrid(CZAVGrid* s, CZAVGrid* t, const std::vector<unsigned>* ids, int replace) {

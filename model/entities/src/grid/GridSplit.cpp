@@ -1,6 +1,7 @@
 // Cutting a grid line at a node and carrying its members onto the new piece, with the
 // elevations of the node and of the members at the cut re-interpolated.
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include <wall/ZAVWall.h>
 #include <core/EntityFactory.h>
 #include <definitions/DefinitionFrame.h>
+#include <grid/GridPieces.h>
 
 namespace {
 
@@ -318,7 +320,23 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   InterpolateNodeEon(this, m, pA, pB);
   InterpolateMemberElevations(pA, pB, 1);
   n->InterpolateMemberElevations(pA, pB, 0);
+  const m4vPoint3d pM = NodePoint(m);
+  if (HasSlopingWall())
+    for (const CZAVGrid* piece : {static_cast<const CZAVGrid*>(this), static_cast<const CZAVGrid*>(n)}) {
+      std::vector<CZAVEntity*> walls;
+      piece->GetMembersOfKind(1, walls);
+      for (CZAVEntity* e : walls)
+        if (CZAVWall* w = CZAVWall::Cast(e)) w->FitExtensionToGridPiece(pA, pB, pM);
+    }
   ShareOpenings(this, openings, n);
   ShareCantileverSlabs(this, slabs, n);
+  // Variable-section beams take the section of their piece of the old span.
+  const m4vPoint2d a2{pA.x, pA.y}, b2{pB.x, pB.y}, m2{pM.x, pM.y};
+  for (const auto& [piece, from, to] : {std::tuple{static_cast<CZAVGrid*>(this), a2, m2}, std::tuple{n, m2, b2}}) {
+    std::vector<CZAVEntity*> beams;
+    piece->GetMembersOfKind(12, beams);
+    for (CZAVEntity* e : beams)
+      if (CZAVBeam* bm = CZAVBeam::Cast(e)) FitBeamSectionToGridPiece(bm, a2, b2, from, to);
+  }
   return n;
 }
