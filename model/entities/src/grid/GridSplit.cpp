@@ -292,6 +292,35 @@ void ShareCantileverSlabs(const CZAVGrid* g, const std::vector<SlabStart>& befor
   }
 }
 
+// Beams, then walls, of a grid line in member order.
+std::vector<CZAVEntity*> BeamsAndWalls(const CZAVGrid* g, int kind) {
+  std::vector<CZAVEntity*> out;
+  g->GetMembersOfKind(kind, out);
+  return out;
+}
+
+// The loads of the members cut in two are shared by length: the copies on the new piece take
+// the share of the second piece, the members of the shortened line keep the first one's.
+// Members and copies pair up in member order; a kind whose copies do not match one for one
+// keeps its loads where they are (logged).
+void ShareMemberLoads(const CZAVGrid* g, const std::vector<CZAVEntity*> before[2], const CZAVGrid* n) {
+  const std::vector<double> lengths{g->GetLength(1) / 1000, n->GetLength(1) / 1000};
+  const double total = lengths[0] + lengths[1];
+  const int kinds[2] = {12, 1};
+  for (int k = 0; k < 2; ++k) {
+    const std::vector<CZAVEntity*> copies = BeamsAndWalls(n, kinds[k]);
+    if (copies.size() != before[k].size()) {
+      std::fprintf(stderr, "SplitAtNode: loads of kind %d kept on the first piece (copies do not pair)\n", kinds[k]);
+      continue;
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      copies[i]->DeleteLoads();
+      before[k][i]->DistributeLoadsToPiece(total, lengths, 1, copies[i], 0, 0);
+      before[k][i]->DistributeLoadsToPiece(total, lengths, 0, before[k][i], 0, 0);
+    }
+  }
+}
+
 }  // namespace
 
 CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
@@ -300,6 +329,7 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   if (!m || !b) return nullptr;
   const std::vector<OpeningSpan> openings = OpeningSpans(this);
   const std::vector<SlabStart> slabs = SlabStarts(this);
+  const std::vector<CZAVEntity*> members[2] = {BeamsAndWalls(this, 12), BeamsAndWalls(this, 1)};
   const m4vPoint3d pA = NodePoint(a), pB = NodePoint(b);
   const int self = GetBlockIdIndex(this);
   b->RemoveConnectedID(self);
@@ -316,6 +346,7 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   n->CopyMembersFrom(floor, this, 1, 1);
   double v[5];
   n->GetGeometry(v[0], v[1], v[2], v[3], v[4], 0);
+  ShareMemberLoads(this, members, n);
   if (HasNoFloor()) return n;
   InterpolateNodeEon(this, m, pA, pB);
   InterpolateMemberElevations(pA, pB, 1);
