@@ -120,3 +120,33 @@ TEST_F(GridEngineCarry, SlabAlongTheWholeLineStandsOnEveryPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridEngineCarry, MovedNodePointMovesItsNodeInPlanOnly) {
+  CZAVNode* n = Node(1000, 2000, -300);
+  CNodePt p(n);
+  m4vMatrix3d shift;
+  shift.SetToTranslation(m4vVector3d(500, -250, 700));
+  p.TransformBy(shift);
+  EXPECT_EQ(p.Write(floor), nullptr);  // an existing node is moved, not made
+  double x, y, z;
+  n->GetXYEon(x, y, z);
+  EXPECT_DOUBLE_EQ(x, 1500);
+  EXPECT_DOUBLE_EQ(y, 1750);
+  EXPECT_EQ(z, -300);  // the elevation offset stays the node's
+}
+
+TEST_F(GridEngineCarry, EraseWithMembersTakesTheMembersAlong) {
+  CZAVNode* a = Node(0, 0);
+  CZAVGrid* g = Grid(a, Node(3000, 0));
+  CZAVBeam* b = Beam(g, 0, 0, 0);
+  g->Erase(0, nullptr);
+  EXPECT_TRUE(g->isErased());
+  EXPECT_TRUE(b->isErased());
+  EXPECT_FALSE(a->IsConnected(GetBlockIdIndex(g)));
+  g->EraseWithMembers(nullptr, 1, -1);  // a second erase changes nothing
+  EXPECT_TRUE(g->isErased());
+}
+
+}  // namespace
