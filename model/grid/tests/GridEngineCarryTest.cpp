@@ -13,6 +13,7 @@
 #include <wall/ZAVWallDef.h>
 
 #include "GridFixture.h"
+#include "grid/GridHelpers.h"
 
 namespace {
 
@@ -147,6 +148,37 @@ TEST_F(GridEngineCarry, EraseWithMembersTakesTheMembersAlong) {
   EXPECT_FALSE(a->IsConnected(GetBlockIdIndex(g)));
   g->EraseWithMembers(nullptr, 1, -1);  // a second erase changes nothing
   EXPECT_TRUE(g->isErased());
+}
+
+}  // namespace
+
+namespace {
+
+// The plan side of a beam: its offset seen along its grid line's direction.
+int SideOf(const CZAVBeam* b) {
+  double x1, y1, x2, y2;
+  b->GetGrid()->GetNodeXY(x1, y1, x2, y2);
+  return (x2 > x1 ? 1 : -1) * (b->GetOffset() > 0 ? 1 : -1);
+}
+
+TEST_F(GridEngineCarry, RightToLeftLineKeepsItsMembersOnTheirSideWhenCut) {
+  CZAVGrid* g = Grid(Node(9000, 0), Node(0, 0));
+  CZAVBeam* beam = Beam(g, -150, -50, -80);
+  const int side = SideOf(beam);
+  RunLines({{3000, -4000, 3000, 4000}});
+  const auto beams = Live<CZAVBeam>(12);
+  int onLine = 0;
+  for (CZAVBeam* b : beams) {
+    double x1, y1, x2, y2;
+    b->GetGrid()->GetNodeXY(x1, y1, x2, y2);
+    if (y1 != 0 || y2 != 0) continue;
+    ++onLine;
+    EXPECT_EQ(SideOf(b), side);
+    // The top runs from -80 at x 0 to -50 at x 9000 whichever way the pieces run.
+    EXPECT_EQ(b->GetElevation1(), RoundToInt(-80 + 30 * x1 / 9000));
+    EXPECT_EQ(b->GetElevation2(), RoundToInt(-80 + 30 * x2 / 9000));
+  }
+  EXPECT_EQ(onLine, 2);
 }
 
 }  // namespace

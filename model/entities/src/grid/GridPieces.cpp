@@ -90,6 +90,14 @@ void CreateOpeningOnPiece(const OpeningMove& mv, CZAVGrid* piece, const GridPiec
   copy->CopyLoads(w, true, true, true);
 }
 
+// The beam's placement onto a piece turns its offset only for the copy modes 3 and 4; a piece
+// that runs against the source in any other edit (a right-to-left line cut by the engine) would
+// put the beam on the other side of its line, so the offset turns there too, as a wall's does.
+void KeepBeamSide(CZAVBeam* carried, const GridPieceCopy& r) {
+  if (!r.reversed || r.mode == 3 || r.mode == 4) return;
+  carried->SetOffset(-carried->GetOffset());
+}
+
 void TrimHaunches(CZAVBeam* beam, bool keepStart, bool keepEnd) {
   if (!keepStart) {
     beam->ClearHaunch(0);
@@ -192,6 +200,7 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
           if (!copy || copy == b) break;
           zavdef::WriteBracket bracket(copy);
           copy->CopyCustomProperties(b);
+          KeepBeamSide(copy, r);
           // A beam placed anew has no haunches: it takes the source's, then the ends are trimmed.
           unsigned haunches[4];
           b->GetHaunchIds(haunches);
@@ -227,6 +236,7 @@ void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const PieceLen
           zavdef::WriteBracket bracket(b);
           CZAVBeam* kept = b->PlaceOnGrid(s, r.mode, r.reversed, p0, pn, h, l);
           if (kept != b) break;
+          KeepBeamSide(b, r);
           if (r.reversed) b->ReverseEnds();
           if (n != 1) TrimHaunches(b, true, false);
           ShareLoads(b, pl, 0, b, r);
