@@ -182,3 +182,34 @@ TEST_F(GridEngineCarry, RightToLeftLineKeepsItsMembersOnTheirSideWhenCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridEngineCarry, RightToLeftLineKeepsOpeningsAndSlabsWhereTheyStand) {
+  int id = 0;
+  CZAVGrid* g = Grid(Node(9000, 0), Node(0, 0));
+  Beam(g, 0, 0, 0);
+  AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1)), g, 0, 0, 0, 0, 1);
+  // From the line's start at 9000: the window spans 8000 to 6800, the slab 8000 to 7000.
+  AddWindow(floor, 0, GetBlockIdIndex(FindOrAddWindowDef(1, 1200, 1500, id, 1)), g, 1000, 900, 0, 1);
+  auto* def = new CZAVPlaoDef(1, 1000, 1200, 120, 6, NormaliseNewId(0), 0, {});
+  AddToDatabase(def);
+  project->IndexBlock(def);
+  AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 1000, 0, 1, 1);
+  RunLines({{3000, -4000, 3000, 4000}});
+  CZAVGrid* first = PieceFrom(0);
+  CZAVGrid* second = PieceFrom(3000);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(On<CZAVWindow>(first, 21).empty());
+  EXPECT_TRUE(On<CZAVPlao>(first, 62).empty());
+  const auto windows = On<CZAVWindow>(second, 21);
+  const auto slabs = On<CZAVPlao>(second, 62);
+  ASSERT_EQ(windows.size(), 1u);
+  ASSERT_EQ(slabs.size(), 1u);
+  EXPECT_EQ(windows[0]->GetEC(), 3800);  // 6800 from the piece's start at 3000
+  EXPECT_EQ(slabs[0]->GetEC(), 4000);
+  EXPECT_EQ(slabs[0]->GetDR(), -1);  // the same side, seen along the piece
+}
+
+}  // namespace

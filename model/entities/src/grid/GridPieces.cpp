@@ -53,7 +53,9 @@ OpeningMove LocateOpening(CZAVWindow* w, const GridPieceCopy& r, double c, const
   OpeningMove mv{w, -1, 0};
   const double width = w->GetDefWidth();
   double d = w->GetStartOffset(c);
-  if (r.reversed && (r.mode == 3 || r.mode == 4)) {
+  // Mode 0, the engine's cut in place, is measured from the pieces' start as well: its pieces run
+  // against the source when the line was drawn the other way.
+  if (r.reversed && (r.mode == 3 || r.mode == 4 || r.mode == 0)) {
     d = c - d - width;
     if (std::fabs(d) < 0.1) d = 1;
   }
@@ -137,9 +139,11 @@ struct SlabMove {
   double offset = 0;
 };
 
-SlabMove LocateSlab(CZAVPlao* p, double c, const std::vector<double>& lengths) {
+SlabMove LocateSlab(CZAVPlao* p, double c, const std::vector<double>& lengths, int reversed) {
   SlabMove mv{p, -1, 0};
-  const double d = p->GetStartOffset(c) / 1000;
+  // On pieces that run against the source the slab's near end is measured from the other end.
+  const double start = p->GetStartOffset(c);
+  const double d = (reversed ? c - start - p->GetDefWidth() : start) / 1000;
   double sum = 0;
   for (std::size_t i = 0; i < lengths.size(); ++i) {
     sum += lengths[i];
@@ -172,6 +176,9 @@ void CarrySlabOntoPiece(CZAVPlao* p, CZAVGrid* piece, int j, const GridPieceCopy
   if (!copy || copy == p) return;
   zavdef::WriteBracket bracket(copy);
   copy->CopyCustomProperties(p);
+  // As the source piece does, a copy on a piece running against the source turns its side
+  // (the transfer turns it only for the copy modes 3 and 4).
+  if (r.reversed && r.mode != 3 && r.mode != 4) copy->SetDR(-copy->GetDR());
 }
 
 void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r, const PieceLengths& pl,
@@ -326,7 +333,7 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
   std::vector<OpeningMove> moves;
   for (CZAVWindow* w : OpeningsOf(s)) moves.push_back(LocateOpening(w, r, c, lengths));
   std::vector<SlabMove> slabs;
-  for (CZAVPlao* p : SlabsWithWidthOf(s)) slabs.push_back(LocateSlab(p, c, lengths));
+  for (CZAVPlao* p : SlabsWithWidthOf(s)) slabs.push_back(LocateSlab(p, c, lengths, r.reversed));
 
   for (int j = 0; j < n; ++j) {
     CZAVGrid* piece = r.pieces[j];
