@@ -208,6 +208,10 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void CopyLoadFrom(const CZAVEntity* source, CZAVEntity* load, const int choice[4]);
   virtual void CopyLoadsFiltered(const CZAVEntity* source, const int choice[2]);
   virtual void CopyLoads(const CZAVEntity* source, bool clearFirst, bool showCopies, bool allSegments);
+  // A cut member's loads that fall on piece i (lengths in m along the member of length L) as
+  // new loads on target; a target that is this member keeps only its own share.
+  void DistributeLoadsToPiece(double L, const std::vector<double>& lengths, int i, CZAVEntity* target,
+                              int reversed, int operation);
   // As CopyLoads with the load list of a data-model placed element as the source.
   void CopyLoadsFromData(const zavND::CZavData_Base* data, bool clearFirst, bool showCopies, bool allSegments);
   // "荷载数量:%d\n" and the shown loads' tooltips; out unchanged when no load is shown.

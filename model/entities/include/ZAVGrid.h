@@ -13,6 +13,7 @@
 class CZAVNode;
 class CZAVBzcInfo;
 struct GridPieceCopy;
+struct CGridSplit;
 class CZAVAxis;
 class CZAVSlab;
 class CadIndexRemap;
@@ -21,6 +22,7 @@ class CZavData_Grid;
 }
 namespace lqGeo {
 class lqPoint2D;
+class lqPoint3D;
 class lqArc;
 }
 
@@ -38,6 +40,13 @@ class CZAVGrid : public CZAVEntity {
   CZAVGrid(int id, int axisId, const m4vDbBlock* floorBlock, const CZAVNode* n1, const CZAVNode* n2,
            const CZAVNode* centre);
   CZAVGrid(const CZAVGrid& other);
+  // The constructors by the names other code knows them under: on the framework's
+  // implementation object (the default one here) and placed between nodes.
+  static CZAVGrid* CZAVGrid_Impl() { return new CZAVGrid(); }
+  static CZAVGrid* CZAVGrid_Placed(int id, int axisId, const m4vDbBlock* floorBlock, const CZAVNode* n1,
+                                   const CZAVNode* n2, const CZAVNode* centre) {
+    return new CZAVGrid(id, axisId, floorBlock, n1, n2, centre);
+  }
 
   int GetKind() const override { return -2; }
   int GetGridID() const override { return GetID(); }
@@ -88,6 +97,8 @@ class CZAVGrid : public CZAVEntity {
   // Flag != 0: minus the first end-node id of an arc axis named by AxisID, else 0.
   // Flag 0: model id of the start node, 0 when missing.
   int GetLinkNodeID(int flag) const;
+  // Unique ids of the grid line and of its end nodes (empty for a missing node).
+  void GetUniqueIDs(m4vUniqueID& grid, m4vUniqueID& node1, m4vUniqueID& node2) const;
 
   // --- geometry ---
   // Straight: a, b start, r 0, c, d end. Arc: a, b centre, r radius, c, d angles in degrees
@@ -103,6 +114,8 @@ class CZAVGrid : public CZAVEntity {
   double GetLength(int flag = 1) const;
   // Arc points at the angular step (radians); the caller owns the array (delete[]).
   double GetArcVertices(double step, lqGeo::lqPoint2D*& out, int& count) const;
+  // The same points at z 0; no array when there are none.
+  double GetArcVertices3D(double step, lqGeo::lqPoint3D*& out, int& count) const;
   // Into the caller's array of ArcVertexCapacity(step) points.
   double GetArcVerticesInto(lqGeo::lqPoint2D* out, int& count, double step) const;
   static int ArcVertexCapacity(double step);
@@ -141,6 +154,11 @@ class CZAVGrid : public CZAVEntity {
 
   // --- slab haunch (custom properties) ---
   void ClearSlabHaunch();
+  // Stores the model ID of the definition at that CAD index as "slabjyNew" (inherited); nothing
+  // when there is no such definition.
+  void SetSlabHaunchDef(int defIndex);
+  // CAD index of the live definition "slabjyNew" names in the current project, else -1.
+  int GetSlabHaunchDefID() const;
 
   // --- transient raft link (never stored) ---
   void SetRaft(CZAVEntity* raft) { raft_ = raft; }
@@ -192,6 +210,11 @@ class CZAVGrid : public CZAVEntity {
   void CarryMembersToPieces(const GridPieceCopy& record);
   // Edit types 1 and 6, and 4 onto another line: target takes copies of this line's members.
   virtual void CopyMembersToGrid(int editType, CZAVGrid* target);
+  // The grid engine's split record of a cut grid line: its members go onto the pieces (CopyGj).
+  static void SplitMembers(m4vDbBlock* grid, CGridSplit* split);
+  // Erases the grid line with what lies on it (node flag and excluded node as for Remove).
+  virtual void EraseWithMembers(std::vector<CZAVEntity*>* removed, int nodeFlag, int excludedNode);
+  virtual void Erase(int ignored, std::vector<CZAVEntity*>* removed);
 
   // --- data model ---
   zavND::CZavData_Grid* ToDataModel(zavND::CZavData_Grid* data = nullptr) const;
@@ -247,6 +270,8 @@ void StableMergeSortMembers(std::vector<CZAVEntity*>& list, bool (*less)(const C
 CZAVNode* GetNodeByIndexInOwnerDb(const vDrawDbObject* owner, int index);
 CZAVAxis* GetAxisByIndexInOwnerDb(const vDrawDbObject* owner, int index);
 CZAVSlab* GetSlabByIndexOf(const vDrawDbObject* owner, int index);
+class CZAVSlabJYDef;
+CZAVSlabJYDef* GetSlabJYDefByIndexInOwnerDb(const vDrawDbObject* owner, int index);
 // Members of source copied by kind onto target and placed into the storey's natural floors.
 void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* target, int withOpenings);
 // The node at which a grid line is cut takes the elevation of the line P-Q at its position.

@@ -7,6 +7,7 @@
 
 #include "ZAVEntity.h"
 
+class CNodePt;
 namespace zavND {
 class CZavData_Node;
 }
@@ -34,6 +35,10 @@ class CZAVNode : public CZAVEntity {
   int GetEon() const { return eon_; }
   void SetEon(int e) { eon_ = e; }
   void SetXYEon(double x, double y, int eon) { x_ = x; y_ = y; eon_ = eon; }
+
+  // Bracketed: the plan position of the grid engine's node point (its elevation stays).
+  virtual void SetFromNodePoint(int kind, const CNodePt& point);
+  void SetPositionFromPoint(int kind, const CNodePt& point) { SetFromNodePoint(kind, point); }
 
   void AddConnectedID(int index);
   bool RemoveConnectedID(int index);

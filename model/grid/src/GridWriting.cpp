@@ -147,7 +147,7 @@ int CAlgorithmGrid::SplitGrid(CGridCurve* c, std::vector<m4vDbBlock*>& pieces, m
 }
 
 void CAlgorithmGrid::DistributeMembers(m4vDbBlock* grid, CGridSplit* split) {
-  SplitGridMembers(CZAVGrid::Cast(grid), split);
+  CZAVGrid::SplitMembers(grid, split);
 }
 
 int CAlgorithmGrid::CreateGrids(CGridCurve* c, CZAVBzcInfo* storey, BlockList& newGrids) {

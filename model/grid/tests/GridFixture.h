@@ -15,6 +15,8 @@
 #include <beam/ZAVBeam.h>
 #include <core/BeamCreators.h>
 #include <core/EntityFactory.h>
+#include <defservices/DefinitionReuse.h>
+#include <definitions/ZAVColumnDef.h>
 
 #include "StoreyFixture.h"
 #include "grid/AlgorithmGrid.h"
@@ -23,7 +25,15 @@ class GridFixture : public StoreyFixture {
  protected:
   CZAVNode* Node(double x, double y, int eon = 0) { return AddNode(floor, 0, x, y, eon, 0, 1); }
   CZAVGrid* Grid(CZAVNode* a, CZAVNode* b, CZAVNode* c = nullptr) { return AddGrid(floor, 0, a, b, c, nullptr, 1); }
-  CZAVBeam* Beam(CZAVGrid* g, int ea, int ez1, int ez2) { return AddBeam(floor, 0, -1, g, ea, ez1, ez2, 0.0, 1); }
+  // A 300 x 600 rectangular beam: members are carried onto pieces only with a definition.
+  CZAVBeam* Beam(CZAVGrid* g, int ea, int ez1, int ez2) {
+    if (!beamDef) {
+      int id = 0;
+      beamDef = NewBeamDef(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, id);
+    }
+    return AddBeam(floor, 0, GetBlockIdIndex(beamDef), g, ea, ez1, ez2, 0.0, 1);
+  }
+  CZAVBeamDef* beamDef = nullptr;
 
   // Live grid lines joining the two plan points (either direction), straight or arc.
   int GridsBetween(double x1, double y1, double x2, double y2) const {

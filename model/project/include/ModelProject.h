@@ -19,6 +19,7 @@ class CZAVAxis3D;
 class CZAVPlao;
 class CZAVHollowSlabDef;
 class CZAVLoad;
+class CZAVSlabJYDef;
 namespace zavND {
 class CZavProj;
 }
@@ -94,6 +95,7 @@ class CModelProject {
   CZAVPlao* GetPlaoByUid(int cadIndex) const;
   CZAVHollowSlabDef* GetHollowSlabDefByIndex(int cadIndex) const;
   CZAVLoad* GetLoadByIndex(int cadIndex) const;
+  CZAVSlabJYDef* GetSlabJYDefByIndex(int cadIndex) const;
 
   // --- database access ---
   // The live blocks of class T in the project group of a kind, in group order.

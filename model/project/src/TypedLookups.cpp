@@ -3,6 +3,7 @@
 
 #include "axis/ZAVAxis.h"
 #include "defservices/ZAVCapSlabDefs.h"
+#include "defservices/ZAVSlabJYDef.h"
 #include "load/ZAVLoad.h"
 #include "plao/ZAVPlao.h"
 
@@ -12,3 +13,6 @@ CZAVHollowSlabDef* CModelProject::GetHollowSlabDefByIndex(int cadIndex) const {
   return GetByIndex<CZAVHollowSlabDef>(cadIndex);
 }
 CZAVLoad* CModelProject::GetLoadByIndex(int cadIndex) const { return GetByIndex<CZAVLoad>(cadIndex); }
+CZAVSlabJYDef* CModelProject::GetSlabJYDefByIndex(int cadIndex) const {
+  return GetByIndex<CZAVSlabJYDef>(cadIndex);
+}

@@ -6,6 +6,7 @@
 #                       outputs are ../logs/outN.txt, errN.txt, dumpN.txt)
 #   same-dump           the last "dump model" of the last two zavs runs must be equal
 # Usage: run_in_temp_folder.sh ZAVS STEP...
+# ZAVS_OPTIONS, when set, goes before the script on every zavs command line (e.g. --lib lists).
 set -u
 zavs=$1
 shift
@@ -24,7 +25,8 @@ for step in "$@"; do
       script=${rest%:*}
       want=${rest##*:}
       run=$((run + 1))
-      "$zavs" --quiet "$here/$script" > "$logs/out$run.txt" 2> "$logs/err$run.txt"
+      # shellcheck disable=SC2086
+      "$zavs" --quiet ${ZAVS_OPTIONS:-} "$here/$script" > "$logs/out$run.txt" 2> "$logs/err$run.txt"
       got=$?
       if [ "$got" != "$want" ]; then
         echo "FAIL: $script exited $got, expected $want"

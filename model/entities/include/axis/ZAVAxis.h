@@ -27,6 +27,8 @@ class CZAVAxis : public CZAVEntity {
   int GetNode1Index() const { return static_cast<int>(node1Index_); }
   int GetNode2Index() const { return static_cast<int>(node2Index_); }
   bool IsArc() const { return node1Id_ < 0; }
+  // Both end-node model IDs (the first is minus the centre node's ID on an arc axis).
+  void GetEndNodeIds(int& first, int& second) const { first = node1Id_, second = node2Id_; }
 
   // Grid lines of the axis (CAD indices; no duplicates).
   void AddGridID(int index);

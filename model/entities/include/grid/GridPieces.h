@@ -6,6 +6,7 @@
 
 #include <m4vGeo.h>
 
+class CZAVBeam;
 class CZAVGrid;
 class CZAVNode;
 
@@ -39,3 +40,7 @@ void FitSlopingWallsOnPieces(CZAVGrid* source, std::vector<GridNodePoint> points
                              const std::vector<CZAVGrid*>& pieces);
 // The engine's edit copy of members from source onto target (ids: source's members when null).
 void CopyGridMembersToGrid(CZAVGrid* source, CZAVGrid* target, const std::vector<unsigned>* ids, int replace);
+// A variable-section beam (section kinds 21 to 25) of the span a-b now standing on the piece
+// c-d takes a definition refitted to the piece; 1 when it changed.
+int FitBeamSectionToGridPiece(CZAVBeam* beam, const m4vPoint2d& a, const m4vPoint2d& b, const m4vPoint2d& c,
+                              const m4vPoint2d& d);

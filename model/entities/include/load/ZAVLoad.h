@@ -122,6 +122,7 @@ class CZAVLoad : public CZAVEntity {
   int ReadFromMergedData(const zavND::CZavData_Base* data, const CadIndexRemap* map);
   // DefID, ElementID and FPara[0] from the blocks of the project (the current one for null).
   void RefreshIDs(CModelProject* project);
+  // The record's DefidNew (CAD index of the definition) is the entity base's definition index.
   int GetDefidNew() const { return GetDefinitionIndex(); }
   void SetDefidNew(int idx) { SetDefinitionIndex(idx); }
   int GetElementidNew() const { return static_cast<int>(rec_.ElementidNew); }

@@ -4,11 +4,13 @@
 #pragma once
 #include <vector>
 
+#include <m4vGeo.h>
 #include <zavND/records/plao.h>
 
 #include <ZAVEntity.h>
 
 class CZAVGrid;
+class CZAVBzcInfo;
 class CZAVPlaoDef;
 class CadIndexRemap;
 namespace zavND {
@@ -31,6 +33,20 @@ class CZAVPlao : public CZAVEntity {
   // Definition and grid by CAD index (their model ids looked up).
   CZAVPlao(const m4vDbBlock* floorBlock, int id, int defIndex, int gridIndex, int ec, int ez, int dr);
   CZAVPlao(const CZAVPlao& other);
+  // On the storey of the block (its ID and CAD index).
+  explicit CZAVPlao(const m4vDbBlock* floorBlock) : CZAVEntity(floorBlock) {}
+  // The constructors by the names other code knows them under.
+  static CZAVPlao* CZAVPlao_Impl() { return new CZAVPlao(); }
+  static CZAVPlao* CZAVPlao_Copy(const CZAVPlao& other) { return new CZAVPlao(other); }
+  static CZAVPlao* CZAVPlao_Floor(int floorID) { return new CZAVPlao(floorID); }
+  static CZAVPlao* CZAVPlao_FloorBlock(const m4vDbBlock* floorBlock) { return new CZAVPlao(floorBlock); }
+  static CZAVPlao* CZAVPlao_Values(int floorID, int id, int defId, int gridId, int ec, int ez, int dr) {
+    return new CZAVPlao(floorID, id, defId, gridId, ec, ez, dr);
+  }
+  static CZAVPlao* CZAVPlao_Placed(const m4vDbBlock* floorBlock, int id, int defIndex, int gridIndex, int ec, int ez,
+                                   int dr) {
+    return new CZAVPlao(floorBlock, id, defIndex, gridIndex, ec, ez, dr);
+  }
 
   int GetKind() const override { return 62; }
   void Serialize(m4vSerializeFilter& f) override;
@@ -75,6 +91,9 @@ class CZAVPlao : public CZAVEntity {
   int GetPlaoKind() const;
   int GetDefWidth() const;
   int GetDefLength() const;
+  // Balconies and eaves (kinds other than 0 and 2): the definition's further parameters and
+  // their count; 0 (list untouched) otherwise or without definition.
+  int GetDefParams(std::vector<int>& out) const;
   bool IsPrecast() const;
   // Definition thickness, or (T 0) the own thickness of the first room slab on the grid line.
   int GetThickness() const;
@@ -87,6 +106,19 @@ class CZAVPlao : public CZAVEntity {
   void GetOwnDeadLive(double& dead, double& live) const;
   void SetOwnDeadLive(double dead, double live);
   int GetCivilDefenceLoad(double& value) const;
+
+  // --- copies and transfers onto other grid lines (PlaoCopies.cpp) ---
+  // Distance from the start of a grid line of length L to the slab's near end (0 without width).
+  double GetStartOffset(double L) const;
+  // A new slab on the target (no properties or loads); null with replaced 1 onto its own line.
+  // With replace the target's first cantilever slab gives way.
+  CZAVPlao* CopyOntoGrid(CZAVBzcInfo* floor, CZAVGrid* target, int& replaced, int replace);
+  // A new slab on the target with this slab's properties and loads.
+  CZAVPlao* CopyToGrid(CZAVBzcInfo* floor, CZAVGrid* target);
+  // After a grid edit (operation 3, 4 turn the side): the slab now on the target, side and
+  // positioning distance recomputed on the edited line p1-p2; null without definition.
+  CZAVPlao* TransferToGrid(CZAVGrid* target, int operation, int reversed, const m4vPoint2d& p1,
+                           const m4vPoint2d& p2);
 
   // --- data model ---
   zavND::CZavData_Plao* ToDataModel(zavND::CZavData_Plao* data = nullptr) const;
@@ -105,5 +137,7 @@ class CZAVPlao : public CZAVEntity {
 // Names of the cantilever kinds in floor texts ("阳台板" for 1) and in comparisons ("预制阳台").
 CString GetPlaoKindText(int kind);
 CString GetPlaoKindName(int kind);
+// The grid line with that CAD index in the owner's database (the current project without one).
+CZAVGrid* GetGridByIdInOwner(const vDrawDbObject* owner, int index);
 // The definition with that CAD index in the owner's database (the current project without one).
 CZAVPlaoDef* GetPlaoDefByIndex(const vDrawDbObject* owner, int index);

@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include <m4vGeo.h>
+
 #include <ZAVEntity.h>
 #include <zavND/wall.h>
 
@@ -205,6 +207,10 @@ class CZAVWall : public CZAVEntity {
   // straight line without reversal, or for other modes with it. The wall that carries the
   // result; null without a definition.
   CZAVWall* MoveToGrid(CZAVGrid* grid, int mode, int reversed, int copy);
+  // A sloping wall on a straight grid line cut at q (p1-p2 the whole line before the cut):
+  // the end of the wall at q keeps the wall's old extent through its extension. 1 when an end
+  // was refitted (grid/GridPieceFits.cpp).
+  int FitExtensionToGridPiece(const m4vPoint3d& p1, const m4vPoint3d& p2, const m4vPoint3d& q);
 
   // --- data model ---
   zavND::CZavData_Wall* ToDataModel(zavND::CZavData_Wall* data = nullptr) const;

@@ -87,8 +87,9 @@ int CZAVGrid::GetLinkNodeID(int flag) const {
   if (flag) {
     const CZAVAxis* axis =
         g_pModelProject ? CZAVAxis::Cast(g_pModelProject->GetObjectById(rec_.AxisID)) : nullptr;
-    if (axis && axis->GetNode1ID() < 0) return -axis->GetNode1ID();
-    return 0;
+    int first = 0, second = 0;
+    if (axis) axis->GetEndNodeIds(first, second);
+    return first < 0 ? -first : 0;
   }
   const CZAVNode* n = GetNode1();
   return n ? n->GetID() : 0;

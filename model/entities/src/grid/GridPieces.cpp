@@ -53,7 +53,9 @@ OpeningMove LocateOpening(CZAVWindow* w, const GridPieceCopy& r, double c, const
   OpeningMove mv{w, -1, 0};
   const double width = w->GetDefWidth();
   double d = w->GetStartOffset(c);
-  if (r.reversed && (r.mode == 3 || r.mode == 4)) {
+  // Mode 0, the engine's cut in place, is measured from the pieces' start as well: its pieces run
+  // against the source when the line was drawn the other way.
+  if (r.reversed && (r.mode == 3 || r.mode == 4 || r.mode == 0)) {
     d = c - d - width;
     if (std::fabs(d) < 0.1) d = 1;
   }
@@ -90,6 +92,14 @@ void CreateOpeningOnPiece(const OpeningMove& mv, CZAVGrid* piece, const GridPiec
   copy->CopyLoads(w, true, true, true);
 }
 
+// The beam's placement onto a piece turns its offset only for the copy modes 3 and 4; a piece
+// that runs against the source in any other edit (a right-to-left line cut by the engine) would
+// put the beam on the other side of its line, so the offset turns there too, as a wall's does.
+void KeepBeamSide(CZAVBeam* carried, const GridPieceCopy& r) {
+  if (!r.reversed || r.mode == 3 || r.mode == 4) return;
+  carried->SetOffset(-carried->GetOffset());
+}
+
 void TrimHaunches(CZAVBeam* beam, bool keepStart, bool keepEnd) {
   if (!keepStart) {
     beam->ClearHaunch(0);
@@ -112,8 +122,68 @@ void ClearPieceMembers(CZAVGrid* piece) {
   }
 }
 
-void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r, const m4vPoint2d& p0,
-                    const m4vPoint2d& pn, const m4vPoint2d& h, const m4vPoint2d& l) {
+// The piece lengths (m) and their sum that the members' loads are shared out by.
+struct PieceLengths {
+  std::vector<double> metres;
+  double total = 0;
+};
+
+void ShareLoads(CZAVEntity* from, const PieceLengths& pl, int j, CZAVEntity* to, const GridPieceCopy& r) {
+  from->DistributeLoadsToPiece(pl.total, pl.metres, j, to, r.reversed, r.mode);
+}
+
+// Where a cantilever slab with a width goes: the piece holding its start, like an opening.
+struct SlabMove {
+  CZAVPlao* slab = nullptr;
+  int piece = -1;
+  double offset = 0;
+};
+
+SlabMove LocateSlab(CZAVPlao* p, double c, const std::vector<double>& lengths, int reversed) {
+  SlabMove mv{p, -1, 0};
+  // On pieces that run against the source the slab's near end is measured from the other end.
+  const double start = p->GetStartOffset(c);
+  const double d = (reversed ? c - start - p->GetDefWidth() : start) / 1000;
+  double sum = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    sum += lengths[i];
+    if (d < sum) {
+      mv.piece = static_cast<int>(i);
+      mv.offset = (d - (sum - lengths[i])) * 1000;
+      break;
+    }
+  }
+  return mv;
+}
+
+// A slab along the whole line (no width) goes onto every piece; one with a width only onto the
+// piece that holds its start, measured from that piece's start.
+void CarrySlabOntoPiece(CZAVPlao* p, CZAVGrid* piece, int j, const GridPieceCopy& r,
+                        const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn) {
+  CZAVPlao* copy = nullptr;
+  if (p->GetDefWidth() == 0) {
+    copy = p->TransferToGrid(piece, r.mode, r.reversed, p0, pn);
+  } else {
+    for (const SlabMove& mv : slabs)
+      if (mv.slab == p && mv.piece == j) {
+        copy = p->TransferToGrid(piece, r.mode, r.reversed, p0, pn);
+        if (copy && copy != p) {
+          zavdef::WriteBracket bracket(copy);
+          copy->SetEC(OpeningEC(mv.offset));
+        }
+      }
+  }
+  if (!copy || copy == p) return;
+  zavdef::WriteBracket bracket(copy);
+  copy->CopyCustomProperties(p);
+  // As the source piece does, a copy on a piece running against the source turns its side
+  // (the transfer turns it only for the copy modes 3 and 4).
+  if (r.reversed && r.mode != 3 && r.mode != 4) copy->SetDR(-copy->GetDR());
+}
+
+void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r, const PieceLengths& pl,
+                    const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn,
+                    const m4vPoint2d& h, const m4vPoint2d& l) {
   const int n = static_cast<int>(r.pieces.size());
   for (unsigned idx : std::vector<unsigned>(s->GetMemberIDs())) {
     CZAVEntity* m = GetEntityByIndexInOwnerDb(s, static_cast<int>(idx));
@@ -128,7 +198,7 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
           if (!copy || copy == w) break;
           zavdef::WriteBracket bracket(copy);
           copy->CopyCustomProperties(w);
-          NotAvailable("the wall's load share by length");
+          ShareLoads(w, pl, j, copy, r);
         }
         break;
       case 12:
@@ -137,16 +207,19 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
           if (!copy || copy == b) break;
           zavdef::WriteBracket bracket(copy);
           copy->CopyCustomProperties(b);
+          KeepBeamSide(copy, r);
           // A beam placed anew has no haunches: it takes the source's, then the ends are trimmed.
           unsigned haunches[4];
           b->GetHaunchIds(haunches);
           copy->SetHaunchIds(haunches);
           if (r.reversed) copy->ReverseEnds();
           if (n != 1 && b->HasHaunch()) TrimHaunches(copy, false, j == n - 1);
-          NotAvailable("the beam's load share by length");
+          ShareLoads(b, pl, j, copy, r);
         }
         break;
-      case 62: NotAvailable("carrying cantilever slabs onto a piece"); break;
+      case 62:
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) CarrySlabOntoPiece(p, piece, j, r, slabs, p0, pn);
+        break;
       case 169: NotAvailable("carrying filler walls onto a piece"); break;
       default: break;  // secondary beams, slabs, embedded parts are not carried
     }
@@ -154,7 +227,8 @@ void CarryOntoPiece(CZAVGrid* s, CZAVGrid* piece, int j, const GridPieceCopy& r,
 }
 
 // The source, now piece 0, keeps its share: beams shortened in place, walls refitted.
-void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint2d& p0, const m4vPoint2d& pn,
+void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const PieceLengths& pl,
+                             const std::vector<SlabMove>& slabs, const m4vPoint2d& p0, const m4vPoint2d& pn,
                              const m4vPoint2d& h, const m4vPoint2d& l) {
   const int n = static_cast<int>(r.pieces.size());
   for (unsigned idx : std::vector<unsigned>(s->GetMemberIDs())) {
@@ -169,9 +243,10 @@ void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint
           zavdef::WriteBracket bracket(b);
           CZAVBeam* kept = b->PlaceOnGrid(s, r.mode, r.reversed, p0, pn, h, l);
           if (kept != b) break;
+          KeepBeamSide(b, r);
           if (r.reversed) b->ReverseEnds();
           if (n != 1) TrimHaunches(b, true, false);
-          NotAvailable("the beam's load share by length (the first piece keeps all its loads)");
+          ShareLoads(b, pl, 0, b, r);
         }
         break;
       case 1:
@@ -181,12 +256,25 @@ void RefitSourceAsFirstPiece(CZAVGrid* s, const GridPieceCopy& r, const m4vPoint
             zavdef::WriteBracket bracket(kept);
             kept->CopyCustomProperties(w);
           }
+          if (kept) ShareLoads(w, pl, 0, kept, r);
         }
         break;
       case 62:
-        if (CZAVPlao* p = CZAVPlao::Cast(m); p && r.reversed) {
-          zavdef::WriteBracket bracket(p);
-          p->SetDR(-p->GetDR());
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) {
+          for (const SlabMove& mv : slabs) {
+            if (mv.slab != p) continue;
+            if (mv.piece != 0) {
+              p->Remove(nullptr, 1);  // its share went to a later piece, or beyond the line
+              p = nullptr;
+            } else {
+              zavdef::WriteBracket bracket(p);
+              p->SetEC(OpeningEC(mv.offset));
+            }
+          }
+          if (p && r.reversed) {
+            zavdef::WriteBracket bracket(p);
+            p->SetDR(-p->GetDR());
+          }
         }
         break;
       case 169: NotAvailable("refitting filler walls on the first piece"); break;
@@ -201,6 +289,15 @@ std::vector<CZAVWindow*> OpeningsOf(const CZAVGrid* g) {
   std::vector<CZAVWindow*> out;
   for (CZAVEntity* e : found)
     if (auto* w = CZAVWindow::Cast(e); w && IsLiveBlock(w)) out.push_back(w);
+  return out;
+}
+
+std::vector<CZAVPlao*> SlabsWithWidthOf(const CZAVGrid* g) {
+  std::vector<CZAVEntity*> found;
+  g->GetMembersOfKind(62, found);
+  std::vector<CZAVPlao*> out;
+  for (CZAVEntity* e : found)
+    if (auto* p = CZAVPlao::Cast(e); p && IsLiveBlock(p) && p->GetDefWidth() > 0) out.push_back(p);
   return out;
 }
 
@@ -222,16 +319,21 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
   const m4vPoint2d p0 = Plan(r.points.front().at), pn = Plan(r.points.back().at);
 
   // Piece lengths in metres.
-  std::vector<double> lengths;
+  PieceLengths pl;
+  std::vector<double>& lengths = pl.metres;
   for (int i = 0; i < n; ++i) {
     const CZAVGrid* piece = r.pieces[i];
     const double mm = piece && piece->IsArc() ? piece->GetLength(1) : PlanDistance(r.points[i].at, r.points[i + 1].at);
     lengths.push_back(mm / 1000);
+    pl.total += mm / 1000;
   }
-  // Every opening goes to the piece that holds its start (not only the first).
+  // Every opening goes to the piece that holds its start (not only the first), and so does
+  // every cantilever slab with a width.
   const double c = SourceLength(s, r.start, r.end);
   std::vector<OpeningMove> moves;
   for (CZAVWindow* w : OpeningsOf(s)) moves.push_back(LocateOpening(w, r, c, lengths));
+  std::vector<SlabMove> slabs;
+  for (CZAVPlao* p : SlabsWithWidthOf(s)) slabs.push_back(LocateSlab(p, c, lengths, r.reversed));
 
   for (int j = 0; j < n; ++j) {
     CZAVGrid* piece = r.pieces[j];
@@ -245,7 +347,7 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
       zavdef::WriteBracket bracket(piece);
       piece->CopyCustomProperties(s);
     }
-    CarryOntoPiece(s, piece, j, r, p0, pn, h, l);
+    CarryOntoPiece(s, piece, j, r, pl, slabs, p0, pn, h, l);
   }
 
   if (r.sourceIsFirstPiece) {
@@ -259,7 +361,7 @@ void CopyGj(CZAVGrid* s, const GridPieceCopy& r) {
         mv.opening->SetEC(OpeningEC(mv.offset));
       }
     }
-    RefitSourceAsFirstPiece(s, r, p0, pn, h, l);
+    RefitSourceAsFirstPiece(s, r, pl, slabs, p0, pn, h, l);
   }
 
   std::vector<CZAVNode*> nodes;
@@ -280,11 +382,23 @@ void InterpolatePieceElevations(CZAVGrid*, std::vector<GridNodePoint> points, co
   }
 }
 
-void FitSlopingWallsOnPieces(CZAVGrid* s, std::vector<GridNodePoint>, const std::vector<CZAVGrid*>& pieces) {
-  if (!s || !s->HasSlopingWall() || pieces.size() <= 1) return;
-  // The extension refit of a sloping wall at a grid piece is not built yet: the walls keep
-  // their extensions, and the refusal is logged rather than guessed.
-  NotAvailable("refitting sloping walls' extensions on the pieces");
+void FitSlopingWallsOnPieces(CZAVGrid* s, std::vector<GridNodePoint> points, const std::vector<CZAVGrid*>& pieces) {
+  const std::size_t n = pieces.size();
+  if (!s || !s->HasSlopingWall() || n <= 1 || points.size() != n + 1) return;
+  const m4vPoint3d a = points.front().at, b = points.back().at;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!pieces[i]) continue;
+    // The inner ends of the piece: the first piece's end, the last one's start, both between.
+    std::vector<m4vPoint3d> cuts;
+    if (i == 0) cuts = {points[1].at};
+    else if (i == n - 1) cuts = {points[n - 1].at};
+    else cuts = {points[i].at, points[i + 1].at};
+    std::vector<CZAVEntity*> walls;
+    pieces[i]->GetMembersOfKind(1, walls);
+    for (CZAVEntity* e : walls)
+      if (CZAVWall* w = CZAVWall::Cast(e))
+        for (const m4vPoint3d& m : cuts) w->FitExtensionToGridPiece(a, b, m);
+  }
 }
 
 void CopyGridMembersToGrid(CZAVGrid* s, CZAVGrid* t, const std::vector<unsigned>* ids, int replace) {
@@ -314,7 +428,16 @@ void CopyGridMembersToGrid(CZAVGrid* s, CZAVGrid* t, const std::vector<unsigned>
           }
         }
         break;
-      case 62: NotAvailable("copying cantilever slabs onto a grid line"); break;
+      case 62:
+        if (CZAVPlao* p = CZAVPlao::Cast(m)) {
+          int replaced = 0;
+          if (CZAVPlao* copy = p->CopyOntoGrid(floor, t, replaced, replace)) {
+            zavdef::WriteBracket copyBracket(copy);
+            copy->CopyCustomProperties(p);
+            copy->CopyLoads(p, true, true, true);
+          }
+        }
+        break;
       default: break;  // secondary beams, slabs, mid-slabs, filler walls, axis and nodes
     }
   }

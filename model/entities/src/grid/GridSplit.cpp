@@ -1,6 +1,7 @@
 // Cutting a grid line at a node and carrying its members onto the new piece, with the
 // elevations of the node and of the members at the cut re-interpolated.
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdio>
 
@@ -13,9 +14,11 @@
 #include <core/WallOpeningCreators.h>
 #include <opening/ZAVWallYMJ.h>
 #include <opening/ZAVWindow.h>
+#include <plao/ZAVPlao.h>
 #include <wall/ZAVWall.h>
 #include <core/EntityFactory.h>
 #include <definitions/DefinitionFrame.h>
+#include <grid/GridPieces.h>
 
 namespace {
 
@@ -72,7 +75,10 @@ void CopyMembersOntoGrid(const CZAVGrid* source, CZAVBzcInfo* floor, CZAVGrid* t
         if (const CZAVWall* w = CZAVWall::Cast(m))
           if (CZAVWall* copy = w->CopyTo(floor, target)) InsertBlockIntoZrcs(floor, 1, copy);
         break;
-      case 62: case 169:
+      case 62:
+        if (const CZAVPlao* p = CZAVPlao::Cast(m)) const_cast<CZAVPlao*>(p)->CopyToGrid(floor, target);
+        break;
+      case 169:
         NotCarried(m->GetKind());
         break;
       case 21: case 99:
@@ -245,6 +251,76 @@ void ShareOpenings(const CZAVGrid* g, const std::vector<OpeningSpan>& before, co
   }
 }
 
+// Cantilever slabs with a width, with their starts along the line before a cut.
+struct SlabStart {
+  CZAVPlao* slab;
+  double start;
+};
+
+std::vector<CZAVPlao*> SlabsWithWidthOf(const CZAVGrid* g) {
+  std::vector<CZAVPlao*> out;
+  for (unsigned idx : g->GetMemberIDs()) {
+    auto* p = CZAVPlao::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
+    if (p && IsLiveBlock(p) && p->GetDefWidth() > 0) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<SlabStart> SlabStarts(const CZAVGrid* g) {
+  std::vector<SlabStart> out;
+  const double L = g->GetLength(1);
+  for (CZAVPlao* p : SlabsWithWidthOf(g)) out.push_back({p, p->GetStartOffset(L)});
+  return out;
+}
+
+// As the openings: a slab with a width stays on the piece that holds its start, measured from
+// that piece's start; one along the whole line (no width) stands on both pieces.
+void ShareCantileverSlabs(const CZAVGrid* g, const std::vector<SlabStart>& before, const CZAVGrid* n) {
+  const std::vector<CZAVPlao*> copies = SlabsWithWidthOf(n);
+  const double L = g->GetLength(1);
+  for (std::size_t i = 0; i < before.size() && i < copies.size(); ++i) {
+    const SlabStart& sp = before[i];
+    if (L <= sp.start) {
+      zavdef::WriteBracket bracket(copies[i]);
+      copies[i]->SetEC(std::max(RoundToInt(sp.start - L), 1));
+      sp.slab->Remove(nullptr, 1);
+    } else {
+      copies[i]->Remove(nullptr, 1);
+      zavdef::WriteBracket bracket(sp.slab);
+      sp.slab->SetEC(std::max(RoundToInt(sp.start), 1));
+    }
+  }
+}
+
+// Beams, then walls, of a grid line in member order.
+std::vector<CZAVEntity*> BeamsAndWalls(const CZAVGrid* g, int kind) {
+  std::vector<CZAVEntity*> out;
+  g->GetMembersOfKind(kind, out);
+  return out;
+}
+
+// The loads of the members cut in two are shared by length: the copies on the new piece take
+// the share of the second piece, the members of the shortened line keep the first one's.
+// Members and copies pair up in member order; a kind whose copies do not match one for one
+// keeps its loads where they are (logged).
+void ShareMemberLoads(const CZAVGrid* g, const std::vector<CZAVEntity*> before[2], const CZAVGrid* n) {
+  const std::vector<double> lengths{g->GetLength(1) / 1000, n->GetLength(1) / 1000};
+  const double total = lengths[0] + lengths[1];
+  const int kinds[2] = {12, 1};
+  for (int k = 0; k < 2; ++k) {
+    const std::vector<CZAVEntity*> copies = BeamsAndWalls(n, kinds[k]);
+    if (copies.size() != before[k].size()) {
+      std::fprintf(stderr, "SplitAtNode: loads of kind %d kept on the first piece (copies do not pair)\n", kinds[k]);
+      continue;
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      copies[i]->DeleteLoads();
+      before[k][i]->DistributeLoadsToPiece(total, lengths, 1, copies[i], 0, 0);
+      before[k][i]->DistributeLoadsToPiece(total, lengths, 0, before[k][i], 0, 0);
+    }
+  }
+}
+
 }  // namespace
 
 CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
@@ -252,6 +328,8 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   CZAVNode* b = GetNode2();
   if (!m || !b) return nullptr;
   const std::vector<OpeningSpan> openings = OpeningSpans(this);
+  const std::vector<SlabStart> slabs = SlabStarts(this);
+  const std::vector<CZAVEntity*> members[2] = {BeamsAndWalls(this, 12), BeamsAndWalls(this, 1)};
   const m4vPoint3d pA = NodePoint(a), pB = NodePoint(b);
   const int self = GetBlockIdIndex(this);
   b->RemoveConnectedID(self);
@@ -268,10 +346,28 @@ CZAVGrid* CZAVGrid::SplitAtNode(CZAVNode* m) {
   n->CopyMembersFrom(floor, this, 1, 1);
   double v[5];
   n->GetGeometry(v[0], v[1], v[2], v[3], v[4], 0);
+  ShareMemberLoads(this, members, n);
   if (HasNoFloor()) return n;
   InterpolateNodeEon(this, m, pA, pB);
   InterpolateMemberElevations(pA, pB, 1);
   n->InterpolateMemberElevations(pA, pB, 0);
+  const m4vPoint3d pM = NodePoint(m);
+  if (HasSlopingWall())
+    for (const CZAVGrid* piece : {static_cast<const CZAVGrid*>(this), static_cast<const CZAVGrid*>(n)}) {
+      std::vector<CZAVEntity*> walls;
+      piece->GetMembersOfKind(1, walls);
+      for (CZAVEntity* e : walls)
+        if (CZAVWall* w = CZAVWall::Cast(e)) w->FitExtensionToGridPiece(pA, pB, pM);
+    }
   ShareOpenings(this, openings, n);
+  ShareCantileverSlabs(this, slabs, n);
+  // Variable-section beams take the section of their piece of the old span.
+  const m4vPoint2d a2{pA.x, pA.y}, b2{pB.x, pB.y}, m2{pM.x, pM.y};
+  for (const auto& [piece, from, to] : {std::tuple{static_cast<CZAVGrid*>(this), a2, m2}, std::tuple{n, m2, b2}}) {
+    std::vector<CZAVEntity*> beams;
+    piece->GetMembersOfKind(12, beams);
+    for (CZAVEntity* e : beams)
+      if (CZAVBeam* bm = CZAVBeam::Cast(e)) FitBeamSectionToGridPiece(bm, a2, b2, from, to);
+  }
   return n;
 }

@@ -85,7 +85,11 @@ void CZAVPlao::SetGridFromBlock(const m4vDbBlock* grid) {
   if (const CZAVEntity* g = CZAVEntity::Cast(grid)) rec_.GridID = g->GetID();
 }
 
-CZAVGrid* CZAVPlao::GetGrid() const { return CZAVGrid::Cast(GetEntityByIndexInOwnerDb(this, rec_.GrididNew)); }
+CZAVGrid* GetGridByIdInOwner(const vDrawDbObject* owner, int index) {
+  return CZAVGrid::Cast(GetEntityByIndexInOwnerDb(owner, index));
+}
+
+CZAVGrid* CZAVPlao::GetGrid() const { return GetGridByIdInOwner(this, rec_.GrididNew); }
 CZAVPlaoDef* CZAVPlao::GetDef() const { return GetPlaoDefByIndex(this, defIndex_); }
 
 int CZAVPlao::GetPlaoKind() const {
@@ -93,6 +97,13 @@ int CZAVPlao::GetPlaoKind() const {
   return d ? d->GetCategory() : 0;
 }
 int CZAVPlao::GetDefWidth() const { return GetDef() ? GetDef()->GetWidth() : 0; }
+int CZAVPlao::GetDefParams(std::vector<int>& out) const {
+  const CZAVPlaoDef* d = GetDef();
+  const int kind = GetPlaoKind();
+  if (!d || kind == 0 || kind == 2) return 0;
+  d->GetCategoryParams(out);
+  return static_cast<int>(out.size());
+}
 int CZAVPlao::GetDefLength() const { return GetDef() ? GetDef()->GetLength() : 0; }
 bool CZAVPlao::IsPrecast() const { return GetPlaoKind() == 1 || GetPlaoKind() == 2; }
 

@@ -4,13 +4,11 @@
 #pragma once
 #include <vector>
 
-class CGridSplit;
 class CNodePt;
 class CLayerGJ;
 class CZAVEntity;
 class CZAVGrid;
 class CZAVNode;
-struct CGridSplit;
 
 // Arc radius: plan distance from the centre node to the start node (0 for a straight grid).
 double GridRadius(const CZAVGrid* g);
@@ -38,8 +36,3 @@ CZAVGrid* FindGridByNodes(CLayerGJ* layer, CZAVNode* n1, CZAVNode* n2, CZAVNode*
 void MergeNodeInto(CZAVNode* dup, CZAVNode* kept, std::vector<CZAVEntity*>* voids);
 // The node takes the node point's plan position (bracketed).
 void SetNodePositionFromPoint(CZAVNode* node, const CNodePt& p);
-// Members of a cut grid onto its pieces: beams, walls and filler walls are copied onto every
-// piece other than the old grid with their placement values, the first opening goes to the
-// piece it starts on, end elevations are re-interpolated along a sloping line, and with the
-// reversed flag the members are turned round.
-void SplitGridMembers(CZAVGrid* g, CGridSplit* split);
