@@ -16,10 +16,6 @@
 
 using lqGeo::lqPoint3D;
 
-struct CAlgorithmGrid::SpatialIndex : GridBuckets {
-  using GridBuckets::GridBuckets;
-};
-
 namespace {
 constexpr double kDegToRad = 3.14159265358979 / 180.0;
 

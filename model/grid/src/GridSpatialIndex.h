@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "grid/AlgorithmGrid.h"
 #include "grid/GridCurve.h"
 
 struct GridBuckets {
@@ -30,4 +31,9 @@ struct GridBuckets {
   // The cells of an indexed curve as entered (computed into scratch for another curve).
   const std::vector<std::int64_t>& CellsOf(const CGridCurve* c, std::vector<std::int64_t>& scratch) const;
   std::unordered_map<const CGridCurve*, std::vector<std::int64_t>> cellsOf;
+};
+
+// The engine's index is the bucket set itself; defined once here for every file that uses it.
+struct CAlgorithmGrid::SpatialIndex : GridBuckets {
+  using GridBuckets::GridBuckets;
 };

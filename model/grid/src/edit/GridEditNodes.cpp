@@ -18,10 +18,6 @@
 
 using lqGeo::lqPoint3D;
 
-struct CAlgorithmGrid::SpatialIndex : GridBuckets {
-  using GridBuckets::GridBuckets;
-};
-
 namespace {
 
 lqPoint3D NodePosition(const CZAVNode* n) {
