@@ -29,7 +29,9 @@ void CZAVCmdArrange::Do() {
   BeforeRun();
   // The definition manager and the dialog's kept fields push their values now.
   if (AskArrangeParameters(g_prototypeEntity)) {
-    SetPickLayerList(pickLayers_);
+    const bool spatial = zavsvc::GetCurrentModule() == 6;
+    SetPickLayerList(spatial && !spatialLayers_.empty() ? spatialLayers_ : pickLayers_);
+    if (hideLoads_) ShowLoadModuleLayers(3, 0, 1);
     RunWithCallback(nullptr);
     if (treeNode_) RebuildWorkTreeNode(treeNode_);
   } else {

@@ -28,7 +28,17 @@
   ZAV_COMMAND_DEFINE(Cls)                                        \
   ZAV_REGISTER_COMMAND(Cls, Name)
 
-ZAV_ARRANGE_COMMAND(CZAVCmdArrangeBeam, L"zav_arrange_beam", 12, 4097, -2, 12)
+// Beams: in the spatial module the spatial grid lines; skins and loads hidden meanwhile.
+class CZAVCmdArrangeBeam : public CZAVCmdArrange {
+  ZAV_COMMAND_DECLARE(CZAVCmdArrangeBeam)
+ public:
+  CZAVCmdArrangeBeam() : CZAVCmdArrange(12, {-2, 12}, 4097) {
+    SetSpatialPickLayers({-3000});
+    HideLoadsWhilePlacing();
+  }
+};
+ZAV_COMMAND_DEFINE(CZAVCmdArrangeBeam)
+ZAV_REGISTER_COMMAND(CZAVCmdArrangeBeam, L"zav_arrange_beam")
 ZAV_ARRANGE_COMMAND(CZAVCmdArrangeWall, L"zav_arrange_wall", 1, 4099, -2, 1)
 ZAV_ARRANGE_COMMAND(CZAVCmdArrangeWindow, L"zav_arrange_window", 21, 4101, 1, -2)
 
@@ -37,7 +47,10 @@ ZAV_ARRANGE_COMMAND(CZAVCmdArrangeWindow, L"zav_arrange_window", 21, 4101, 1, -2
 class CZAVCmdArrangeColumn : public CZAVCmdArrange {
   ZAV_COMMAND_DECLARE(CZAVCmdArrangeColumn)
  public:
-  CZAVCmdArrangeColumn() : CZAVCmdArrange(11, {11, -1}, 4098) {}
+  CZAVCmdArrangeColumn() : CZAVCmdArrange(11, {11, -1}, 4098) {
+    SetSpatialPickLayers({-2});
+    HideLoadsWhilePlacing();
+  }
   void OnModeShown(int mode) override {
     if (mode == 0 && g_axisAngleRef == 1)
       m4vInterfaceMgr::SetCmdLinePrompt(QGetLanguageCode() == 1 ? L"Select reference axis!" : L"选择基准轴线!");
@@ -79,7 +92,7 @@ ZAV_CANTILEVER_COMMAND(CZAVCmdArrangeTY, L"zav_arrange_ty", 3)
 
 // ---- braces ----
 
-CZAVCmdArrangeBrace::CZAVCmdArrangeBrace() : CZAVCmdArrange(13, {-1, 11}, 4100) {}
+CZAVCmdArrangeBrace::CZAVCmdArrangeBrace() : CZAVCmdArrange(13, {-1, 11}, 4100) { HideLoadsWhilePlacing(); }
 
 void CZAVCmdArrangeBrace::Do() {
   SetSelectModeValue(0);

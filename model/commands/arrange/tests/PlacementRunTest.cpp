@@ -15,7 +15,10 @@
 #include <column/ZAVColumn.h>
 #include <controls/ControlNeighbours.h>
 #include <core/EntityFactory.h>
+#include <core/LoadCreators.h>
+#include <load/ZAVLoad.h>
 #include <core/SlabGeneration.h>
+#include <display/DisplayConfig.h>
 #include <plao/ZAVPlao.h>
 #include <slab/ZAVSlab.h>
 #include <testkit/transcript.h>
@@ -303,6 +306,57 @@ TEST_F(PlacementRun, PlacementLikeAPickedMemberStartsFromItsValues) {
   run.OnBegin();  // the dialog opens for the placement: the template pass is over
   run.OnEnd();
   EXPECT_EQ(g_prototypeEntity, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Loads on a beam and a column of a shown natural storey; which references each target and
+// case reference shows.
+TEST_F(PlacementRun, LoadsShownForATargetKindAndCase) {
+  CZAVZrcInfo* zrc = AddZrcInfo(floor, 0, 3000, 0, 0, L"1F", 1);
+  const std::vector<int> shownBefore = g_ShownZrcIds;
+  g_ShownZrcIds = {zrc->GetID()};
+  CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
+  CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+  CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+  Prototype(11, L"b=400 h=400");
+  PlacePrototypeAt(a, nullptr);
+  Prototype(12, L"b=300 h=600");
+  PlacePrototypeAt(g, nullptr);
+  const int column = GetBlockIdIndex(Live<CZAVColumn>(11).at(0)), beam = GetBlockIdIndex(Live<CZAVBeam>(12).at(0));
+  zavdisp::SetKindLoadShown(11, 1);
+  zavdisp::SetKindLoadShown(12, 1);
+  // (element, case) of each load, in this order: beam dead, beam live, column wind-x, column live.
+  const std::pair<int, int> loads[] = {{beam, 1}, {beam, 2}, {column, 9}, {column, 2}};
+  std::vector<CZAVInsert*> refs;
+  for (const auto& [element, loadCase] : loads) {
+    std::vector<CZAVInsert*> placed;
+    InsertBlockIntoZrcs(floor, 71, AddLoad(floor, 0, loadCase, -1, element, 1), &placed);
+    for (CZAVInsert* r : placed)  // the reference in the storey made here
+      if (r->GetZrcInfo() == zrc) refs.push_back(r);
+  }
+  ASSERT_EQ(refs.size(), 4u);
+  const struct {
+    int target, caseRef;
+    std::vector<bool> visible;
+  } cases[] = {{12, 1, {true, false, false, false}},
+               {11, 5, {false, false, true, false}},
+               {0, 2, {false, true, false, true}},
+               {11, 1, {false, false, true, false}}};  // dead-type cases on columns: odd ones
+  for (const auto& c : cases) {
+    ShowLoadsForTarget(c.target, c.caseRef);
+    std::vector<bool> visible;
+    for (CZAVInsert* r : refs) visible.push_back(r->IsVisible());
+    EXPECT_EQ(visible, c.visible) << c.target << " " << c.caseRef;
+  }
+  g_ShownZrcIds = {};  // a storey not displayed hides its loads
+  ShowLoadsForTarget(12, 1);
+  EXPECT_FALSE(refs[0]->IsVisible());
+  g_ShownZrcIds = shownBefore;
+  zavdisp::SetKindLoadShown(11, 0);
+  zavdisp::SetKindLoadShown(12, 0);
 }
 
 }  // namespace

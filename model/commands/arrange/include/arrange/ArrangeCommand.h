@@ -34,6 +34,10 @@ class CZAVCmdArrange : public CZAVSelectCmd {
   // Kind-specific steps around the loop of Do.
   virtual void BeforeRun() {}
   virtual void AfterRun() {}
+  // The pickable layers in the spatial module, where they differ (empty: the same).
+  void SetSpatialPickLayers(std::vector<int> layers) { spatialLayers_ = std::move(layers); }
+  // Skins and loads are hidden while the run places members in the spatial module.
+  void HideLoadsWhilePlacing() { hideLoads_ = 1; }
   const std::vector<int>& PickLayers() const { return pickLayers_; }
 
   int showDialog_ = 1;
@@ -44,5 +48,7 @@ class CZAVCmdArrange : public CZAVSelectCmd {
  private:
   int kind_;
   std::vector<int> pickLayers_;
+  std::vector<int> spatialLayers_;
+  int hideLoads_ = 0;
   int treeNode_;
 };
