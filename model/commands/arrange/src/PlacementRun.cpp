@@ -123,7 +123,7 @@ void ShowLoadsForTarget(int targetKind, int caseRef, int) {
 }
 
 void RebuildWorkTreeNode(int code) {
-  if (!zavctl::GetWorkTreeBar()) return;  // the work tree is closed
+  if (code == 0 || !zavctl::GetWorkTreeBar()) return;  // no node, or the work tree is closed
   CString what;
   what.Format(L"work-tree node %d", code);
   zavctl::LogNotAvailable(what);

@@ -16,6 +16,7 @@
 #include <controls/ControlNeighbours.h>
 #include <core/EntityFactory.h>
 #include <core/LoadCreators.h>
+#include <core/ModelInput.h>
 #include <load/ZAVLoad.h>
 #include <core/SlabGeneration.h>
 #include <display/DisplayConfig.h>
@@ -357,6 +358,39 @@ TEST_F(PlacementRun, LoadsShownForATargetKindAndCase) {
   g_ShownZrcIds = shownBefore;
   zavdisp::SetKindLoadShown(11, 0);
   zavdisp::SetKindLoadShown(12, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Pick locks by kind code: the model layers of other kinds cannot be picked (snapping stays),
+// layers without a kind code are left alone, kind 0 releases every lock.
+TEST_F(PlacementRun, PickableLayersFollowTheKindCodesOfTheRun) {
+  m4vDbLayerTable* t = db->GetLayertable();
+  const m4vUniqueID column = GetOrCreateKindLayer(11, 0, 0), grid = GetOrCreateKindLayer(-2, 0, 0),
+                    beam = GetOrCreateKindLayer(12, 0, 0), node = GetOrCreateKindLayer(-1, 0, 0),
+                    temp = t->Add(L"temp-grid");
+  auto pickable = [&] {
+    std::vector<bool> out;
+    for (const m4vUniqueID& id : {column, grid, beam, node, temp}) out.push_back(t->GetLayer(id)->isPickable());
+    return out;
+  };
+  CZAVCmdArrange cmd(11, {11, -1});
+  cmd.SetPickLayerList({11, -1});
+  EXPECT_EQ(pickable(), (std::vector<bool>{true, false, false, true, true}));
+  EXPECT_FALSE(t->GetLayer(grid)->isLocked());  // still snappable
+  std::vector<int> kept;
+  cmd.GetPickLayers(kept);
+  EXPECT_EQ(kept, (std::vector<int>{11, -1}));
+  cmd.SetPickLayers(-1000);  // drawing: nodes and grid lines
+  EXPECT_EQ(pickable(), (std::vector<bool>{false, true, false, true, true}));
+  cmd.SetPickLayers(12);
+  EXPECT_EQ(pickable(), (std::vector<bool>{false, false, true, false, true}));
+  cmd.SetPickLayers(0);
+  EXPECT_EQ(pickable(), (std::vector<bool>{true, true, true, true, true}));
+  cmd.GetPickLayers(kept);
+  EXPECT_TRUE(kept.empty());
 }
 
 }  // namespace
