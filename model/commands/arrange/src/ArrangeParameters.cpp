@@ -36,7 +36,7 @@ const std::set<std::wstring>& WordsOf(int kind) {
   static const std::map<int, std::set<std::wstring>> words = {
       {11, {L"b", L"h", L"ex", L"ey", L"ez", L"ag"}},
       {12, {L"b", L"h", L"ea", L"ez1", L"ez2", L"ag"}},
-      {1, {L"t", L"ea", L"ez", L"ez1", L"ez2"}},
+      {1, {L"t", L"ea", L"ez", L"ez1", L"ez2", L"ea1"}},
       {21, {L"w", L"h", L"ec", L"ez", L"dr"}},
       {62, {L"w", L"l", L"t", L"ec", L"ez"}},
   };
@@ -119,7 +119,7 @@ bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& err
   static const std::map<int, std::map<std::wstring, int>> numbers = {
       {11, {{L"ex", 7}, {L"ey", 8}, {L"ez", 9}, {L"ag", 10}}},
       {12, {{L"ag", 10}, {L"ea", 16}, {L"ez1", 18}, {L"ez2", 19}}},
-      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}}},
+      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}, {L"ea1", 61}}},
       {21, {{L"ez", 9}, {L"ec", 20}}},
       {62, {{L"ez", 9}, {L"ec", 20}}},
   };

@@ -10,6 +10,7 @@
 #include <controls/ControlNeighbours.h>
 #include <core/SlabGeneration.h>
 #include <plao/ZAVPlao.h>
+#include <wall/ZAVWall.h>
 #include <plugin/ProjectServices.h>
 #include <registration/CommandRegistration.h>
 #include <zavshost.h>
@@ -41,6 +42,21 @@ ZAV_COMMAND_DEFINE(CZAVCmdArrangeBeam)
 ZAV_REGISTER_COMMAND(CZAVCmdArrangeBeam, L"zav_arrange_beam")
 ZAV_ARRANGE_COMMAND(CZAVCmdArrangeWall, L"zav_arrange_wall", 1, 4099, -2, 1)
 ZAV_ARRANGE_COMMAND(CZAVCmdArrangeWindow, L"zav_arrange_window", 21, 4101, 1, -2)
+
+// Sloping walls: the sloping-wall dialog and a sloping prototype.
+class CZAVCmdArrangeSlopWall : public CZAVCmdArrange {
+  ZAV_COMMAND_DECLARE(CZAVCmdArrangeSlopWall)
+ public:
+  CZAVCmdArrangeSlopWall() : CZAVCmdArrange(1, {-2}) { dialogVariant_ = 1; }
+
+ protected:
+  void BeforeRun() override {
+    dialogVariant_ = 1;
+    if (auto* w = CZAVWall::Cast(g_prototypeEntity)) w->SetSloping(1);
+  }
+};
+ZAV_COMMAND_DEFINE(CZAVCmdArrangeSlopWall)
+ZAV_REGISTER_COMMAND(CZAVCmdArrangeSlopWall, L"zav_arrange_wall_slop")
 
 // Columns: the reference-axis switch starts and ends every run cleared; while it waits for
 // its grid line the target mode says so.

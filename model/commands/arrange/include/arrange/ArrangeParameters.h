@@ -2,7 +2,7 @@
 // not built: the placement and drawing commands take the prototype's section and placement
 // values as one typed answer of words NAME=VALUE (mm, degrees), e.g. "b=300 h=600 ez1=-50".
 //   column (11): b h ex ey ez ag        beam (12): b h ea ez1 ez2 ag
-//   wall (1):    t ea ez ez1 ez2        opening (21): w h ec ez dr
+//   wall (1):    t ea ez ez1 ez2 ea1    opening (21): w h ec ez dr
 //   cantilever slab (62): w (width along the grid line, 0 the whole line) l (projection)
 //                         t (thickness, 0 that of the room) ec ez
 // b/h (t, w/h) give a rectangular concrete section, found among the project's definitions or
