@@ -37,10 +37,6 @@ namespace {
 
 class PlacementRun : public StoreyFixture {
  protected:
-  void TearDown() override {
-    ResetPlacementState();
-    StoreyFixture::TearDown();
-  }
   // A row of bays along x (6000 wide, 5000 deep) with beams on every grid line and its rooms.
   void Bays(int n) {
     std::vector<CZAVNode*> front, back;
