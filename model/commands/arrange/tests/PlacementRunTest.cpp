@@ -19,6 +19,7 @@
 #include <core/ModelInput.h>
 #include <load/ZAVLoad.h>
 #include <core/SlabGeneration.h>
+#include <plugin/ProjectServices.h>
 #include <display/DisplayConfig.h>
 #include <plao/ZAVPlao.h>
 #include <slab/ZAVSlab.h>
@@ -387,6 +388,39 @@ TEST_F(PlacementRun, PickableLayersFollowTheKindCodesOfTheRun) {
   EXPECT_EQ(pickable(), (std::vector<bool>{true, true, true, true, true}));
   cmd.GetPickLayers(kept);
   EXPECT_TRUE(kept.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Skins and loads are switched only in the spatial module (17, the photovoltaic module, counts
+// as spatial): the 3 skin keys and the 38 load keys.
+TEST_F(PlacementRun, LoadModuleLayersOnlyInTheSpatialModule) {
+  const int before = zavsvc::GetCurrentModule(), dead = zavdisp::IsShowLoadDead(),
+            live = zavdisp::IsShowLoadLive(), skins = zavdisp::IsKindLoadShown(82);
+  auto closedKeys = [] {
+    int n = 0;
+    for (int d : {0, 1, 2, 3, 4, 5, 6, 7, 8, 78})
+      for (int s = 0; s <= 4; ++s) n += IsKindLayerOpen(71, d, s) ? 0 : 1;
+    return n + (IsKindLayerOpen(81, 0, 1) ? 0 : 1) + (IsKindLayerOpen(82, 0, 1) ? 0 : 1) +
+           (IsKindLayerOpen(82, -1, 0) ? 0 : 1) + (IsKindLayerOpen(85, 0, 1) ? 0 : 1);
+  };
+  zavsvc::SetCurrentModule(1);
+  ShowLoadModuleLayers(3, 0, 1);
+  EXPECT_EQ(closedKeys(), 0);
+  zavsvc::SetCurrentModule(17);
+  ShowLoadModuleLayers(2, 0, 0);
+  EXPECT_EQ(closedKeys(), 38);
+  EXPECT_EQ(zavdisp::IsShowLoadDead(), 0);
+  ShowLoadModuleLayers(1, 0, 0);
+  EXPECT_EQ(closedKeys(), 41);
+  ShowLoadModuleLayers(3, 1, 0);
+  EXPECT_EQ(closedKeys(), 0);
+  zavsvc::SetCurrentModule(before);
+  zavdisp::SetShowLoadDead(dead);
+  zavdisp::SetShowLoadLive(live);
+  zavdisp::SetKindLoadShown(82, skins);
 }
 
 }  // namespace
