@@ -424,3 +424,26 @@ TEST_F(PlacementRun, LoadModuleLayersOnlyInTheSpatialModule) {
 }
 
 }  // namespace
+
+namespace {
+
+CZAVSelectCmd* RegisteredCommand(const wchar_t* name) {
+  for (const auto& [registered, cmd] : vDrawBaseCmd::m_StrToCmdMap)
+    if (registered.CompareNoCase(name) == 0) return dynamic_cast<CZAVSelectCmd*>(cmd);
+  return nullptr;
+}
+
+// While the column's reference grid line is to be picked the target mode says so, in the
+// host's language.
+TEST_F(PlacementRun, ColumnAsksForTheReferenceAxisInTheTargetMode) {
+  CZAVSelectCmd* column = RegisteredCommand(L"zav_arrange_column");
+  ASSERT_NE(column, nullptr);
+  g_axisAngleRef = 1;
+  const std::size_t prompts = zavplat::Transcript::Instance().Count(L"prompt");
+  column->OnModeShown(2);  // window mode: no prompt
+  column->OnModeShown(0);
+  EXPECT_EQ(zavplat::Transcript::Instance().Count(L"prompt"), prompts + 1);
+  EXPECT_TRUE(zavplat::Transcript::Instance().ContainsInOrder({{L"prompt", L"选择基准轴线!"}}));
+}
+
+}  // namespace
