@@ -1,6 +1,6 @@
 // A fresh project on the working database with one standard storey, current, for the tests of
-// the grid engine and the placement commands; the engine's distances and the placement
-// prototype are reset around every case.
+// the grid engine and the placement commands; the engine's distances, the placement prototype
+// and the placement switches are reset around every case.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class StoreyFixture : public ::testing::Test {
     project->SetCurrentBzcId(floor->GetID());
   }
   void TearDown() override {
-    DestroyPrototypeEntity();
+    ResetPlacementState();
     g_pModelProject = nullptr;
     g_pGlobalOtherInfo = nullptr;
     delete project;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <zavND/records/storey.h>
@@ -49,6 +50,10 @@ class CZAVBzcInfo : public CZAVEntity {
   void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
   int IsSpace() const { return GetID() == -1 ? 1 : 0; }
   virtual int Is3DFloor() const { return IsSpace(); }
+
+  // Filler walls of the storey by the grid line they stand on (CAD index). Filler walls are not
+  // built yet: the map is emptied and the call says "not available".
+  static void MapFillerWallsByGrid(const CZAVBzcInfo* storey, std::map<int, CZAVEntity*>& out);
 
   int GetHeight() const { return rec_.Height; }
   void SetHeight(int h) { rec_.Height = h; }

@@ -130,6 +130,12 @@ class vDrawDbText : public vDrawDbEntity {
 
 class vDrawDbMText : public vDrawDbText {
   VDRAW_RX_DECLARE(vDrawDbMText)
+ public:
+  // The contents as given ("\\P" breaks a line) and the insertion point.
+  void setContents(const CString& contents) { text = contents; }
+  const CString& contents() const { return text; }
+  void setLocation(const m4vPoint3d& location) { position = location; }
+  const m4vPoint3d& location() const { return position; }
 };
 
 // Curves handed over by the framework's drawing commands.

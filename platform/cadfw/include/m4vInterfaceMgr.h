@@ -273,6 +273,20 @@ class m4vInterfaceMgr {
   // unwound (at once when nothing runs).
   static int RunCmdAbortCurSCOperator(const CString& name, std::uint64_t w = 0, std::int64_t l = 0);
 
+  // Name of the command the host runs next: the first one queued behind the running command
+  // (RunCmdAbortCurSCOperator); empty when none is queued.
+  static void GetNextCmdName(CString& name);
+  // The property panel shows the block again (counted in Counters().refreshProperty; the
+  // last block is kept for LastPropertyBlock).
+  static void RefreshProperty(m4vDbBlock* block);
+  // Colour in which selected objects are drawn (kByLayer until set).
+  static m4vDbColor GetColorSelected();
+  static void SetColorSelected(const m4vDbColor& color);
+  // Whether the first pick of a selection has been taken; a command resets it before a pick
+  // that must start a new selection.
+  static void setFirstSelectDone(bool done);
+  static bool isFirstSelectDone();
+
   static void RegisterReactor(m4vDbReactor* r);
   static void UnRegisterReactor(m4vDbReactor* r);
   static void addEditorReactor(vDrawCmdEditorReactor* r);
@@ -284,8 +298,11 @@ namespace zavplat {
 
 struct ViewCounters {
   int regen = 0, redraw = 0, refresh = 0, updateSelectSurface = 0;
+  int refreshProperty = 0;
 };
 ViewCounters& Counters();
+// The block last given to RefreshProperty (null when none since the workspace reset).
+const m4vDbBlock* LastPropertyBlock();
 // What the last preview drew (cleared at the start of each input with a callback).
 const DisplayList& LastPreview();
 // Temporary entities of the current workspace.

@@ -8,6 +8,8 @@
 #include <m4vGeo.h>
 #include <afxstr.h>
 
+class vDrawDbEntity;
+
 class vDrawReferDocument {
  public:
   vDrawReferDocument(const CString& path, const m4vPoint3d& underlayBase, const m4vPoint3d& projectBase, double scale,
@@ -60,4 +62,6 @@ class vDrawDbAdministrator {
   // Makes a document the active one (null: the model's own database).
   static void activeDocument(vDrawReferDocument* doc);
   static vDrawReferDocument* getActiveDocument();
+  // The selection set of the working database's entity table, in selection order.
+  static void getCurSels(std::vector<vDrawDbEntity*>& out);
 };

@@ -26,6 +26,11 @@ struct Workspace {
   int dynMode = 0, dynMode2 = 0;
   bool dynLiveUcs = false;
   std::vector<m4vPoint3d> dynPts;
+  // Selection look: the colour of selected objects, the first-pick state, the block the
+  // property panel last showed again.
+  m4vDbColor selectedColor;
+  bool firstSelectDone = false;
+  const m4vDbBlock* propertyBlock = nullptr;
 };
 
 Workspace& Current();

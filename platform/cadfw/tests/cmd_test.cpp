@@ -35,9 +35,11 @@ struct WaitingCmd : vDrawBaseCmd {
   void Do() override {
     m4vPoint3d p;
     result = m4vInterfaceMgr::GetSCPoint(p, nullptr, L"输入插入点");
+    m4vInterfaceMgr::GetNextCmdName(next);
     Runs().push_back(L"waiting done");
   }
   int result = -1;
+  CString next;
 };
 
 NamedCmd g_inner(L"inner");
@@ -148,4 +150,42 @@ TEST_F(Framework, ChangesOfACommandWithoutStepFormOneStepNamedAfterIt) {
   EXPECT_EQ(a->length, 1000);
   EXPECT_EQ(b->length, 1000);
   vDrawCmdAdministrator::RemoveCommand(L"cmd_test_two");
+}
+
+TEST_F(Framework, TheNextCommandIsTheOneQueuedBehindTheRunningCommand) {
+  Answer act;
+  act.kind = AnswerKind::Action;
+  act.during = [] { m4vInterfaceMgr::RunCmdAbortCurSCOperator(L"zav_test_later", 1, 0); };
+  Push(act);
+  m4vInterfaceMgr::RunCmdFromName(L"zav_test_waiting");
+  EXPECT_EQ(g_waiting.next, CString(L"zav_test_later"));
+  CString after = L"x";
+  m4vInterfaceMgr::GetNextCmdName(after);  // the queue ran: nothing is next
+  EXPECT_TRUE(after.IsEmpty());
+  Answer point;
+  point.kind = AnswerKind::Point;
+  Push(point);
+  m4vInterfaceMgr::RunCmdFromName(L"zav_test_waiting");
+  EXPECT_TRUE(g_waiting.next.IsEmpty());
+}
+
+TEST_F(Framework, SelectionLookAndPropertyRefreshAreKeptUntilTheWorkspaceResets) {
+  EXPECT_EQ(m4vInterfaceMgr::GetColorSelected().colorMethod(), m4vDbColor::kByLayer);
+  m4vInterfaceMgr::SetColorSelected(m4vDbColor::fromRGB(255, 255, 0));
+  EXPECT_EQ(m4vInterfaceMgr::GetColorSelected().rgb(), RGB(255, 255, 0));
+  m4vInterfaceMgr::setFirstSelectDone(true);
+  EXPECT_TRUE(m4vInterfaceMgr::isFirstSelectDone());
+  TestBlock* b = AddBlock();
+  m4vInterfaceMgr::RefreshProperty(b);
+  EXPECT_EQ(zavplat::Counters().refreshProperty, 1);
+  EXPECT_EQ(zavplat::LastPropertyBlock(), b);
+  vDrawDbMText text;
+  text.setContents(L"A\\PB");
+  text.setLocation(m4vPoint3d(1, 2, 0));
+  EXPECT_EQ(text.contents(), CString(L"A\\PB"));
+  EXPECT_EQ(text.location().y, 2);
+  zavplat::ResetFramework();
+  EXPECT_EQ(m4vInterfaceMgr::GetColorSelected().colorMethod(), m4vDbColor::kByLayer);
+  EXPECT_FALSE(m4vInterfaceMgr::isFirstSelectDone());
+  EXPECT_EQ(zavplat::LastPropertyBlock(), nullptr);
 }

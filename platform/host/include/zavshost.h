@@ -105,6 +105,26 @@ void QProgressBarSetRange(int low, int high);
 void QProgressBarOffsetPos(int pos);
 void QProgressBarEnd();
 
+// ---- docked and floating windows ----
+// Window records (mfc/ui): the main frame as a window object; the control bar that docks a
+// window (the bar itself or its nearest bar ancestor, null when it is in none); showing and
+// hiding a bar (delay is accepted and not needed headless); whether a window is shown (a
+// null window is not); QAdjustFloatWnd moves a floating window that lies partly outside the
+// main window back into it (transcript "window: adjusted TITLE"); QFloatingUnmanagedWnd marks
+// a window as floating outside the docking layout (zavplat::host::IsFloatingUnmanaged).
+class CWnd;
+class QControlBar;
+CWnd* QGetMainCWnd();
+QControlBar* QGetControlBar(CWnd* wnd);
+void QShowControlBar(QControlBar* bar, BOOL show, BOOL delay);
+BOOL QIsVisible(CWnd* wnd);
+void QAdjustFloatWnd(CWnd* wnd);
+void QFloatingUnmanagedWnd(CWnd* wnd, BOOL floating = TRUE);
+// The main window library of the host: its docking bar is QControlBar.
+namespace zavsmw {
+using QControlBar = ::QControlBar;
+}
+
 // ---- message boxes ----
 // Owner QGetMainhWnd, caption "提示"; type: MB_OK 0, MB_OKCANCEL 1, MB_ABORTRETRYIGNORE 2,
 // MB_YESNOCANCEL 3, MB_YESNO 4, MB_RETRYCANCEL 5 (icon bits ignored). Gives the button id.

@@ -63,6 +63,7 @@ void ResetState() {
   s.scriptUserState = 0;
   s.scriptParams.clear();
   s.cleaners.clear();
+  s.floatingWindows.clear();
   s.sections.clear();
   s.groupCommands.clear();
   s.stubs.clear();

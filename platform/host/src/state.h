@@ -2,6 +2,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct State {
   int depth = 0;
   bool processOpen = false;
   std::wstring appDataDefault;
+  std::set<const void*> floatingWindows;  // QFloatingUnmanagedWnd
 };
 
 State& S();

@@ -5,6 +5,7 @@
 #include "host/host.h"
 #include "testkit/gtest_support.h"
 #include "zavshost.h"
+#include <QControlBar.h>
 
 using zavplat::testing::TranscriptHas;
 namespace answers = zavplat::answers;
@@ -147,3 +148,33 @@ TEST_F(HostUi, ScriptParametersSplitAndNormalise) {
 }
 
 }  // namespace
+
+TEST_F(HostUi, ControlBarsAreFoundFromTheirWindowsShownAndKeptInsideTheFrame) {
+  QControlBar bar;
+  ASSERT_TRUE(bar.Create(L"bar", QGetMainCWnd()));
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, L"panel", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, &bar, 1));
+  EXPECT_EQ(QGetControlBar(&child), &bar);
+  EXPECT_EQ(QGetControlBar(QGetMainCWnd()), nullptr);
+  EXPECT_TRUE(QIsVisible(&bar));
+  QShowControlBar(&bar, FALSE, FALSE);
+  EXPECT_FALSE(QIsVisible(&bar));
+  EXPECT_FALSE(QIsVisible(nullptr));
+  QShowControlBar(&bar, TRUE, FALSE);
+  EXPECT_TRUE(QIsVisible(&bar));
+
+  RECT frame{}, r{};
+  QGetMainCWnd()->GetWindowRect(&frame);
+  bar.MoveWindow(frame.right - 100, frame.top + 20, 300, 200);
+  QAdjustFloatWnd(&bar);
+  bar.GetWindowRect(&r);
+  EXPECT_EQ(r.right, frame.right);
+  EXPECT_EQ(r.top, frame.top + 20);
+  EXPECT_EQ(r.right - r.left, 300);
+  EXPECT_TRUE(TranscriptHas({{L"window", L"adjusted bar"}}));
+
+  QFloatingUnmanagedWnd(&bar);
+  EXPECT_TRUE(host::IsFloatingUnmanaged(&bar));
+  host::ResetHost();
+  EXPECT_FALSE(host::IsFloatingUnmanaged(&bar));
+}

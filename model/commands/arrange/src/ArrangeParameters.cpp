@@ -1,5 +1,6 @@
 #include "arrange/ArrangeParameters.h"
 
+#include "arrange/PlacementRun.h"
 #include "arrange/Prototype.h"
 
 #include <map>
@@ -18,6 +19,13 @@
 #include <opening/ZAVWindowDef.h>
 #include <wall/ZAVWall.h>
 #include <wall/ZAVWallDef.h>
+#include <QControlBar.h>
+#include <controls/ControlNeighbours.h>
+#include <controls/SelectModeDlg.h>
+#include <core/EntityFactory.h>
+#include <core/ModelInput.h>
+#include <plao/ZAVPlaoDef.h>
+#include <zavshost.h>
 
 namespace {
 
@@ -28,12 +36,34 @@ const std::set<std::wstring>& WordsOf(int kind) {
   static const std::map<int, std::set<std::wstring>> words = {
       {11, {L"b", L"h", L"ex", L"ey", L"ez", L"ag"}},
       {12, {L"b", L"h", L"ea", L"ez1", L"ez2", L"ag"}},
-      {1, {L"t", L"ea", L"ez", L"ez1", L"ez2"}},
+      {1, {L"t", L"ea", L"ez", L"ez1", L"ez2", L"ea1"}},
       {21, {L"w", L"h", L"ec", L"ez", L"dr"}},
+      {62, {L"w", L"l", L"t", L"ec", L"ez"}},
   };
   static const std::set<std::wstring> none;
   auto it = words.find(kind);
   return it == words.end() ? none : it->second;
+}
+
+// A concrete cantilever slab definition of these sizes and of the sub-kind being placed
+// (g_cantileverSlabKind), found or added.
+CZAVPlaoDef* FindOrAddPlaoDef(int width, int length, int thickness, int& id) {
+  if (!g_pModelProject) return nullptr;
+  if (m4vDbGroup* g = g_pModelProject->GetGroupByKind(62))
+    for (const m4vUniqueID& uid : g->zIds())
+      if (auto* d = g_pModelProject->GetById<CZAVPlaoDef>(uid);
+          IsLiveBlock(d) && d->GetCategory() == g_cantileverSlabKind && d->GetWidth() == width &&
+          d->GetLength() == length && d->GetDim3() == thickness) {
+        id = d->GetID();
+        return d;
+      }
+  id = NormaliseNewId(0);
+  auto* def = new CZAVPlaoDef(kRectangle, width, length, thickness, kConcrete, id, g_cantileverSlabKind, {});
+  g_pModelProject->IndexObject(id, def);
+  SetModelInputMode(1);
+  AddToDatabase(def);
+  AppendBlockToGroup(g_pModelProject->GetGroupByKind(62), def);
+  return def;
 }
 
 int Int(const std::map<std::wstring, double>& v, const wchar_t* k, int fallback) {
@@ -78,6 +108,8 @@ bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& err
     else def = FindOrAddWindowDef(kRectangle, b, h, id, 1);
   } else if (kind == 1 && v.count(L"t")) {
     def = FindOrAddWallDef(kRectangle, Int(v, L"t", 0), 0, kConcrete, id, 1);
+  } else if (kind == 62 && v.count(L"l")) {
+    def = FindOrAddPlaoDef(Int(v, L"w", 0), Int(v, L"l", 0), Int(v, L"t", 0), id);
   }
   if (def) {
     const int index = GetBlockIdIndex(def);
@@ -87,8 +119,9 @@ bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& err
   static const std::map<int, std::map<std::wstring, int>> numbers = {
       {11, {{L"ex", 7}, {L"ey", 8}, {L"ez", 9}, {L"ag", 10}}},
       {12, {{L"ag", 10}, {L"ea", 16}, {L"ez1", 18}, {L"ez2", 19}}},
-      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}}},
+      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}, {L"ea1", 61}}},
       {21, {{L"ez", 9}, {L"ec", 20}}},
+      {62, {{L"ez", 9}, {L"ec", 20}}},
   };
   for (const auto& [name, number] : numbers.at(kind))
     if (auto it = v.find(name); it != v.end()) SetPrototypeParam(number, Int(v, name.c_str(), 0), it->second, nullptr);
@@ -104,4 +137,56 @@ bool AskArrangeParameters(CZAVEntity* proto) {
   if (ApplyArrangeParameters(proto, words, error)) return true;
   m4vInterfaceMgr::SetCmdLinePrompt(error);
   return false;
+}
+
+namespace {
+struct ArrParaDialog {
+  int kind = 0, variant = 0, mode = -1;
+};
+ArrParaDialog& Dialog() {
+  static ArrParaDialog d;
+  return d;
+}
+// The definition manager's window and its bar (owned here).
+struct ManagerWindow {
+  QControlBar* bar = nullptr;
+  CWnd* panel = nullptr;
+};
+ManagerWindow& Manager() {
+  static ManagerWindow m;
+  return m;
+}
+}  // namespace
+
+void ShowArrParaDialog(int kind, int variant) { Dialog() = {kind, variant, -1}; }
+void CloseArrParaDialog() { Dialog() = {}; }
+int GetArrParaDialogKind() { return Dialog().kind; }
+int GetArrParaDialogVariant() { return Dialog().variant; }
+int GetArrParaShownMode() { return Dialog().mode; }
+
+void ShowArrParaMode(int mode) {
+  if (Dialog().kind) Dialog().mode = mode;
+  else ShowSelectModeInPanel(mode);
+}
+
+void EnsureDefinitionManagerWindow() {
+  ManagerWindow& m = Manager();
+  if (m.panel) return;
+  m.bar = new QControlBar();
+  m.bar->Create(L"Definitions", QGetMainCWnd());
+  m.bar->ShowWindow(SW_HIDE);
+  m.panel = new CWnd();
+  m.panel->Create(nullptr, L"Definitions", WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 600}, m.bar, 1);
+  zavctl::SetDefinitionManagerWnd(m.panel);
+}
+
+void ReleaseDefinitionManagerWindow() {
+  ManagerWindow& m = Manager();
+  if (!m.panel) return;
+  if (zavctl::GetDefinitionManagerWnd() == m.panel) zavctl::SetDefinitionManagerWnd(nullptr);
+  m.panel->DestroyWindow();
+  delete m.panel;
+  m.bar->DestroyWindow();
+  delete m.bar;
+  m = {};
 }

@@ -1,17 +1,21 @@
 #include "arrange/PlacementHelpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <ModelProject.h>
+#include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
+#include <controls/ControlNeighbours.h>
+#include <core/ModelInput.h>
+#include <slab/ZAVSlab.h>
 #include <definitions/ZAVLoadDef.h>
 #include <load/ZAVLoad.h>
 #include <opening/ZAVWindowDef.h>
 
 #include "draw/PointSide.h"
 
-namespace {
-// Plan length of a grid line: a straight line's length, an arc's radius times its span.
 double GridPlanLength(const CZAVGrid* g) {
   double a, b, r, c, d;
   g->GetGeometry(a, b, r, c, d, 1);
@@ -19,7 +23,6 @@ double GridPlanLength(const CZAVGrid* g) {
   if (d <= c) d += 360.0;
   return r * (d - c) * 0.0174533;
 }
-}  // namespace
 
 int LoadFitsMember(const CZAVEntity* member, int loadDefIndex) {
   if (!member || !g_pModelProject) return 0;
@@ -47,8 +50,10 @@ void GetWindowSpanOnGrid(int gridIndex, int windowDefId, int c, int& start, int&
   const CZAVGrid* g = g_pModelProject ? g_pModelProject->GetByIndex<CZAVGrid>(gridIndex) : nullptr;
   const auto* def = g_pModelProject ? CZAVWindowDef::Cast(g_pModelProject->GetObjectById(windowDefId)) : nullptr;
   if (!IsLiveBlock(g) || !IsLiveBlock(def)) return;
-  int w = def->GetWidth();
-  const double L = GridPlanLength(g);
+  SpanOnLine(GridPlanLength(g), def->GetWidth(), c, start, end);
+}
+
+void SpanOnLine(double L, int w, int c, int& start, int& end) {
   if (w == 0) {
     w = static_cast<int>(L);
     c = 0;
@@ -68,4 +73,86 @@ void GetPointSideOfWallLine(int index, int& side, const m4vPoint3d* pick, int ki
 
 CZAVLoad* GetLoadByUid(const m4vUniqueID& uid) {
   return g_pModelProject ? CZAVLoad::Cast(g_pModelProject->GetById<CZAVEntity>(uid)) : nullptr;
+}
+
+namespace {
+bool IsOpenedRoom(const CZAVEntity* e) {
+  const CZAVSlab* s = CZAVSlab::Cast(e);
+  return s && s->IsRoomHole();
+}
+}  // namespace
+
+void GetCantileverSide(int gridIndex, int& side, const m4vPoint3d* pick) {
+  side = 0;
+  CZAVGrid* g = g_pModelProject ? g_pModelProject->GetByIndex<CZAVGrid>(gridIndex) : nullptr;
+  if (!IsLiveBlock(g)) return;
+  std::vector<CZAVEntity*> attached, rooms;
+  g->GetMembersOfKind(65, attached);
+  for (CZAVEntity* e : attached)
+    if (IsLiveBlock(e) && CZAVSlab::Cast(e)) rooms.push_back(e);
+  const auto pointSide = [&] {
+    if (pick) GetPointSideOfGrid(g, *pick, side);
+  };
+  const CZAVSlab* room = nullptr;
+  if (rooms.empty() || rooms.size() >= 3) {
+    if (rooms.empty()) pointSide();
+    return;
+  }
+  if (rooms.size() == 1) {
+    if (IsOpenedRoom(rooms[0])) return pointSide();
+    room = CZAVSlab::Cast(rooms[0]);
+  } else {
+    const bool open0 = IsOpenedRoom(rooms[0]), open1 = IsOpenedRoom(rooms[1]);
+    if (open0 && open1) return pointSide();
+    if (!open0 && !open1) return;
+    room = CZAVSlab::Cast(open0 ? rooms[1] : rooms[0]);
+  }
+  // The outline runs in one direction: the next grid line of the ring tells which way this one
+  // is walked, and so on which side the room lies.
+  const std::vector<int>& ring = room->GetOutlineGridList();
+  const auto at = std::find(ring.begin(), ring.end(), gridIndex);
+  if (at == ring.end()) return;
+  const int next = std::next(at) == ring.end() ? ring.front() : *std::next(at);
+  const CZAVGrid* n = g_pModelProject->GetByIndex<CZAVGrid>(next);
+  const int first = g->GetNode1idNew();
+  side = n && (n->GetNode1idNew() == first || n->GetNode2idNew() == first) ? 1 : -1;
+  double a, b, r, c, d;
+  g->GetGeometry(a, b, r, c, d, 1);
+  if (r >= 1.0) side = -side;
+}
+
+void ApplySlabDefinition(CZAVEntity* entity, int kind, const int* value) {
+  CZAVSlab* slab = CZAVSlab::Cast(entity);
+  if (!slab || !value || (kind != 66 && kind != 94)) return;
+  EntityWriteScope write(slab);
+  if (kind == 94) {
+    slab->SetDeckDefIndex(*value);
+    return;
+  }
+  unsigned indices[5];
+  slab->GetDefinitionIndices(indices);
+  const CZAVEntity* def = *value == -1 || !g_pModelProject ? nullptr : g_pModelProject->GetObjectById(*value);
+  indices[0] = def ? static_cast<unsigned>(GetBlockIdIndex(def)) : 0xFFFFFFFFu;
+  slab->SetDefinitionIndices(indices);
+  slab->RefreshID(g_pModelProject);
+}
+
+void GetZrcsCrossedBySpan(int a, int b, std::vector<CZAVZrcInfo*>& out) {
+  out.clear();
+  if (a == b || !g_pModelProject) return;
+  if (a > b) std::swap(a, b);
+  m4vDbGroup* zrcs = g_pModelProject->GetGroupByKind(-5);
+  if (!zrcs) return;
+  for (const m4vUniqueID& uid : zrcs->zIds()) {
+    auto* z = g_pModelProject->GetById<CZAVZrcInfo>(uid);
+    if (!IsLiveBlock(z)) continue;
+    int height = 0, level = 0;
+    z->GetHeightLevel(height, level);
+    if (a < level + height && level < b) out.push_back(z);
+  }
+}
+
+void CZAVBzcInfo::MapFillerWallsByGrid(const CZAVBzcInfo*, std::map<int, CZAVEntity*>& out) {
+  out.clear();
+  zavctl::LogNotAvailable(L"filler walls by grid line");
 }

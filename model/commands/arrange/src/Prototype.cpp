@@ -11,17 +11,31 @@
 #include <opening/ZAVWindow.h>
 #include <testkit/transcript.h>
 #include <wall/ZAVWall.h>
+#include <ModelProject.h>
+#include <core/PlaoCreators.h>
+#include <plao/ZAVPlao.h>
+
+#include "arrange/ArrangeParameters.h"
+#include "arrange/PlacementRun.h"
 
 CZAVEntity* g_prototypeEntity = nullptr;
+
+namespace {
+// Offsets beyond 100 m are typing slips: stored as 0.
+int WithinOffsetRange(int v) { return v > 100000 || v < -100000 ? 0 : v; }
+}  // namespace
+
 int g_axisAngleRef = 0;
 
-CZAVEntity* CreatePrototypeEntity(int kind, int) {
+CZAVEntity* CreatePrototypeEntity(int kind, int show) {
+  if (show) ShowDefinitionManagerBar(nullptr);
   DestroyPrototypeEntity();
   switch (kind) {
     case 1: g_prototypeEntity = AddWall(nullptr, 0, -1, nullptr, 0, 0, 0, 0, 0); break;
     case 11: g_prototypeEntity = AddColumn(nullptr, 0, -1, nullptr, 0, 0, 0, 0.0, 0); break;
     case 12: g_prototypeEntity = AddBeam(nullptr, 0, -1, nullptr, 0, 0, 0, 0.0, 0); break;
     case 21: g_prototypeEntity = AddWindow(nullptr, 0, -1, nullptr, 0, 0, 0, 0); break;
+    case 62: g_prototypeEntity = AddPlao(CModelProject::GetCurrentBzc(), 0, -1, -1, 0, 0, 0, 0); break;
     default:
       zavplat::Transcript::Instance().Record(L"log", L"placement prototype of kind " + std::to_wstring(kind) +
                                                       L": not available");
@@ -47,7 +61,7 @@ void SetPrototypeParam(int param, int value, double real, const int* index) {
   }
   if (auto* w = CZAVWall::Cast(p)) {
     switch (param) {
-      case 16: w->SetEA(value); break;
+      case 16: w->SetEA(WithinOffsetRange(value)); break;
       case 17: w->SetEZ(value); break;
       case 18: w->SetEZ1(value); break;
       case 19: w->SetEZ2(value); break;
@@ -68,9 +82,15 @@ void SetPrototypeParam(int param, int value, double real, const int* index) {
   } else if (auto* b = CZAVBeam::Cast(p)) {
     switch (param) {
       case 10: b->SetRotation(static_cast<double>(value)); break;
-      case 16: b->SetOffset(value); break;
+      case 16: b->SetOffset(WithinOffsetRange(value)); break;
       case 18: b->SetElevation1(value); break;
       case 19: b->SetElevation2(value); break;
+      default: break;
+    }
+  } else if (auto* slab = CZAVPlao::Cast(p)) {
+    switch (param) {
+      case 9: slab->SetEZ(value); break;
+      case 20: slab->SetEC(value); break;
       default: break;
     }
   } else if (auto* o = CZAVWindow::Cast(p)) {
@@ -83,8 +103,15 @@ void SetPrototypeParam(int param, int value, double real, const int* index) {
 }
 
 void ResetPlacementState() {
+  CloseArrParaDialog();
   DestroyPrototypeEntity();
+  ReleaseDefinitionManagerWindow();
   g_axisAngleRef = 0;
+  g_braceFirstEnd = 1;
+  g_braceByGrid = 0;
+  g_cantileverSlabKind = 0;
+  g_fillerWallDefMode = 0;
+  g_pointPlacementEnded = 0;
 }
 
 namespace {
@@ -93,7 +120,7 @@ CZAVGrid* GridOfPick(CZAVEntity* e) {
   if (CZAVGrid* g = CZAVGrid::Cast(e)) return g;
   if (!e) return nullptr;
   const int k = e->GetKind();
-  if (k != 1 && k != 12 && k != 21) return nullptr;
+  if (k != 1 && k != 12 && k != 21 && k != 62) return nullptr;
   return CZAVGrid::Cast(GetEntityByIndexInOwnerDb(e, e->GetGridIndex()));
 }
 }  // namespace
@@ -112,6 +139,7 @@ int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick, CZAVGrid* axisG
     case 12: return PlaceBeamOnGrid(GridOfPick(target), pick);
     case 1: return PlaceWallOnGrid(GridOfPick(target), pick);
     case 21: return PlaceWindowOnGrid(GridOfPick(target));
+    case 62: return PlaceCantileverSlabOnGrid(GridOfPick(target), pick);
     default: return 0;
   }
 }

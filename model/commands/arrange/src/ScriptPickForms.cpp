@@ -1,9 +1,12 @@
 // Storey-aware pick forms for scripted input, so that a script can pick what the plan shows by
 // its position: "node@X,Y" is the current standard storey's node within 50 mm of (X, Y) and
-// "grid@X,Y" the first grid line of the storey passing within 50 mm; each is answered as its
-// first live reference (insert). Nodes draw nothing, so a pick at a point cannot find them.
+// "grid@X,Y" the first grid line of the storey passing within 50 mm; "column@X,Y" the column at
+// that node; "wall@", "beam@", "window@", "plao@X,Y" the first member of the kind on that grid
+// line. Each is answered as its first live reference (insert). Nodes draw nothing, so a pick at
+// a point cannot find them.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
 #include <cadfw.h>
+#include <column/ZAVColumn.h>
 #include <lqGeo.h>
 
 namespace {
@@ -50,12 +54,29 @@ bool Resolve(const std::wstring& token, std::vector<vDrawDbEntity*>& out) {
     CZAVNode* n = storey->GetLayerGJ() ? storey->GetLayerGJ()->FindNodeAt(x, y, kReach) : nullptr;
     return n && FirstInsert(n, out);
   }
-  if (form == L"grid") {
-    if (m4vDbGroup* grids = storey->GetGroup(-2))
-      for (const m4vUniqueID& uid : grids->zIds())
-        if (CZAVGrid* g = g_pModelProject->GetById<CZAVGrid>(uid); IsLiveBlock(g) && OnGrid(g, x, y))
-          return FirstInsert(g, out);
+  if (form == L"column") {
+    CZAVNode* n = storey->GetLayerGJ() ? storey->GetLayerGJ()->FindNodeAt(x, y, kReach) : nullptr;
+    if (!n) return false;
+    if (m4vDbGroup* columns = storey->GetGroup(11))
+      for (const m4vUniqueID& uid : columns->zIds())
+        if (auto* c = CZAVColumn::Cast(g_pModelProject->GetById<CZAVEntity>(uid));
+            IsLiveBlock(c) && c->GetNodeIndex() == GetBlockIdIndex(n))
+          return FirstInsert(c, out);
+    return false;
   }
+  // Members on grid lines: the first of the kind on the first grid line passing there.
+  static const std::map<std::wstring, int> onGrid = {{L"wall", 1}, {L"beam", 12}, {L"window", 21}, {L"plao", 62}};
+  const auto member = onGrid.find(form);
+  if (form != L"grid" && member == onGrid.end()) return false;
+  if (m4vDbGroup* grids = storey->GetGroup(-2))
+    for (const m4vUniqueID& uid : grids->zIds())
+      if (CZAVGrid* g = g_pModelProject->GetById<CZAVGrid>(uid); IsLiveBlock(g) && OnGrid(g, x, y)) {
+        if (member == onGrid.end()) return FirstInsert(g, out);
+        std::vector<CZAVEntity*> members;
+        g->GetMembersOfKind(member->second, members);
+        for (CZAVEntity* e : members)
+          if (IsLiveBlock(e)) return FirstInsert(e, out);
+      }
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include <core/WallOpeningCreators.h>
 #include <definitions/ZAVLoadDef.h>
 #include <opening/ZAVWindowDef.h>
+#include <plao/ZAVPlao.h>
 #include <wall/ZAVWall.h>
 
 #include "StoreyFixture.h"
@@ -242,6 +243,8 @@ TEST_F(Placement, ParameterNumbersSetTheirFields) {
       {12, 10, 45, 99.0, [](const CZAVEntity* e) { return int(CZAVBeam::Cast(e)->GetRotation()); }, 45},
       {21, 20, 600, 0, [](const CZAVEntity* e) { return CZAVWindow::Cast(e)->GetEC(); }, 600},
       {21, 77, 600, 0, [](const CZAVEntity* e) { return CZAVWindow::Cast(e)->GetEC(); }, 0},  // unlisted
+      {62, 20, -300, 0, [](const CZAVEntity* e) { return CZAVPlao::Cast(e)->GetEC(); }, -300},
+      {62, 9, 150, 0, [](const CZAVEntity* e) { return CZAVPlao::Cast(e)->GetEZ(); }, 150},
   };
   for (const Case& c : cases) {
     CreatePrototypeEntity(c.kind, 0);

@@ -9,16 +9,22 @@
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
 #include <cadfw.h>
+#include <commands/CmdServices.h>
+#include <core/ModelInput.h>
 #include <grid/AlgorithmGrid.h>
 #include <registration/CommandRegistration.h>
 
 #include "arrange/ArrangeParameters.h"
+#include "arrange/PlacementRun.h"
 #include "arrange/Prototype.h"
 #include "draw/MemberDrawing.h"
 
 namespace {
 
 CZAVBzcInfo* CurrentStorey() { return CModelProject::GetCurrentBzc(); }
+
+// The work-tree node a drawing command refreshes: walls 4099, beams 4097.
+int WorkTreeNodeOf(int kind) { return kind == 1 ? 4099 : kind == 12 ? 4097 : 0; }
 
 // Straight grid lines the run made whose two ends lie on the drawn segment within 50 mm.
 bool EndsOnSegment(const CZAVGrid* g, const lqGeo::lqPoint3D& a, const lqGeo::lqPoint3D& b) {
@@ -30,9 +36,23 @@ bool EndsOnSegment(const CZAVGrid* g, const lqGeo::lqPoint3D& a, const lqGeo::lq
 
 }  // namespace
 
-void BeginMemberDrawing(int kind) { CreatePrototypeEntity(kind, 1); }
+void BeginMemberDrawing(int kind) {
+  GetOrCreateKindLayer(-2, 0, 0);
+  // The user snaps to nodes, grid lines, walls, filler walls and the underlay.
+  zavcmd::Services().LockLayersExceptCodes({-1, -2, 1, 169, -1000}, 1, 0);
+  EnsureDefinitionManagerWindow();
+  CreatePrototypeEntity(kind, 1);
+  if (kind != 14) ShowArrParaDialog(kind, 0);
+}
 
-void EndMemberDrawing() { DestroyPrototypeEntity(); }
+void EndMemberDrawing() {
+  zavcmd::Services().LockLayersByMode(0);
+  if (g_prototypeEntity) {
+    CloseArrParaDialog();
+    DestroyPrototypeEntity();
+  }
+  HideDefinitionManagerBar(nullptr);
+}
 
 int PlaceDrawnMemberOnGrid(CZAVGrid* grid) { return PlacePrototypeAt(grid, nullptr); }
 
@@ -100,6 +120,7 @@ void CZAVCmdAddLine2P::Do() {
   m4vSegLineCmd::Do();
   EndMemberDrawing();
   m4vInterfaceMgr::Regen();
+  RebuildWorkTreeNode(WorkTreeNodeOf(memberKind_));
 }
 
 void CZAVCmdAddLine2P::OnEntityDrawn(vDrawDbCurve* e, const m4vUniqueID&) {
@@ -121,6 +142,7 @@ void CZAVCmdAddArc3P::Do() {
   m4v3PArcCmd::Do();
   EndMemberDrawing();
   m4vInterfaceMgr::Regen();
+  RebuildWorkTreeNode(WorkTreeNodeOf(memberKind_));
 }
 
 void CZAVCmdAddArc3P::OnEntityDrawn(vDrawDbCurve* e, const m4vUniqueID&) {

@@ -19,6 +19,11 @@
 #include "draw/MemberDrawing.h"
 #include "draw/PointSide.h"
 
+#include <QControlBar.h>
+#include <controls/ControlNeighbours.h>
+#include <core/ModelInput.h>
+#include <zavshost.h>
+
 namespace {
 
 class MemberDrawing : public StoreyFixture {
@@ -30,6 +35,24 @@ class MemberDrawing : public StoreyFixture {
   }
   int Count(int kind) const { return static_cast<int>(Live<CZAVEntity>(kind).size()); }
 };
+
+// While drawing, only nodes, grid lines, walls and filler walls can be picked; the end of the
+// drawing releases the locks, closes the dialog and the bar and deletes the prototype.
+TEST_F(MemberDrawing, DrawingModeLocksLayersAndShowsTheBarUntilItEnds) {
+  m4vDbLayerTable* t = db->GetLayertable();
+  const m4vUniqueID grid = GetOrCreateKindLayer(-2, 0, 0), beam = GetOrCreateKindLayer(12, 0, 0);
+  BeginMemberDrawing(12);
+  QControlBar* bar = QGetControlBar(zavctl::GetDefinitionManagerWnd());
+  EXPECT_TRUE(QIsVisible(bar));
+  EXPECT_EQ(GetArrParaDialogKind(), 12);
+  EXPECT_TRUE(t->GetLayer(grid)->isPickable());
+  EXPECT_FALSE(t->GetLayer(beam)->isPickable());
+  EndMemberDrawing();
+  EXPECT_FALSE(QIsVisible(bar));
+  EXPECT_EQ(GetArrParaDialogKind(), 0);
+  EXPECT_EQ(g_prototypeEntity, nullptr);
+  EXPECT_TRUE(t->GetLayer(beam)->isPickable());
+}
 
 TEST_F(MemberDrawing, WallAcrossAWallCutsBoth) {
   Begin(1, L"t=200");

@@ -53,6 +53,9 @@ class CZAVSelectCmd : public CZAVCmd {
   virtual void OnModeShown(int mode);
   virtual void OnModeChanged(int* mode) { (void)mode; }
   virtual int IsSinglePass() { return 0; }
+  // While true the loop skips picking: OnBegin, then OnEnd at once (the process-wide
+  // NonInteractiveMode; commands may add their own reason).
+  virtual int IsBatchMode();
 
   // --- helpers ---
   void ClearPicked() { m_picked.clear(); }

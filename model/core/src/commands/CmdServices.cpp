@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 #include <testkit/transcript.h>
 
@@ -89,10 +90,53 @@ void CmdServices::ClearSelectionAndProperties() {
 void CmdServices::ShowSelectModeInPanel(int mode) { ::ShowSelectModeInPanel(mode); }
 void CmdServices::SetGeneralSelectMode(int) {}
 
-void CmdServices::LockLayersByMode(int) { LogNotAvailable(L"layer locks"); }
+namespace {
+
+// The kind code that begins a model layer's name ("ZAV_<kind>_..."); false for other layers,
+// whose locks the commands leave alone.
+bool LayerKindCode(const CString& name, int& code) {
+  return std::swscanf(static_cast<const wchar_t*>(name), L"ZAV_%d", &code) == 1;
+}
+
+// The codes left pickable by the last lock (empty: every layer).
+std::vector<int>& UnlockedCodes() {
+  static std::vector<int> codes;
+  return codes;
+}
+
+// Pick locks (snapping stays): every model layer whose code is not in the list; an empty list
+// releases them all.
+void LockModelLayersExcept(const std::vector<int>& codes) {
+  UnlockedCodes() = codes;
+  m4vDbLayerTable* t = m4vInterfaceMgr::GetWorkingDataBase()->GetLayertable();
+  for (vDrawDbLayerTableRecord* layer : t->zAll()) {
+    int code = 0;
+    if (layer && LayerKindCode(layer->getName(), code))
+      layer->LockEx(!codes.empty() && std::find(codes.begin(), codes.end(), code) == codes.end());
+  }
+}
+
+}  // namespace
+
+// 0 releases every lock; -1000 (drawing) keeps nodes, grid lines and the underlay pickable;
+// -3000 nodes, grid lines and the spatial grid; 10 and -10 only the temporary layers (which
+// carry no kind code); any other value that kind only.
+void CmdServices::LockLayersByMode(int mode) {
+  switch (mode) {
+    case 0: LockModelLayersExcept({}); break;
+    case -1000: LockModelLayersExcept({-1, -2, -1000}); break;
+    case -3000: LockModelLayersExcept({-1, -2, -6}); break;
+    case 10:
+    case -10: LockModelLayersExcept({0x7fffffff}); break;
+    default: LockModelLayersExcept({mode}); break;
+  }
+}
 void CmdServices::ReapplyWorkPanelSelectFilter() {}
-void CmdServices::LockLayersExceptCodes(const std::vector<int>&, int, int) { LogNotAvailable(L"layer locks"); }
-void CmdServices::GetUnlockedLayerCodes(std::vector<int>& out) { out.clear(); }
+void CmdServices::LockLayersExceptCodes(const std::vector<int>& codes, int, int) {
+  LockModelLayersExcept(codes.empty() ? std::vector<int>{0x7fffffff} : codes);
+  UnlockedCodes() = codes;
+}
+void CmdServices::GetUnlockedLayerCodes(std::vector<int>& out) { out = UnlockedCodes(); }
 void CmdServices::LockAllButGridLayer() { LogNotAvailable(L"layer locks"); }
 
 int CmdServices::GetInterStoreyEditCount() { return 0; }

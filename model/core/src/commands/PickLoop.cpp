@@ -107,7 +107,7 @@ void CZAVSelectCmd::RunSelection(vDrawCallBack* cb, int defaultSnap) {
   Services().ClearSelectionAndProperties();
 
   OnBegin();
-  if (NonInteractiveMode) {
+  if (IsBatchMode()) {
     OnEnd();
     m4vInterfaceMgr::enableChangeSelectMethodbyTab(tabSwitch);
     return;

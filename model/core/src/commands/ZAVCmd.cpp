@@ -49,6 +49,8 @@ int CZAVSelectCmd::ProcessSelection(EntityList&, ObjectList, PointList&) {
   return 1;
 }
 
+int CZAVSelectCmd::IsBatchMode() { return NonInteractiveMode; }
+
 void CZAVSelectCmd::OnModeShown(int mode) { Services().ShowSelectModeInPanel(mode); }
 
 void CZAVSelectCmd::UpdatePicked() {

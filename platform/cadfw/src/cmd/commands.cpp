@@ -204,3 +204,7 @@ int m4vInterfaceMgr::RunCmdAbortCurSCOperator(const CString& name, std::uint64_t
   }
   return RunNow(name, w, l);
 }
+
+void m4vInterfaceMgr::GetNextCmdName(CString& name) {
+  name = R().deferred.empty() ? CString() : R().deferred.front().name;
+}

@@ -45,6 +45,9 @@ void ResetViewState(Workspace& w) {
   w.dynMode = w.dynMode2 = 0;
   w.dynLiveUcs = false;
   w.dynPts.clear();
+  w.selectedColor = m4vDbColor();
+  w.firstSelectDone = false;
+  w.propertyBlock = nullptr;
 }
 }  // namespace zavplat::fw
 

@@ -316,3 +316,23 @@ int vDrawCmdInputPointManager::Dispatch(int gesture, const double* point) {
   }
   return 0;
 }
+
+// ---- selection look and property refresh -----------------------------------------------------
+
+void m4vInterfaceMgr::RefreshProperty(m4vDbBlock* block) {
+  ++zavplat::Counters().refreshProperty;
+  zavplat::fw::Current().propertyBlock = block;
+}
+
+const m4vDbBlock* zavplat::LastPropertyBlock() { return zavplat::fw::Current().propertyBlock; }
+
+m4vDbColor m4vInterfaceMgr::GetColorSelected() { return zavplat::fw::Current().selectedColor; }
+void m4vInterfaceMgr::SetColorSelected(const m4vDbColor& color) { zavplat::fw::Current().selectedColor = color; }
+
+void m4vInterfaceMgr::setFirstSelectDone(bool done) { zavplat::fw::Current().firstSelectDone = done; }
+bool m4vInterfaceMgr::isFirstSelectDone() { return zavplat::fw::Current().firstSelectDone; }
+
+void vDrawDbAdministrator::getCurSels(std::vector<vDrawDbEntity*>& out) {
+  out.clear();
+  if (m4vDbObjectTable* t = m4vInterfaceMgr::GetWorkingDataBase()->GetEntitytable()) out = t->arySelecteds;
+}

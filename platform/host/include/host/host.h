@@ -10,6 +10,8 @@
 
 #include "testkit/command_runner.h"
 
+class CWnd;
+
 namespace zavplat::host {
 
 // ---- settings ----
@@ -32,6 +34,8 @@ void ResetHost();
 
 // ---- windows ----
 void SetActiveViewRect(const RECT& rect);
+// Whether QFloatingUnmanagedWnd marked the window floating (the marks go with ResetHost).
+bool IsFloatingUnmanaged(const CWnd* wnd);
 
 // ---- ribbon and elements ----
 bool IsElementShown(const std::wstring& element);   // true for elements never hidden

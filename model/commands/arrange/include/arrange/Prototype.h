@@ -15,8 +15,10 @@ extern CZAVEntity* g_prototypeEntity;
 // model ID of the reference grid line.
 extern int g_axisAngleRef;
 
-// Kinds with a prototype here: 1 wall, 11 column, 12 beam, 21 wall opening. Any other kind
-// leaves no prototype (and says so on the transcript). Replaces a previous prototype.
+// Kinds with a prototype here: 1 wall, 11 column, 12 beam, 21 wall opening, 62 cantilever slab
+// (bound to the current standard storey). Any other kind leaves no prototype (and says so on
+// the transcript). Replaces a previous prototype. show: the definition manager's bar is shown
+// first.
 CZAVEntity* CreatePrototypeEntity(int kind, int show);
 void DestroyPrototypeEntity();
 // The kind the prototype reports; 0 without one.
@@ -25,9 +27,11 @@ int GetPrototypeKind();
 // dialog and the definition manager send): 22 the definition (index in *index, the integer
 // value as its ID); then by kind, e.g. wall 16 EA, 17 EZ, 18 EZ1, 19 EZ2, 33 EX1, 36 EX2, 61 EA1,
 // 110 EZ3 := EZ; column 7 EX, 8 EY, 9 EZ, 10 AG (real); beam 10 rotation (the integer value), 16
-// offset, 18 and 19 end elevations; opening 9 EZ, 20 EC. Other numbers do nothing.
+// offset, 18 and 19 end elevations; opening and cantilever slab 9 EZ, 20 EC. Offsets (16)
+// beyond plus or minus 100000 are stored as 0. Other numbers do nothing.
 void SetPrototypeParam(int param, int value, double real, const int* index);
-// No prototype and no reference grid line left behind (the host session's end).
+// No prototype, open parameter dialog, definition-manager window or placement switch left
+// behind (the host session's end; tests between cases).
 void ResetPlacementState();
 
 // Places the prototype at a picked entity (a node, column, grid line or a member on a grid
@@ -58,3 +62,7 @@ int PlaceBeamOnGrid(CZAVGrid* grid, const m4vPoint3d* pick);
 int PlaceWallOnGrid(CZAVGrid* grid, const m4vPoint3d* pick);
 // Wall opening on a grid line with a wall.
 int PlaceWindowOnGrid(CZAVGrid* grid);
+// Cantilever slab on a grid line, on the side away from its room (or the picked point's side);
+// an overlapping slab (same side, spans and heights meeting) takes the values instead; an
+// undecided side places nothing.
+int PlaceCantileverSlabOnGrid(CZAVGrid* grid, const m4vPoint3d* pick);
