@@ -1,5 +1,6 @@
 // Shared values of the load drawing: the 3-D sizes, the arrow-length rules, the value texts,
 // the load font and the layers of a load's marks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include <definitions/ZAVLoadDef.h>
 #include <display/DisplayConfig.h>
 #include <load/ZAVLoad.h>
+#include <m4vEntities.h>
 
 #include "LoadDrawSupport.h"
 
@@ -126,11 +128,32 @@ vDrawDbEntity* AppendLoadText(m4vDbBlockMesh* block, const CString& text, const 
   return e;
 }
 
-double PlanAngleDeg(double x1, double y1, double x2, double y2) {
+double GetAngleInDegrees(double x1, double y1, double x2, double y2) {
   double a = std::atan2(y2 - y1, x2 - x1) * kRadToDeg;
   if (a < 0) a += 360.0;
   if (a >= 360.0) a -= 360.0;
   return a;
+}
+
+void TrapezoidArrowLengths(double q1, double q2, double& l1, double& l2) {
+  const double r = std::max(std::fabs(q1), std::fabs(q2));
+  g_LoadArrowRefValue = r;
+  CZAVLoad::ArrowLengthPlan(q1, r, l1);
+  CZAVLoad::ArrowLengthPlan(q2, r, l2);
+  l1 = q1 < 0 ? -std::fabs(l1) : std::fabs(l1);
+  l2 = q2 < 0 ? -std::fabs(l2) : std::fabs(l2);
+}
+
+double PointDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+m4vPoint2d PolarPoint2d(const m4vPoint2d& base, double angle, double distance) {
+  return m4vPoint2d(base.x + distance * std::cos(angle), base.y + distance * std::sin(angle));
+}
+
+void MakeRedLabel(vDrawDbEntity* e, int pen) {
+  if (!e) return;
+  e->SetColor(kLoadRed);
+  if (auto* t = dynamic_cast<vDrawDbText*>(e); t && pen) t->penWidth = pen;
 }
 
 }  // namespace loaddraw
