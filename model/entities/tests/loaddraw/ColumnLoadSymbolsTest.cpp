@@ -199,6 +199,22 @@ TEST_F(ColumnLoadSymbols, TrapezoidWithoutBandDrawsItsArrowsInPlace) {
       for (const auto& p : o) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
 
+TEST_F(ColumnLoadSymbols, RedrawHandsForceAndTrapezoidToTheirDrawers) {
+  const int saved = zavdisp::IsShowLoadType();
+  zavdisp::SetShowLoadType(1);
+  CZAVColumn* c = Column();
+  c->SetEZ(-500);
+  CZAVLoad* force = Load(c, {8, 10, 1.5});
+  CZAVLoad* trapezoid = Load(c, {11, 2, 4, 0.5, 1});
+  force->ReDraw();
+  trapezoid->ReDraw();
+  zavdisp::SetShowLoadType(saved);
+  ASSERT_GT(force->GetCountofEntities(), 0);
+  ASSERT_GT(trapezoid->GetCountofEntities(), 0);
+  EXPECT_NEAR(Line(force, 0)[0].z, -500 + 1500, 1e-9);
+  EXPECT_NEAR(Line(trapezoid, 0)[0].z, -500 + 500, 1e-9);
+}
+
 class ColumnLoadPlanDisplay : public ColumnLoadSymbols {
  protected:
   void SetUp() override {

@@ -1,0 +1,91 @@
+// Load comparison with a second project (definitions within 0.02, case, moving path within
+// 0.01) and the rank of a slab load among the loads lying on top of it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <ZAVNode.h>
+#include <core/LoadCreators.h>
+#include <definitions/ZAVLoadDef.h>
+#include <load/ZAVLoad.h>
+
+#include "beam/BeamTestSupport.h"
+
+namespace {
+
+class LoadCompare : public beamtest::BeamProject {
+ protected:
+  CZAVLoadDef* Def(int shape, double a, double b = 0) {
+    const double v[7] = {double(shape), a, b, 0, 0, 0, 0};
+    return Register(new CZAVLoadDef(65, NormaliseNewId(0), v));
+  }
+  CZAVLoad* NewLoad(CZAVEntity* target, CZAVEntity* def, int loadCase) {
+    return AddLoad(floor, 0, loadCase, GetBlockIdIndex(def), GetBlockIdIndex(target), 1);
+  }
+  static std::vector<zavND::clsPoint3d> Path(double lastZ) {
+    std::vector<zavND::clsPoint3d> p(3);
+    p[1].x = 1000;
+    p[2].x = 2000;
+    p[2].z = lastZ;
+    return p;
+  }
+};
+
+TEST_F(LoadCompare, DifferencesByDefinitionCaseAndPath) {
+  struct Case {
+    double value2;
+    int case2;
+    double pathZ2;
+    std::vector<CString> diffs;
+  };
+  const Case cases[] = {
+      {5.015, 1, 0, {}},
+      {5.025, 1, 0, {L"荷载定义不同"}},
+      {5, 2, 0, {L"荷载工况不同"}},
+      {5, 78, 0.02, {L"移动荷载不同"}},
+      {5, 78, 0.005, {}},
+  };
+  CZAVNode* n = Node(0, 0);
+  for (const Case& k : cases) {
+    CZAVLoad* a = NewLoad(n, Def(1, 5), k.case2 == 78 ? 78 : 1);
+    CZAVLoad* b = NewLoad(n, Def(1, k.value2), k.case2);
+    a->SetMovingLoadVertices(Path(0));
+    b->SetMovingLoadVertices(Path(k.pathZ2));
+    std::vector<CString> diffs{L"stale"};
+    EXPECT_EQ(a->CompareWithProject(b, diffs, nullptr), k.diffs.empty() ? 1 : 0) << k.value2 << " " << k.case2;
+    EXPECT_EQ(diffs, k.diffs) << k.value2 << " " << k.case2;
+    EXPECT_EQ(a->IsSameLoadAs(b), k.diffs.empty()) << k.value2 << " " << k.case2;
+  }
+  std::vector<CString> diffs;
+  EXPECT_EQ(NewLoad(n, Def(1, 5), 1)->CompareWithProject(n, diffs, nullptr), 0);
+  EXPECT_TRUE(diffs.empty());
+}
+
+TEST_F(LoadCompare, CoincidentSlabLoadsRankInListOrder) {
+  CZAVNode* n = Node(0, 0);
+  auto point = [&](int dx, double angle) {
+    CZAVLoad* l = NewLoad(n, Def(74, 5), 1);
+    l->SetParams4(0, dx, 0, angle);
+    return l;
+  };
+  CZAVLoad* first = point(100, 30);
+  CZAVLoad* second = point(105, 30.4);  // the angle is compared rounded
+  point(100, 30);
+  CZAVLoad* away = point(115, 30);
+  EXPECT_EQ(first->CountCoincidentSlabLoads(first->GetID(), 74), 1);
+  EXPECT_EQ(second->CountCoincidentSlabLoads(second->GetID(), 74), 2);
+  EXPECT_EQ(away->CountCoincidentSlabLoads(away->GetID(), 74), 1);
+  EXPECT_EQ(first->CountCoincidentSlabLoads(999999, 74), 1);
+  // Line loads drawn A-B and B-A coincide.
+  auto line = [&](int x1, int x2) {
+    CZAVLoad* l = NewLoad(n, Def(71, 5), 1);
+    const double p[5] = {0, double(x1), 0, double(x2), 0};
+    l->SetParams5(p);
+    return l;
+  };
+  line(0, 3000);
+  CZAVLoad* back = line(3005, 0);
+  EXPECT_EQ(back->CountCoincidentSlabLoads(back->GetID(), 71), 2);
+}
+
+}  // namespace
