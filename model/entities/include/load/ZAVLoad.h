@@ -145,6 +145,13 @@ class CZAVLoad : public CZAVEntity {
   // Auxiliary text of the load: none.
   CString GetAuxText(int) const { return CString(); }
 
+  // Moves the load with a copy of its host (LoadTransform.cpp): the source's moving-load path
+  // transformed point by point, or a slab point (74) or line load (71) re-anchored: the source's
+  // offsets from its reference node (at sourceReference) turned with the matrix, and a point
+  // load's footprint turned further by angle (degrees). Other loads keep their geometry.
+  void ApplyTransform(int mode, const m4vMatrix3d& matrix, double angle, const m4vPoint3d& sourceReference,
+                      const CZAVLoad* source);
+
   // --- comparison and coincidence (LoadCompare.cpp) ---
   // Differences with the same load of a second project ("荷载定义不同", "荷载工况不同",
   // "移动荷载不同"); 1 when there are none, 0 for a difference or an object that is no load.

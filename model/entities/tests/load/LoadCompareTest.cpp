@@ -1,5 +1,6 @@
 // Load comparison with a second project (definitions within 0.02, case, moving path within
-// 0.01) and the rank of a slab load among the loads lying on top of it.
+// 0.01), the rank of a slab load among the loads lying on top of it, and a load moved with a
+// copy of its host.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -86,6 +87,47 @@ TEST_F(LoadCompare, CoincidentSlabLoadsRankInListOrder) {
   line(0, 3000);
   CZAVLoad* back = line(3005, 0);
   EXPECT_EQ(back->CountCoincidentSlabLoads(back->GetID(), 71), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadTransform : public LoadCompare {};
+
+TEST_F(LoadTransform, MovesPathsAndReanchorsSlabLoads) {
+  m4vMatrix3d m;
+  m.Rotate(3.14159265358979323846 / 2, m4vVector3d(0, 0, 1));
+  m.Translate(m4vVector3d(1000, 0, 0));
+  CZAVNode* n = Node(0, 0);
+  CZAVLoad* moving = NewLoad(n, Def(78, 5), 78);
+  moving->SetMovingLoadVertices(Path(300));
+  CZAVLoad* copy = NewLoad(n, Def(78, 5), 78);
+  copy->ApplyTransform(0, m, 90, m4vPoint3d(0, 0, 0), moving);
+  std::vector<zavND::clsPoint3d> path;
+  copy->GetMovingLoadVertices(path);
+  ASSERT_EQ(path.size(), 3u);
+  EXPECT_NEAR(path[2].x, 1000, 1e-9);
+  EXPECT_NEAR(path[2].y, 2000, 1e-9);
+  EXPECT_NEAR(path[2].z, 300, 1e-9);
+
+  CZAVLoad* point = NewLoad(n, Def(74, 5), 1);
+  point->SetParams4(0, 100, 50, 30);
+  CZAVLoad* turned = NewLoad(n, Def(74, 5), 1);
+  turned->ApplyTransform(0, m, 90, m4vPoint3d(2000, 0, 0), point);
+  double p[5];
+  turned->GetParams5(p);
+  EXPECT_NEAR(p[1], -50, 1e-9);
+  EXPECT_NEAR(p[2], 100, 1e-9);
+  EXPECT_NEAR(p[3], 120, 1e-9);
+
+  CZAVLoad* line = NewLoad(n, Def(71, 5), 1);
+  const double lp[5] = {0, 0, 0, 3000, 0};
+  line->SetParams5(lp);
+  line->ApplyTransform(0, m, 90, m4vPoint3d(0, 0, 0), nullptr);
+  line->GetParams5(p);
+  EXPECT_NEAR(p[3], 0, 1e-9);
+  EXPECT_NEAR(p[4], 3000, 1e-9);
 }
 
 }  // namespace
