@@ -220,6 +220,14 @@ class CZAVLoad : public CZAVEntity {
   static void ArrowLengthPlan(double value, double reference, double& out);
   static void ArrowLength3d(double value, double reference, double& out, double base);
   void GetValueText(int valueIndex, CString& out) const;
+  // The label of the load's values (index 0 the whole text, 1 and 2 one value of a two-valued
+  // load); the text is left as it was for a load without definition and for indexes a shape
+  // does not have. A slab's own surface load (DefID 0 on a room slab) shows the slab's dead
+  // load for case 1, else its live load in brackets.
+  void GetLabelText(int valueIndex, CString& text) const;
+  // A text of GetLabelText in the load font.
+  vDrawDbEntity* DrawLoadLabel(const m4vPoint3d& at, double rotation, int valueIndex, const m4vVector3d& normal,
+                               const m4vVector3d& direction, short alignment, const m4vUniqueID& layer);
   // Layer of a mark of this load: (kind 71, case key, part).
   m4vUniqueID LoadLayer(int caseKey, int part) const;
   // Case key of the member-load layers: the signed reference of a custom case (magnitude

@@ -77,7 +77,7 @@ void CZAVLoad::DrawColumnLateralForce3D(const double xs[4], const double ys[4], 
   const m4vUniqueID symbol = LoadLayer(key, kPartSymbol);
   DrawLine3d(P0, P1, symbol);
   DrawArrowPyramid3d(P0, in, symbol, kLoadWhite);
-  MakeRedLabel(DrawValueText3d(P1, 0, 1, kUp, f.l, align, LoadLayer(key, kPartSymbolText)));
+  MakeRedLabel(DrawLoadLabel(P1, 0, 1, kUp, f.l, align, LoadLayer(key, kPartSymbolText)));
 
   // The flat symbol leans 45 degrees off the force so that it stays clear of the 3-D one.
   m4vVector3d D(f.d.x, f.d.y, 0);
@@ -87,7 +87,7 @@ void CZAVLoad::DrawColumnLateralForce3D(const double xs[4], const double ys[4], 
   DrawArrowHead3d(P0, kUp, D * -f.s, flat, kLoadWhite);
   DrawLine3d(P0, P2, flat);
   DrawCircleXY(P2, 50, kLoadRed, flat);
-  MakeRedLabel(DrawValueText3d(P2, 0, 1, kUp, D, align, LoadLayer(key, kPartFlatText)), kLoadLabelPen);
+  MakeRedLabel(DrawLoadLabel(P2, 0, 1, kUp, D, align, LoadLayer(key, kPartFlatText)), kLoadLabelPen);
 }
 
 void CZAVLoad::DrawColumnTrapezoid3D(const double xs[4], const double ys[4], double zb, double angle) {
@@ -122,7 +122,7 @@ void CZAVLoad::DrawColumnTrapezoid3D(const double xs[4], const double ys[4], dou
     DrawArrowHead3d(p, f.l, in, symbol, kLoadWhite);
   }
   const m4vPoint3d labelAt = std::fabs(Lq) > std::fabs(Lq1) ? A : B;
-  MakeRedLabel(DrawValueText3d(At(labelAt, (z1 + z2) / 2), 0, 0, -f.l, kUp, q < 0 ? 6 : 30,
+  MakeRedLabel(DrawLoadLabel(At(labelAt, (z1 + z2) / 2), 0, 0, -f.l, kUp, q < 0 ? 6 : 30,
                                LoadLayer(key, kPartSymbolText)));
 
   const m4vUniqueID flat = LoadLayer(key, kPartFlat);
@@ -135,7 +135,7 @@ void CZAVLoad::DrawColumnTrapezoid3D(const double xs[4], const double ys[4], dou
   DrawLine3d(G0, G1, flat);
   DrawCircleXY(G0, 50, kLoadRed, flat);
   DrawCircleXY(G1, 50, kLoadRed, flat);
-  MakeRedLabel(DrawValueText3d(At(MidPoint(f.e0, f.e1) + dir * (L * k), zb), 0, 0, kUp, -f.l, q < 0 ? 30 : 6,
+  MakeRedLabel(DrawLoadLabel(At(MidPoint(f.e0, f.e1) + dir * (L * k), zb), 0, 0, kUp, -f.l, q < 0 ? 30 : 6,
                                LoadLayer(key, kPartFlatText)),
                kLoadLabelPen);
 }

@@ -137,8 +137,8 @@ void CZAVLoad::DrawWallOutOfPlaneTrapezoid3D(double x1, double y1, double z1, do
         DrawArrowHead3d(p, kUp, in, symbol, kLoadWhite);
       }
     const short edgeAlign = q > 0 ? 6 : 30;
-    MakeRedLabel(DrawValueText3d(Mid(T1, T2), 0, 2, kUp, w, edgeAlign, symbolText));
-    MakeRedLabel(DrawValueText3d(Mid(U1, U2), 0, 1, kUp, w, edgeAlign, symbolText));
+    MakeRedLabel(DrawLoadLabel(Mid(T1, T2), 0, 2, kUp, w, edgeAlign, symbolText));
+    MakeRedLabel(DrawLoadLabel(Mid(U1, U2), 0, 1, kUp, w, edgeAlign, symbolText));
 
     // A load scaled by its partner keeps its own place in the flat row.
     const m4vPoint3d F1 = At(P1 + out * (L * (kOwn - 1)), zA), F2 = At(P2 + out * (L * (kOwn - 1)), zA);
@@ -150,7 +150,7 @@ void CZAVLoad::DrawWallOutOfPlaneTrapezoid3D(double x1, double y1, double z1, do
       DrawArrowHead3d(p + out * kSecondHead, kUp, in, flat, kLoadWhite);
     }
     DrawLine3d(F1 + out * L, F2 + out * L, flat);
-    MakeRedLabel(DrawValueText3d(Mid(F1, F2) + out * L, 0, 0, kUp, w, q < 0 ? 30 : 6, flatText), kLoadLabelPen);
+    MakeRedLabel(DrawLoadLabel(Mid(F1, F2) + out * L, 0, 0, kUp, w, q < 0 ? 30 : 6, flatText), kLoadLabelPen);
     return;
   }
 
@@ -175,10 +175,10 @@ void CZAVLoad::DrawWallOutOfPlaneTrapezoid3D(double x1, double y1, double z1, do
   DrawLine3d(lowerEnds.front(), upperEnds.front(), symbol);
   DrawLine3d(lowerEnds.back(), upperEnds.back(), symbol);
   const short align = q < 0 ? 6 : 30;
-  MakeRedLabel(DrawValueText3d(
+  MakeRedLabel(DrawLoadLabel(
       At(PointOnArcXY(lowerEnds.front().x, lowerEnds.front().y, RA, a1, a2, 0.5, 0), zA), 0, 1, kUp, w, align,
       symbolText));
-  MakeRedLabel(DrawValueText3d(
+  MakeRedLabel(DrawLoadLabel(
       At(PointOnArcXY(upperEnds.front().x, upperEnds.front().y, RB, a1, a2, 0.5, 0), zB), 0, 2, kUp, w, align,
       symbolText));
 
@@ -195,7 +195,7 @@ void CZAVLoad::DrawWallOutOfPlaneTrapezoid3D(double x1, double y1, double z1, do
   }
   const double RF = R + L * k0 * s;
   DrawArcPolyline3d(firstOuter.x, firstOuter.y, z1, RF, a1, a2, flat);
-  MakeRedLabel(DrawValueText3d(At(PointOnArcXY(firstOuter.x, firstOuter.y, RF, a1, a2, 0.5, 0), zA), 0, 0, kUp, -w,
+  MakeRedLabel(DrawLoadLabel(At(PointOnArcXY(firstOuter.x, firstOuter.y, RF, a1, a2, 0.5, 0), zA), 0, 0, kUp, -w,
                                q < 0 ? 30 : 6, flatText),
                kLoadLabelPen);
 }

@@ -1,6 +1,6 @@
 // Load comparison with a second project (definitions within 0.02, case, moving path within
 // 0.01), the rank of a slab load among the loads lying on top of it, and a load moved with a
-// copy of its host.
+// copy of its host; the label texts by shape.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -128,6 +128,36 @@ TEST_F(LoadTransform, MovesPathsAndReanchorsSlabLoads) {
   line->GetParams5(p);
   EXPECT_NEAR(p[3], 0, 1e-9);
   EXPECT_NEAR(p[4], 3000, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadLabelText : public LoadCompare {};
+
+TEST_F(LoadLabelText, ByShapeAndIndex) {
+  struct Case {
+    int shape;
+    double p1, p2;
+    int index;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {1, -8, 0, 0, L"8"},          {11, 5, 8, 0, L"5*8"},      {11, 5, 8, 2, L"8"},
+      {11, 5, 8, 3, L"kept"},       {75, 2, 4.5, 0, L"4.5-2"},  {78, 100, 2.5, 0, L"100.00*2.50"},
+      {9, 1, 2, 0, L"kept"},
+  };
+  CZAVNode* n = Node(0, 0);
+  for (const Case& k : cases) {
+    CString text = L"kept";
+    NewLoad(n, Def(k.shape, k.p1, k.p2), 1)->GetLabelText(k.index, text);
+    EXPECT_EQ(text, CString(k.text)) << k.shape << " " << k.index;
+  }
+  const double node[7] = {5, 0, 0, 0, 0, 0, -30};
+  CString text;
+  NewLoad(n, Register(new CZAVLoadDef(-1, NormaliseNewId(0), node)), 1)->GetLabelText(0, text);
+  EXPECT_EQ(text, CString(L"P=5 Ang=30 "));
 }
 
 }  // namespace
