@@ -118,6 +118,8 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual void SetSectionParamList(int, const std::vector<int>&) {}
   virtual void AssignToFloor(const m4vDbBlock* floorBlock);
   virtual int GetCompareNote(CString& out) const;
+  // The entity's note text (1 when it has one), as the tooltips show it.
+  int GetNoteText(CString& out) const { return GetCompareNote(out); }
   virtual void CopyDefinitionLink(const CZAVEntity*) {}
   virtual int HasLoad(int) const { return 0; }
   // True when the entity carries an integer property "support".
@@ -159,6 +161,15 @@ class CZAVEntity : public m4vDbBlockMesh {
   virtual vDrawDbEntity* AppendArc2d(double cx, double cy, double radius, double startDeg, double endDeg,
                                      const m4vUniqueID& layer);
   virtual vDrawDbEntity* AppendCircle(double cx, double cy, double cz, double radius, const m4vUniqueID& layer);
+  // The 3-D line and the arc about +z by the names the load drawers use.
+  vDrawDbEntity* AppendLine3d(double x1, double y1, double z1, double x2, double y2, double z2,
+                              const m4vUniqueID& layer) {
+    return AppendLine(x1, y1, z1, x2, y2, z2, layer);
+  }
+  vDrawDbEntity* AppendArc3d(double cx, double cy, double cz, double radius, double startDeg, double endDeg,
+                             const m4vUniqueID& layer) {
+    return AppendArc(cx, cy, cz, radius, startDeg, endDeg, layer);
+  }
   virtual vDrawDbEntity* AppendFullCircle(double cx, double cy, double cz, double radius, const m4vUniqueID& layer);
   // A profile extruded from one point to another; a profile extruded straight up is mirrored in
   // x about its first point, in place.

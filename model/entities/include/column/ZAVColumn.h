@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include <m4vGeo.h>
+
 #include <ZAVEntity.h>
 #include <zavND/column.h>
 
@@ -80,6 +82,15 @@ class CZAVColumn : public CZAVEntity {
   bool GetCorners(double xs[4], double ys[4]) const;
   CZAVColumnDef* GetSectionDef() const;
   CZAVColCapDef* GetCapDef() const;
+  // --- cap (ColumnCap.cpp) ---
+  // Centre of the footprint; false without node or section definition.
+  bool GetCentre(double& x, double& y) const;
+  // Length and width of the cap definition; 0 and 0 without a cap (or a drop panel only).
+  void GetCapSize(double& length, double& width) const;
+  // The cap's plan rectangle about the centre along the column's axes; empty without a cap.
+  std::vector<m4vPoint2d> GetCapOutline() const;
+  // Fitting the cap to a room outline is not available yet: logs so and answers 0.
+  int FitCapToOutline(int count, const double* x, const double* y);
   int GetDefNo() const { return GetDefinitionNo(); }
   int GetDefShape() const { return GetSectionKind(); }
   int GetDefMaterial() const { return GetMaterial(); }

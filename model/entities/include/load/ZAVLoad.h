@@ -14,6 +14,7 @@ class CZAVNode;
 class CZAVColumn;
 class CZAVWall;
 class CZAVLoadDef;
+class CModelProject;
 namespace zavND {
 class CZavData_Load;
 }
@@ -46,8 +47,8 @@ class CZAVLoad : public CZAVEntity {
   int GetDefinitionID() const override { return defId_; }
   void SetDefinitionID(int v) override { defId_ = v; }
   int GetDefinitionNo() const override;
-  void SetDefinitionIndex(int idx) override { defIndex_ = static_cast<unsigned>(idx); }
-  int GetDefinitionIndex() const override { return static_cast<int>(defIndex_); }
+  void SetDefinitionIndex(int idx) override { DefidNew = static_cast<unsigned>(idx); }
+  int GetDefinitionIndex() const override { return static_cast<int>(DefidNew); }
   void SetDefinition(int index, int defId) override;
   // The grid-index slot of a load holds its reference node.
   void SetGridIndex(int idx) override { rec_.NodeidNew = static_cast<unsigned>(idx); }
@@ -66,10 +67,10 @@ class CZAVLoad : public CZAVEntity {
   void SetElementID(int v) { rec_.ElementID = v; }
   int GetLoadCase() const { return rec_.LoadType; }
   void SetLoadCase(int v) { rec_.LoadType = v; }
-  int GetSameLoadsTogether() const { return sameLoadsTogether_; }
-  void SetSameLoadsTogether(int v) { sameLoadsTogether_ = v; }
-  int GetComputeOnly() const { return computeOnly_; }
-  void SetComputeOnly(int v) { computeOnly_ = v; }
+  int GetSameLoadsTogether() const { return SameLoadsTogether; }
+  void SetSameLoadsTogether(int v) { SameLoadsTogether = v; }
+  int GetComputeOnly() const { return ComputeOnly; }
+  void SetComputeOnly(int v) { ComputeOnly = v; }
   int GetReserved() const { return reserved_; }
   void GetArrowSettings(int& gap, int& headLength, double& headAngle) const;
   void SetTargetIndex(unsigned idx) { rec_.ElementidNew = idx; }
@@ -131,6 +132,40 @@ class CZAVLoad : public CZAVEntity {
   void SetNodeidNew(int idx) { rec_.NodeidNew = static_cast<unsigned>(idx); }
   double GetFPara(int i) const { return i >= 0 && i < kParamCount ? rec_.FPara[i] : 0.0; }
 
+  // --- construction by the record's names ---
+  // The factory's empty load (model ID 0), a load on a standard floor, and a copy through the
+  // other load's stored form.
+  static CZAVLoad* CZAVLoad_Default() { return new CZAVLoad(); }
+  static CZAVLoad* CZAVLoad_Floor(int floorID) { return new CZAVLoad(floorID); }
+  static CZAVLoad* CZAVLoad_Copy(const CZAVLoad& other) { return new CZAVLoad(other); }
+  // The run-time class's factory and its framework class index (registered on first use).
+  static vDrawRxObjectPtr FactoryCreate() { return CreateInstance(); }
+  static unsigned GetClassIndex();
+  // This load becomes a copy of the other one (its stored form written and read back).
+  void CopyFrom(const CZAVLoad& other) { copyFrom(&other); }
+  // Auxiliary text of the load: none.
+  CString GetAuxText(int) const { return CString(); }
+
+  // Moves the load with a copy of its host (LoadTransform.cpp): the source's moving-load path
+  // transformed point by point, or a slab point (74) or line load (71) re-anchored: the source's
+  // offsets from its reference node (at sourceReference) turned with the matrix, and a point
+  // load's footprint turned further by angle (degrees). Other loads keep their geometry.
+  void ApplyTransform(int mode, const m4vMatrix3d& matrix, double angle, const m4vPoint3d& sourceReference,
+                      const CZAVLoad* source);
+
+  // --- comparison and coincidence (LoadCompare.cpp) ---
+  // Differences with the same load of a second project ("荷载定义不同", "荷载工况不同",
+  // "移动荷载不同"); 1 when there are none, 0 for a difference or an object that is no load.
+  // The other load's definition is looked up in otherProject (its own database for null).
+  int CompareWithProject(const CZAVEntity* other, std::vector<CString>& out, CModelProject* otherProject) const;
+  // Equal definitions (each in its own database), case and, for moving loads, path.
+  bool IsSameLoadAs(const CZAVEntity* other) const;
+  // True unless both are moving loads (case 78) whose paths differ (count, or a point > 0.01).
+  bool HasSameMovingPath(const CZAVEntity* other) const;
+  // Rank of this slab load among the loads of its slab that lie on top of it (list order,
+  // up to the load with model ID modelId); 1 when the load, target or list is missing.
+  int CountCoincidentSlabLoads(int modelId, int shape) const;
+
   // Names other callers use.
   int GetDefID() const { return GetDefinitionID(); }
   void SetDefID(int v) { SetDefinitionID(v); }
@@ -186,6 +221,14 @@ class CZAVLoad : public CZAVEntity {
   static void ArrowLengthPlan(double value, double reference, double& out);
   static void ArrowLength3d(double value, double reference, double& out, double base);
   void GetValueText(int valueIndex, CString& out) const;
+  // The label of the load's values (index 0 the whole text, 1 and 2 one value of a two-valued
+  // load); the text is left as it was for a load without definition and for indexes a shape
+  // does not have. A slab's own surface load (DefID 0 on a room slab) shows the slab's dead
+  // load for case 1, else its live load in brackets.
+  void GetLabelText(int valueIndex, CString& text) const;
+  // A text of GetLabelText in the load font.
+  vDrawDbEntity* DrawLoadLabel(const m4vPoint3d& at, double rotation, int valueIndex, const m4vVector3d& normal,
+                               const m4vVector3d& direction, short alignment, const m4vUniqueID& layer);
   // Layer of a mark of this load: (kind 71, case key, part).
   m4vUniqueID LoadLayer(int caseKey, int part) const;
   // Case key of the member-load layers: the signed reference of a custom case (magnitude
@@ -223,6 +266,29 @@ class CZAVLoad : public CZAVEntity {
   // side load on the lower part (shape 7) from the footprint corners; theta the column's rotation.
   void DrawColumnPointLoad3d(double x, double y, double z, double theta);
   void DrawColumnSideLoad3d(const double xs[4], const double ys[4], double z, double theta);
+  // Column loads drawn as a 3-D symbol at the loaded height and a flat one at the base (xs, ys
+  // the footprint corners of CZAVColumn::GetCorners, zb the base height, angle the column's
+  // rotation): the horizontal force (shape 8; 0 draws nothing) and the trapezoid up the column
+  // (shape 11).
+  void DrawColumnLateralForce3D(const double xs[4], const double ys[4], double zb, double angle);
+  void DrawColumnTrapezoid3D(const double xs[4], const double ys[4], double zb, double angle);
+  void DrawColumnHorizontalForce3d(const double xs[4], const double ys[4], double zb, double angle) {
+    DrawColumnLateralForce3D(xs, ys, zb, angle);
+  }
+  void DrawColumnTrapezoidLoad3d(const double xs[4], const double ys[4], double zb, double angle) {
+    DrawColumnTrapezoid3D(xs, ys, zb, angle);
+  }
+  // Out-of-plane trapezoid across a wall (shape 75) in the 3-D display: a fence of arrows on the
+  // loaded band pointing at the wall and a flat row of arrows at its base; a straight wall from
+  // (x1, y1) to (x2, y2), or for R >= 10 an arc about (x1, y1) from angle x2 to y2; z1 = z2 the
+  // wall's base.
+  void DrawWallOutOfPlaneTrapezoid3D(double x1, double y1, double z1, double R, double x2, double y2, double z2);
+  // The load of a soil-pressure pair on the same element and case (same sign) that this one
+  // takes its scale from: the pair's first listed load; none for that load itself.
+  const CZAVLoad* FindParaFepkPartner() const;
+  void DrawWallFaceLoad3d(double x1, double y1, double z1, double R, double x2, double y2, double z2) {
+    DrawWallOutOfPlaneTrapezoid3D(x1, y1, z1, R, x2, y2, z2);
+  }
   // Out-of-plane load on a sloping wall (shapes 79, 80): four arrows at the grid line's ends at
   // the two heights of the loaded band, outline, texts and position line; for R >= 10 an arc
   // about (x1, y1) from angle x2 to y2. mode 1 fixes the arrow direction to (0, 1).
@@ -246,16 +312,22 @@ class CZAVLoad : public CZAVEntity {
   void DrawMember3d(int shape, const double items[], Host host);
   // Column target (shapes 5, 7, 8, 11): the footprint corners to the column drawers.
   void DrawColumnLoad(int shape, bool solid, const CZAVColumn& column);
+  // The column branch in the plan display (shapes 5, 7, 8, 11; zb the column's base height).
+  void DrawColumnLoadPlan(int shape, const double items[], const CZAVColumn& column, const double xs[4],
+                          const double ys[4], double zb);
+  // Side arrows of a column load (shapes 7, 8, 11) at (x1, y1) from the height z1, across the
+  // line to the direction point (x2, y2).
+  void DrawColumnSideLoadPlan(double x1, double y1, double z1, double x2, double y2);
 
   int defId_ = 0;
   int reserved_ = 50;
-  int arrowGap_ = 5;
-  int arrowHeadLength_ = 150;
-  double arrowHeadAngle_ = 0.2617993877991494;
-  int computeOnly_ = 0;
+  int ArrowGap = 5;
+  int ArrowHeadLength = 150;
+  double ArrowHeadAngle = 0.2617993877991494;
+  int ComputeOnly = 0;
   zavND::clsAppLoad rec_;
-  int sameLoadsTogether_ = 0;  // not stored
-  unsigned defIndex_ = kNone;
+  int SameLoadsTogether = 0;  // not stored
+  unsigned DefidNew = kNone;
 };
 
 // Shared sizes of the 3-D load drawing (the load-scale commands set them) and the arrow
@@ -271,5 +343,7 @@ void ArcToChord(double& x, double& y, double radius, double& a, double& b);
 
 // Display name of a load shape code; empty for codes without one (78 the moving load).
 CString GetLoadShapeName(int shapeCode);
+// True when the entity carries the soil-pressure pair mark (integer property "IsParaFepk" 1 or -1).
+bool IsParaFepkLoad(const CZAVEntity* e);
 // The load with that CAD index (own database of owner, else the current project).
 CZAVLoad* GetLoadByIndex(const vDrawDbObject* owner, int index);

@@ -34,6 +34,7 @@ struct SlabData : zavND::clsAppSlab {
 };
 
 class CZAVNode;
+class CZAVColumn;
 class CZAVHollowSlabDef;
 class CZAVStair;
 class CZAVProfilingSteelSlabDef;
@@ -48,6 +49,11 @@ struct SlabBasicValues {
 };
 // The profiled steel-deck definition by unique id; none while that definition is not built.
 CZAVProfilingSteelSlabDef* GetDeckDefById(const m4vUniqueID& id);
+
+// The solid rectangle about a plan centre along the box axes X and Y with the half sizes hx and
+// hy: corners (-hx, +hy), (-hx, -hy), (+hx, -hy), (+hx, +hy) of the axes' frame.
+void MakeSolidRect(const m4vPoint2d& centre, const m4vVector3d& X, const m4vVector3d& Y, double hx, double hy,
+                   m4vPoint2d out[4]);
 
 // The values a slab keeps when it is formed again (thickness, drop, loads, load transfer,
 // shape, precast mark, reference point, hollow-slab settings); lists and links stay.
@@ -313,6 +319,24 @@ class CZAVSlab : public CZAVEntity {
   // Batch direction (0 forward, 1 reverse) and angle (degrees) from the arrangement dialog.
   void SetBatchValues(int reverse, int angleDeg) { batchReverse_ = reverse, batchAngle_ = angleDeg; }
   double GetInsideZ() const { return insideZ_; }
+  // --- solid zones at corner columns (SlabSolidZones.cpp) ---
+  // Flags the outline vertices that lie within 1 mm of a node of the room carrying a column,
+  // with that node's first column; the lists are sized to the count.
+  void FindCornerColumns(int count, const double* x, const double* y, std::vector<int>& flags,
+                         std::vector<CZAVColumn*>& columns) const;
+  // Cuts the solid zones of the corner columns (X, Y the unit axes of the box grid; outline the
+  // slab outline in plan) out of the layout polygon, which becomes the first remaining piece
+  // with z on its old plane. Where the zones split the room the further pieces go to
+  // otherPieces. Answers the number of pieces; 0 when nothing was cut.
+  int CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y, const std::vector<m4vPoint2d>& outline,
+                    std::vector<m4vPoint3d>& layoutPolygon,
+                    std::vector<std::vector<m4vPoint3d>>* otherPieces = nullptr) const;
+  // The corner column nearest to the point (its centre at the point's z); 0 when no corner node
+  // carries a column.
+  int FindNearestCornerColumn(const m4vPoint3d& point, m4vPoint3d& centre, CZAVColumn*& column) const;
+  // Hands the room outline to the cap of the corner column nearest to the point; answers what
+  // the column answers (0 when there is none).
+  int FitNearestColumnCap(const m4vPoint3d& point) const;
 
  private:
   SlabData rec_;

@@ -29,7 +29,7 @@ CZAVLoad* CZAVLoad::CZAVLoad_Placed(const m4vDbBlock* floorBlock, int id, int el
   l->GetIDOfIndex(elementIndex, idx, modelId);
   l->rec_.ElementID = modelId;
   modelId = -1;
-  l->defIndex_ = static_cast<unsigned>(defIndex);
+  l->DefidNew = static_cast<unsigned>(defIndex);
   l->GetIDOfIndex(defIndex, idx, modelId);
   l->defId_ = modelId;
   l->rec_.LoadType = loadType;

@@ -66,7 +66,7 @@ CZAVLoad::CZAVLoad(const m4vDbBlock* floorBlock, int newId, int targetIndex, int
     : CZAVEntity(floorBlock) {
   SetID(newId);
   rec_.ElementidNew = static_cast<unsigned>(targetIndex);
-  defIndex_ = static_cast<unsigned>(defIndex);
+  DefidNew = static_cast<unsigned>(defIndex);
   rec_.LoadType = loadCase;
   if (const CZAVEntity* t = GetEntityByIndexInOwnerDb(this, targetIndex)) rec_.ElementID = t->GetID();
   if (const CZAVEntity* d = GetEntityByIndexInOwnerDb(this, defIndex)) defId_ = d->GetID();
@@ -75,7 +75,7 @@ CZAVLoad::CZAVLoad(const m4vDbBlock* floorBlock, int newId, int targetIndex, int
 CZAVLoad::CZAVLoad(const CZAVLoad& other) : CZAVEntity() { copyFrom(&other); }
 
 void CZAVLoad::SetDefinition(int index, int defId) {
-  defIndex_ = static_cast<unsigned>(index);
+  DefidNew = static_cast<unsigned>(index);
   defId_ = defId;
 }
 
@@ -93,9 +93,9 @@ void CZAVLoad::GetTypeInfo(int& elementId, int& defId, int& loadCase) const {
 }
 
 void CZAVLoad::GetArrowSettings(int& gap, int& headLength, double& headAngle) const {
-  gap = arrowGap_;
-  headLength = arrowHeadLength_;
-  headAngle = arrowHeadAngle_;
+  gap = ArrowGap;
+  headLength = ArrowHeadLength;
+  headAngle = ArrowHeadAngle;
 }
 
 CZAVEntity* CZAVLoad::GetTarget() const {
@@ -108,7 +108,7 @@ CZAVNode* CZAVLoad::GetRefNode() const {
 }
 
 CZAVLoadDef* CZAVLoad::GetLoadDef() const {
-  return defIndex_ == kNone ? nullptr : CZAVLoadDef::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(defIndex_)));
+  return DefidNew == kNone ? nullptr : CZAVLoadDef::Cast(GetEntityByIndexInOwnerDb(this, static_cast<int>(DefidNew)));
 }
 
 void CZAVLoad::GetParams3(int& p0, int& p1, int& p2, double& p3) const {
@@ -226,14 +226,14 @@ void CZAVLoad::Serialize(m4vSerializeFilter& f) {
   CZAVEntity::Serialize(f);
   if (f.IsBad()) return;
   if (f.IsStoring()) {
-    f << std::int32_t(defId_) << std::int32_t(reserved_) << std::int32_t(arrowGap_) << std::int32_t(arrowHeadLength_)
-      << arrowHeadAngle_ << std::int32_t(computeOnly_) << std::int32_t(rec_.ElementID) << std::int32_t(rec_.LoadType);
+    f << std::int32_t(defId_) << std::int32_t(reserved_) << std::int32_t(ArrowGap) << std::int32_t(ArrowHeadLength)
+      << ArrowHeadAngle << std::int32_t(ComputeOnly) << std::int32_t(rec_.ElementID) << std::int32_t(rec_.LoadType);
     f << std::int32_t(kParamCount);
     f.WriteBytes(rec_.FPara, sizeof rec_.FPara);
     const auto& path = rec_.MovingLoadVertexVect;
     f << static_cast<std::int32_t>(path.size());
     if (!path.empty()) f.WriteBytes(path.data(), path.size() * sizeof(zavND::clsPoint3d));
-    f << std::uint32_t(defIndex_) << std::uint32_t(rec_.ElementidNew);
+    f << std::uint32_t(DefidNew) << std::uint32_t(rec_.ElementidNew);
     if (rec_.FPara[0] > 0.5) f << std::uint32_t(rec_.NodeidNew);
     return;
   }
@@ -273,7 +273,7 @@ void CZAVLoad::Serialize(m4vSerializeFilter& f) {
       std::memcpy(path.data(), raw.data(), raw.size());
     }
   }
-  unsigned defIndex = defIndex_, elementIndex = rec_.ElementidNew, nodeIndex = rec_.NodeidNew;
+  unsigned defIndex = DefidNew, elementIndex = rec_.ElementidNew, nodeIndex = rec_.NodeidNew;
   if (v >= kIndexVersion) {
     std::uint32_t d, e;
     f >> d >> e;
@@ -286,11 +286,11 @@ void CZAVLoad::Serialize(m4vSerializeFilter& f) {
       nodeIndex = n;
     }
   }
-  defId_ = defId, reserved_ = reserved, arrowGap_ = gap, arrowHeadLength_ = head, arrowHeadAngle_ = angle;
-  computeOnly_ = compute, rec_.ElementID = element, rec_.LoadType = type;
+  defId_ = defId, reserved_ = reserved, ArrowGap = gap, ArrowHeadLength = head, ArrowHeadAngle = angle;
+  ComputeOnly = compute, rec_.ElementID = element, rec_.LoadType = type;
   std::copy(params, params + kParamCount, rec_.FPara);
   rec_.MovingLoadVertexVect.swap(path);
-  defIndex_ = defIndex, rec_.ElementidNew = elementIndex, rec_.NodeidNew = nodeIndex;
+  DefidNew = defIndex, rec_.ElementidNew = elementIndex, rec_.NodeidNew = nodeIndex;
 }
 
 // --- texts ---
@@ -303,6 +303,8 @@ void CZAVLoad::AppendTipText(CString& out) const {
     out += d->GetDescription();
     out += d->GetLabel();
   }
+  CString note;
+  if (GetNoteText(note)) out += L"\n" + note;
 }
 
 // --- ids and data model ---
@@ -312,7 +314,7 @@ void CZAVLoad::RefreshID(CModelProject* project) {
   CModelProject* p = project ? project : g_pModelProject;
   if (!p) return;
   if (const CZAVEntity* t = p->GetByIndex<CZAVEntity>(static_cast<int>(rec_.ElementidNew))) rec_.ElementID = t->GetID();
-  if (const CZAVEntity* d = p->GetByIndex<CZAVEntity>(static_cast<int>(defIndex_))) defId_ = d->GetID();
+  if (const CZAVEntity* d = p->GetByIndex<CZAVEntity>(static_cast<int>(DefidNew))) defId_ = d->GetID();
 }
 
 zavND::CZavData_Load* CZAVLoad::ToDataModel(zavND::CZavData_Load* data) const {
@@ -320,7 +322,7 @@ zavND::CZavData_Load* CZAVLoad::ToDataModel(zavND::CZavData_Load* data) const {
     data = new zavND::CZavData_Load(static_cast<zavND::IdNew>(GetBlockIdIndex(this)), GetID(),
                                     static_cast<zavND::IdNew>(GetFloorIndex()), GetFloorID());
   data->GetDataRef() = rec_;
-  data->SetDefidNew(defIndex_);
+  data->SetDefidNew(DefidNew);
   data->SetDefID(defId_);
   zavdef::CopyPropertiesToData(this, data);
   return data;
@@ -338,7 +340,7 @@ int CZAVLoad::ReadFromDataMapped(const zavND::CZavData_Base* data, const void* m
   rec_ = src->GetDataRef();
   rec_.ElementidNew = remap(rec_.ElementidNew);
   rec_.NodeidNew = remap(rec_.NodeidNew);
-  defIndex_ = remap(src->GetDefidNew());
+  DefidNew = remap(src->GetDefidNew());
   defId_ = src->GetDefID();
   zavdef::CopyPropertiesFromData(this, src);
   return 1;

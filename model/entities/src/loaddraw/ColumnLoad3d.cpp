@@ -15,17 +15,12 @@ using namespace loaddraw;
 namespace {
 
 enum { kPartPointer = 1, kPartPointerText = 2, kPartArrow = 3, kPartArrowText = 4 };
-const m4vDbColor kRed = m4vDbColor::fromRGB(255, 0, 0);
-// Heads given white take their layer's colour.
-const m4vDbColor kWhite = m4vDbColor::fromRGB(255, 255, 255);
+const m4vDbColor& kRed = kLoadRed;
+const m4vDbColor& kWhite = kLoadWhite;
 const m4vVector3d kUp(0, 0, 1);
-constexpr int kPenWidth = 158;
+constexpr int kPenWidth = kLoadLabelPen;
 
-void Red(vDrawDbEntity* e, int pen = 0) {
-  if (!e) return;
-  e->SetColor(kRed);
-  if (auto* t = dynamic_cast<vDrawDbText*>(e); t && pen) t->penWidth = pen;
-}
+void Red(vDrawDbEntity* e, int pen = 0) { MakeRedLabel(e, pen); }
 
 m4vPoint3d At(const m4vPoint3d& p, double z) { return m4vPoint3d(p.x, p.y, z); }
 

@@ -58,6 +58,10 @@ bool MakeFrame(const CZAVLoad* load, double x1, double y1, double z1, double R, 
 
 void CZAVLoad::DrawConcentratedLoadPlan(double x1, double y1, double z1, double R, double x2, double y2, double z2,
                                         int vertical) {
+  if (const CZAVEntity* host = GetTarget(); host && host->GetKind() == 11) {
+    DrawColumnSideLoadPlan(x1, y1, z1, x2, y2);
+    return;
+  }
   PointLoadFrame f;
   if (!MakeFrame(this, x1, y1, z1, R, x2, y2, z2, f)) return;
   const int key = MemberLoadCaseKey(GetLoadCase());
@@ -68,7 +72,7 @@ void CZAVLoad::DrawConcentratedLoadPlan(double x1, double y1, double z1, double 
   double du = f.u.x, dv = f.u.y;
   if (vertical == 1) {
     if (f.arc) Q = f.OnArc(f.pos, 0);
-    const double left = (PlanAngleDeg(f.S.x, f.S.y, f.E.x, f.E.y) + 90.0) * kDegToRad;
+    const double left = (GetAngleInDegrees(f.S.x, f.S.y, f.E.x, f.E.y) + 90.0) * kDegToRad;
     Q = Q + m4vVector3d(std::cos(left), std::sin(left), 0) * ((n - 1) * 420.0);
     z = z1 + (z2 - z1) * f.pos / f.L;
     du = 0;

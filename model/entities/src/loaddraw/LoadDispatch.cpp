@@ -78,6 +78,9 @@ void CZAVLoad::DrawMember3d(int shape, const double items[], Host h) {
     case 4: case 64: case 24:
       DrawConcentratedLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2, shape == 24 ? 0 : 1);
       return;
+    case 75:
+      DrawWallFaceLoad3d(h.x1, h.y1, h.z1, h.r, h.x2, h.y2, h.z2);
+      return;
     default:
       NotAvailable(L"3-D member load shape", shape);
   }
@@ -195,16 +198,28 @@ void CZAVLoad::ReDraw() {
 void CZAVLoad::DrawColumnLoad(int shape, bool solid, const CZAVColumn& column) {
   double xs[4], ys[4];
   if (!column.GetCorners(xs, ys)) return;
-  if (!solid) {
-    NotAvailable(L"plan column load shape", shape);
-    return;
-  }
   // No global elevation offset is kept: the column's bottom offset alone, without the storey height.
   const double z = column.GetEZ(), theta = column.GetAG();
-  if (shape == 5)
-    DrawColumnPointLoad3d((xs[0] + xs[1] + xs[2] + xs[3]) / 4, (ys[0] + ys[1] + ys[2] + ys[3]) / 4, z, theta);
-  else if (shape == 7)
-    DrawColumnSideLoad3d(xs, ys, z, theta);
-  else
-    NotAvailable(L"3-D column load shape", shape);
+  if (!solid) {
+    const CZAVLoadDef* def = GetLoadDef();
+    if (!def) return;
+    double items[CZAVLoadDef::kValueCount];
+    def->GetParams(items);
+    DrawColumnLoadPlan(shape, items, column, xs, ys, z);
+    return;
+  }
+  switch (shape) {
+    case 5:
+      DrawColumnPointLoad3d((xs[0] + xs[1] + xs[2] + xs[3]) / 4, (ys[0] + ys[1] + ys[2] + ys[3]) / 4, z, theta);
+      break;
+    case 7:
+      DrawColumnSideLoad3d(xs, ys, z, theta);
+      break;
+    case 8:
+      DrawColumnHorizontalForce3d(xs, ys, z, theta);
+      break;
+    default:
+      DrawColumnTrapezoidLoad3d(xs, ys, z, theta);
+      break;
+  }
 }

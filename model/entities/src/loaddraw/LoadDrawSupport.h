@@ -17,6 +17,24 @@ vDrawDbEntity* AppendLoadText(m4vDbBlockMesh* block, const CString& text, const 
                               short alignment, const m4vVector3d& normal, const m4vVector3d& direction,
                               const m4vUniqueID& layer);
 // Plan direction from the first point to the second, degrees in [0, 360).
-double PlanAngleDeg(double x1, double y1, double x2, double y2);
+double GetAngleInDegrees(double x1, double y1, double x2, double y2);
+inline double DegToRad(double degrees) { return degrees * kDegToRad; }
+// Plan distance of two points.
+double PointDistance(double x1, double y1, double x2, double y2);
+// The base point moved by distance along the plan direction of angle (radians).
+m4vPoint2d PolarPoint2d(const m4vPoint2d& base, double angle, double distance);
+
+// Plan arrow lengths of a trapezoid's two values against the larger magnitude (which becomes
+// the shared reference value). The plan rule gives magnitudes for a positive reference; each
+// length keeps the sign of its value, so a negative trapezoid is drawn negative.
+void TrapezoidArrowLengths(double q1, double q2, double& l1, double& l2);
+
+// Marks of the 3-D symbols: heads given white take their layer's colour; circles and labels red.
+inline const m4vDbColor kLoadWhite = m4vDbColor::fromRGB(255, 255, 255);
+inline const m4vDbColor kLoadRed = m4vDbColor::fromRGB(255, 0, 0);
+// Pen width of the labels of the flat symbols.
+constexpr int kLoadLabelPen = 158;
+// Colours a label red, with the pen width when given; null passes.
+void MakeRedLabel(vDrawDbEntity* e, int pen = 0);
 
 }  // namespace loaddraw

@@ -1,5 +1,6 @@
 // Shared values of the load drawing: the 3-D sizes, the arrow-length rules, the value texts,
 // the load font and the layers of a load's marks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,8 @@
 #include <definitions/ZAVLoadDef.h>
 #include <display/DisplayConfig.h>
 #include <load/ZAVLoad.h>
+#include <slab/ZAVSlab.h>
+#include <m4vEntities.h>
 
 #include "LoadDrawSupport.h"
 
@@ -56,6 +59,28 @@ CString Trim2(double v) {
   if (!s.empty() && s.back() == '.') s.pop_back();
   return CString(s.c_str());
 }
+
+// A node load's values: all seven joined by "*" when more than two are present, else each
+// present one with its name.
+void NodeValueText(const double v[], CString& out) {
+  out.Empty();
+  int nonZero = 0;
+  for (int i = 0; i < 7; ++i) nonZero += std::fabs(v[i]) > 0.01 ? 1 : 0;
+  if (nonZero > 2) {
+    for (int i = 0; i < 7; ++i) {
+      if (i) out += L"*";
+      out += Trim2(v[i]);
+    }
+    return;
+  }
+  static const wchar_t* const kNames[7] = {L"P=", L"Mx=", L"My=", L"Px=", L"Py=", L"Txy=", L"Ang="};
+  for (int i = 0; i < 7; ++i) {
+    if (std::fabs(v[i]) <= 0.01) continue;
+    out += kNames[i];
+    out += Trim2(i == 6 ? std::fabs(v[i]) : v[i]);
+    out += L" ";
+  }
+}
 }  // namespace
 
 void CZAVLoad::GetValueText(int valueIndex, CString& out) const {
@@ -65,22 +90,7 @@ void CZAVLoad::GetValueText(int valueIndex, CString& out) const {
   double v[CZAVLoadDef::kValueCount];
   def->GetParams(v);
   if (def->GetLoadKind() == -1) {
-    int nonZero = 0;
-    for (int i = 0; i < 7; ++i) nonZero += std::fabs(v[i]) > 0.01 ? 1 : 0;
-    if (nonZero > 2) {
-      for (int i = 0; i < 7; ++i) {
-        if (i) out += L"*";
-        out += Trim2(v[i]);
-      }
-      return;
-    }
-    static const wchar_t* const kNames[7] = {L"P=", L"Mx=", L"My=", L"Px=", L"Py=", L"Txy=", L"Ang="};
-    for (int i = 0; i < 7; ++i) {
-      if (std::fabs(v[i]) <= 0.01) continue;
-      out += kNames[i];
-      out += Trim2(i == 6 ? std::fabs(v[i]) : v[i]);
-      out += L" ";
-    }
+    NodeValueText(v, out);
     return;
   }
   const int shape = def->GetSectionKind();
@@ -98,6 +108,56 @@ void CZAVLoad::GetValueText(int valueIndex, CString& out) const {
       return;
     }
   }
+}
+
+void CZAVLoad::GetLabelText(int valueIndex, CString& text) const {
+  const CZAVEntity* target = GetLoadedEntity();
+  if (const CZAVSlab* slab = target && target->GetKind() == 65 && defId_ == 0 ? CZAVSlab::Cast(target) : nullptr) {
+    // The slab's own surface load: its dead load for case 1, else its live load in brackets.
+    double dead, live;
+    slab->GetDeadLive(dead, live);
+    text.Format(GetLoadCase() == 1 ? L"%.2f" : L"(%.2f)", GetLoadCase() == 1 ? dead : live);
+    return;
+  }
+  const CZAVLoadDef* def = GetLoadDef();
+  if (!def) return;
+  double v[CZAVLoadDef::kValueCount];
+  def->GetParams(v);
+  if (def->GetLoadKind() == -1) {
+    NodeValueText(v, text);
+    return;
+  }
+  const int shape = static_cast<int>(v[0]);
+  const CString p1 = Trim2(std::fabs(v[1])), p2 = Trim2(std::fabs(v[2]));
+  switch (shape) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10:
+    case 21: case 24: case 61: case 64: case 71: case 74: case 81:
+      text = p1;
+      return;
+    case 11:
+      if (valueIndex == 0) text = p1 + L"*" + p2;
+      else if (valueIndex == 1) text = p1;
+      else if (valueIndex == 2) text = p2;
+      return;
+    case 75: case 79: case 80:
+      if (valueIndex == 0) text = p2 + L"-" + p1;
+      else if (valueIndex == 1) text = p1;
+      else if (valueIndex == 2) text = p2;
+      return;
+    case 78:
+      text.Format(L"%.2f*%.2f", v[1], v[2]);
+      return;
+    default:
+      return;
+  }
+}
+
+vDrawDbEntity* CZAVLoad::DrawLoadLabel(const m4vPoint3d& at, double rotation, int valueIndex,
+                                       const m4vVector3d& normal, const m4vVector3d& direction, short alignment,
+                                       const m4vUniqueID& layer) {
+  CString text;
+  GetLabelText(valueIndex, text);
+  return loaddraw::AppendLoadText(this, text, at, rotation, alignment, normal, direction, layer);
 }
 
 m4vUniqueID CZAVLoad::LoadLayer(int caseKey, int part) const { return GetOrCreateKindLayer(GetKind(), caseKey, part); }
@@ -126,11 +186,32 @@ vDrawDbEntity* AppendLoadText(m4vDbBlockMesh* block, const CString& text, const 
   return e;
 }
 
-double PlanAngleDeg(double x1, double y1, double x2, double y2) {
+double GetAngleInDegrees(double x1, double y1, double x2, double y2) {
   double a = std::atan2(y2 - y1, x2 - x1) * kRadToDeg;
   if (a < 0) a += 360.0;
   if (a >= 360.0) a -= 360.0;
   return a;
+}
+
+void TrapezoidArrowLengths(double q1, double q2, double& l1, double& l2) {
+  const double r = std::max(std::fabs(q1), std::fabs(q2));
+  g_LoadArrowRefValue = r;
+  CZAVLoad::ArrowLengthPlan(q1, r, l1);
+  CZAVLoad::ArrowLengthPlan(q2, r, l2);
+  l1 = q1 < 0 ? -std::fabs(l1) : std::fabs(l1);
+  l2 = q2 < 0 ? -std::fabs(l2) : std::fabs(l2);
+}
+
+double PointDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+m4vPoint2d PolarPoint2d(const m4vPoint2d& base, double angle, double distance) {
+  return m4vPoint2d(base.x + distance * std::cos(angle), base.y + distance * std::sin(angle));
+}
+
+void MakeRedLabel(vDrawDbEntity* e, int pen) {
+  if (!e) return;
+  e->SetColor(kLoadRed);
+  if (auto* t = dynamic_cast<vDrawDbText*>(e); t && pen) t->penWidth = pen;
 }
 
 }  // namespace loaddraw

@@ -16,18 +16,6 @@ namespace {
 // Layer parts of a member load.
 enum { kPartPosition = 1, kPartPositionText = 2, kPartDiagram = 3, kPartDiagramText = 4 };
 
-// Arrow lengths of a trapezoid's two values against the larger magnitude. The plan rule gives
-// magnitudes for a positive reference; each length keeps the sign of its value, so a
-// negative trapezoid is drawn negative.
-void TrapezoidLengths(double q1, double q2, double& l1, double& l2) {
-  const double r = std::max(std::fabs(q1), std::fabs(q2));
-  g_LoadArrowRefValue = r;
-  CZAVLoad::ArrowLengthPlan(q1, r, l1);
-  CZAVLoad::ArrowLengthPlan(q2, r, l2);
-  l1 = q1 < 0 ? -std::fabs(l1) : std::fabs(l1);
-  l2 = q2 < 0 ? -std::fabs(l2) : std::fabs(l2);
-}
-
 struct Tail {
   double x = 0, y = 0, z = 0;
 };
@@ -74,16 +62,16 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
   Tail outline[4];
   if (shape == 11) {
     double l1, l2;
-    TrapezoidLengths(q1, q2, l1, l2);
+    TrapezoidArrowLengths(q1, q2, l1, l2);
     first = l1 != 0 ? arrow(1, 1, sx, sy, z1, l1, 0, vertical(l1)) : Tail{sx, sy, z1};
     DrawValueText(first.x, first.y, first.z, 0, 1, diagramText);
     second = l2 != 0 ? arrow(1, 1, ex, ey, z2, l2, 0, vertical(l2)) : Tail{ex, ey, z2};
     DrawValueText(second.x, second.y, second.z, 0, 2, diagramText);
-    AppendLine(first.x, first.y, first.z, second.x, second.y, second.z, diagram);
+    AppendLine3d(first.x, first.y, first.z, second.x, second.y, second.z, diagram);
   } else {
     double u = 0, v = 1;
     if (f != 1) {
-      const double len = std::hypot(ex - sx, ey - sy);
+      const double len = PointDistance(sx, sy, ex, ey);
       u = len > kCoincident ? (ex - sx) / len : 1.0;
       v = len > kCoincident ? (ey - sy) / len : 0.0;
     }
@@ -97,7 +85,7 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
       second = arrow(2, mode, ex, ey, z2, L, u, v);
     } else if (shape == 75) {
       double l1, l2;
-      TrapezoidLengths(q1, q2, l1, l2);
+      TrapezoidArrowLengths(q1, q2, l1, l2);
       if (R > 0) {
         l1 = -l1;
         l2 = -l2;
@@ -121,10 +109,10 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
       if (shape == 75) {
         const int edges[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
         for (const auto& e : edges)
-          AppendLine(outline[e[0]].x, outline[e[0]].y, outline[e[0]].z, outline[e[1]].x, outline[e[1]].y,
+          AppendLine3d(outline[e[0]].x, outline[e[0]].y, outline[e[0]].z, outline[e[1]].x, outline[e[1]].y,
                      outline[e[1]].z, diagram);
       } else {
-        AppendLine(first.x, first.y, first.z, second.x, second.y, second.z, diagram);
+        AppendLine3d(first.x, first.y, first.z, second.x, second.y, second.z, diagram);
       }
     }
   }
@@ -132,7 +120,7 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
     if (a1 > a2) a2 += 360.0;
     const double am = (a1 + a2) / 2 * kDegToRad;
     DrawValueText(cx + R * std::cos(am), cy + R * std::sin(am), (first.z + second.z) / 2, 0, 0, diagramText);
-    AppendArc(cx, cy, first.z, R, a1, a2, diagram);
+    AppendArc3d(cx, cy, first.z, R, a1, a2, diagram);
   } else if (arc && a1 > a2) {
     a2 += 360.0;
   }
@@ -140,7 +128,7 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
   // The position group.
   const m4vUniqueID position = LoadLayer(key, kPartPosition), positionText = LoadLayer(key, kPartPositionText);
   const double zm = (z1 + z2) / 2;
-  const double len = std::hypot(ex - sx, ey - sy);
+  const double len = PointDistance(sx, sy, ex, ey);
   // The moving-load path carries its position line on itself.
   const double d = shape == 78 ? 0.0 : zavdisp::GetLoadTextDist();
   double p1x, p1y, p2x, p2y, g;
@@ -149,9 +137,8 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
     for (double t : {0.0, len / 3, 2 * len / 3}) DrawTorqueArc(sx, sy, ex, ey, t, side, position);
     PointAlongSegment(sx, sy, ex, ey, 0, d, p1x, p1y, g);
     PointAlongSegment(sx, sy, ex, ey, len, d, p2x, p2y, g);
-    const double off = (n - 1) * 350.0, dir = (g + 90.0) * kDegToRad;
-    DrawValueText((p1x + p2x) / 2 + off * std::cos(dir), (p1y + p2y) / 2 + off * std::sin(dir), zm, g, 0,
-                  positionText);
+    const m4vPoint2d m = PolarPoint2d(m4vPoint2d((p1x + p2x) / 2, (p1y + p2y) / 2), DegToRad(g + 90.0), (n - 1) * 350.0);
+    DrawValueText(m.x, m.y, zm, g, 0, positionText);
     return;
   }
   PointAlongSegment(sx, sy, ex, ey, 0, d, p1x, p1y, g);
@@ -160,14 +147,14 @@ void CZAVLoad::DrawMemberLoadPlan(double x1, double y1, double z1, double R, dou
   const double dir = (g + 90.0) * kDegToRad;
   if (!arc) {
     // The midpoint moved by 1.2 s along the normal, then by s once more.
-    const double mx = (p1x + p2x) / 2 + 2.2 * s * std::cos(dir), my = (p1y + p2y) / 2 + 2.2 * s * std::sin(dir);
-    DrawValueText(mx, my, zm, g, 0, positionText);
-    AppendLine(p1x, p1y, z1, p2x, p2y, z2, position);
+    const m4vPoint2d m = PolarPoint2d(m4vPoint2d((p1x + p2x) / 2, (p1y + p2y) / 2), dir, 2.2 * s);
+    DrawValueText(m.x, m.y, zm, g, 0, positionText);
+    AppendLine3d(p1x, p1y, z1, p2x, p2y, z2, position);
     return;
   }
   const double am = (a1 + a2) / 2 * kDegToRad;
   const double rt = R + 100.0 - 1.2 * s;
   DrawValueText(cx + rt * std::cos(am) + s * std::cos(dir), cy + rt * std::sin(am) + s * std::sin(dir), zm, g, 0,
                 positionText);
-  AppendArc(cx, cy, z1, R + 150.0, a1, a2, position);
+  AppendArc3d(cx, cy, z1, R + 150.0, a1, a2, position);
 }

@@ -39,7 +39,7 @@ void CZAVLoad::RotateOffsetPoint(double length, double angle, double baseX, doub
 
 void CZAVLoad::DrawLoadArrow(int count, int mode, double x, double y, double z, double value, double& outX,
                              double& outY, double& outZ, double u, double v, const m4vUniqueID& layer) {
-  const double h = arrowHeadLength_, a = arrowHeadAngle_, g = arrowGap_;
+  const double h = ArrowHeadLength, a = ArrowHeadAngle, g = ArrowGap;
   const double ca = std::cos(a);
   if (mode == 1) {
     const double s = value > 0 ? 1.0 : -1.0;
@@ -48,7 +48,7 @@ void CZAVLoad::DrawLoadArrow(int count, int mode, double x, double y, double z, 
     outX = x;
     outY = y;
     outZ = zb + value;
-    if (computeOnly_) return;
+    if (ComputeOnly) return;
     AppendLine(x, y, zb, outX, outY, outZ, layer);
     DrawHeads(this, count, h, a, x, tz, u, v, 0, s * h * ca, [y](double p, double q) { return m4vPoint3d(p, y, q); },
               layer);
@@ -80,7 +80,7 @@ void CZAVLoad::DrawLoadArrow(int count, int mode, double x, double y, double z, 
   outX = bx + ex;
   outY = by + ey;
   outZ = z;
-  if (computeOnly_) return;
+  if (ComputeOnly) return;
   AppendLine(bx, by, z, outX, outY, z, layer);
   DrawHeads(this, count, h, a, tx, ty, hx, hy, dx, dy, [z](double p, double q) { return m4vPoint3d(p, q, z); }, layer);
 }
@@ -89,7 +89,7 @@ void CZAVLoad::DrawOpenArrow(double x1, double y1, double z1, double x2, double 
                              const m4vUniqueID& layer) {
   const double len = 150.0 * m4vInterfaceMgr::getTextScale();
   AppendLine(x1, y1, z1, x2, y2, z2, layer);
-  const double a = PlanAngleDeg(x1, y1, x2, y2);
+  const double a = GetAngleInDegrees(x1, y1, x2, y2);
   for (double t : {a + 16.0, a - 16.0})
     AppendLine(x1, y1, z1, x1 + len * std::cos(t * kDegToRad), y1 + len * std::sin(t * kDegToRad), z1, layer);
 }
@@ -128,11 +128,11 @@ void CZAVLoad::DrawTorqueArc(double x1, double y1, double x2, double y2, double 
     cx = (x1 + r * x2) / (1.0 + r);
     cy = (y1 + r * y2) / (1.0 + r);
   }
-  const double a = PlanAngleDeg(x1, y1, x2, y2);
+  const double a = GetAngleInDegrees(x1, y1, x2, y2);
   AppendArc2d(cx, cy, 400.0, a - 40.0, a + 60.0, layer);
   const double headDeg = side > 0 ? a - 40.0 : a + 60.0;
   const double qx = cx + 400.0 * std::cos(headDeg * kDegToRad), qy = cy + 400.0 * std::sin(headDeg * kDegToRad);
-  const double t = PlanAngleDeg(qx, qy, cx, cy);
+  const double t = GetAngleInDegrees(qx, qy, cx, cy);
   const double b1 = side > 0 ? t - 60.0 : t + 60.0, b2 = side > 0 ? t - 105.0 : t + 105.0;
   for (double b : {b1, b2})
     AppendLine2d(qx, qy, qx + 150.0 * std::cos(b * kDegToRad), qy + 150.0 * std::sin(b * kDegToRad), layer);

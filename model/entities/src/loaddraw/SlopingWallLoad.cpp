@@ -32,9 +32,9 @@ void CZAVLoad::DrawFrameArrow(const m4vMatrix3d& rotation, double x, double y, d
   outX = tail.x;
   outY = tail.y;
   outZ = tail.z;
-  if (computeOnly_) return;
-  const double l = arrowHeadLength_, c = l * std::cos(arrowHeadAngle_) * s, w = l * std::sin(arrowHeadAngle_);
-  const m4vPoint3d A(arrowGap_ * s, 0, 0);
+  if (ComputeOnly) return;
+  const double l = ArrowHeadLength, c = l * std::cos(ArrowHeadAngle) * s, w = l * std::sin(ArrowHeadAngle);
+  const m4vPoint3d A(ArrowGap * s, 0, 0);
   const m4vPoint3d head[3] = {m.Apply(A), m.Apply(m4vPoint3d(A.x + c, -w, 0)), m.Apply(m4vPoint3d(A.x + c, w, 0))};
   const double hx[3] = {head[0].x, head[1].x, head[2].x}, hy[3] = {head[0].y, head[1].y, head[2].y},
                hz[3] = {head[0].z, head[1].z, head[2].z};
@@ -111,7 +111,7 @@ void CZAVLoad::DrawSlopingWallLoad(const CZAVWall* wall, double x1, double y1, d
   PointAlongSegment(x1, y1, x2, y2, len, d, p2x, p2y, beta);
   const m4vUniqueID sideText = LoadLayer(key, kPartSideText), line = LoadLayer(key, kPartLine);
   if (!arc) {
-    const double theta = (PlanAngleDeg(x1, y1, x2, y2) + 90.0) * kDegToRad, shift = kStack * (n - 1);
+    const double theta = (GetAngleInDegrees(x1, y1, x2, y2) + 90.0) * kDegToRad, shift = kStack * (n - 1);
     DrawValueText((p1x + p2x) / 2 + shift * std::cos(theta), (p1y + p2y) / 2 + shift * std::sin(theta), h2, beta, 0,
                   sideText);
     AppendLine(p1x, p1y, h2, p2x, p2y, h2, line);

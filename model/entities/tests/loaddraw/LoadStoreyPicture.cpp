@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <beam/ZAVBeam.h>
+#include <column/ZAVColumn.h>
+#include <core/ColumnCreators.h>
+#include <core/WallOpeningCreators.h>
+#include <defservices/DefinitionReuse.h>
+#include <wall/ZAVWall.h>
+#include <wall/ZAVWallDef.h>
 #include <display/DisplayConfig.h>
 #include <display/PlanView.h>
 #include <gdi/recording.h>
@@ -14,6 +20,38 @@
 #include "LoadDrawTestSupport.h"
 
 namespace {
+
+// The storey's plan view fitted into 1600 x 600 pixels with y up, written as <name>.png.
+void WriteStoreyPicture(CZAVBzcInfo* floor, const char* name) {
+  zavplat::DisplayList list;
+  m4vFilterView view(&list);
+  zavview::DrawStoreyPlan(floor, view);
+  double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (const auto& item : list.Items())
+    for (const auto& p : item.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+                                      y1 = std::max(y1, p.y);
+  const int w = 1600, h = 600;
+  const double k = std::min((w - 40) / std::max(x1 - x0, 1.0), (h - 40) / std::max(y1 - y0, 1.0));
+  auto px = [&](const m4vPoint3d& p) { return POINT{LONG(20 + (p.x - x0) * k), LONG(h - 20 - (p.y - y0) * k)}; };
+  HDC dc = zavplat::gdi::CreateRecordingDC(w, h);
+  for (const auto& item : list.Items()) {
+    const COLORREF c = RGB((item.color >> 16) & 0xFF, (item.color >> 8) & 0xFF, item.color & 0xFF);
+    HPEN pen = CreatePen(PS_SOLID, 1, c);
+    HGDIOBJ old = SelectObject(dc, pen);
+    std::vector<POINT> pts;
+    for (const auto& p : item.points) pts.push_back(px(p));
+    if (item.kind == L"text" && !pts.empty()) {
+      SetTextColor(dc, c);
+      TextOutW(dc, pts[0].x, pts[0].y, item.text.c_str(), static_cast<int>(item.text.size()));
+    } else if (pts.size() >= 2) {
+      Polyline(dc, pts.data(), static_cast<int>(pts.size()));
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  zavplat::gdi::WritePngIfRequested(*zavplat::gdi::GetDisplayList(dc), name);
+  DeleteDC(dc);
+}
 
 class LoadStoreyPicture : public loaddrawtest::LoadDrawProject {};
 
@@ -40,40 +78,63 @@ TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
   moving->SetMovingLoadVertices({{8000, 6000, 0}, {20000, 6000, 0}, {26000, 9000, 0}});
   moving->ClearEntities();
   moving->ReDraw();
+  // Column loads (point, lower-part side load, side force, trapezoid) and the out-of-plane
+  // trapezoid across a wall.
+  int id = 0;
+  CZAVColumnDef* colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
+  const double columnLoads[][7] = {{5, 10, 1.5, 0, 0, 0, 0}, {7, 5, 1, 0, 0, 0, 0}, {8, 10, 1.5, 0, 0, 0, 0},
+                                   {11, 2, 4, 0.5, 1, 0, 0}};
+  double cx = 0;
+  for (const auto& v : columnLoads) {
+    CZAVColumn* c = AddColumn(floor, 0, GetBlockIdIndex(colDef), Node(cx, 12000), 0, 0, 0, 0, 1);
+    CZAVLoad* l = NewLoad(c, ShapeDef(11, v), 1);
+    l->ReDraw();
+    drawn += l->GetCountofEntities() > 0 ? 1 : 0;
+    cx += 8000;
+  }
+  CZAVWall* wall = AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
+                           Grid(Node(cx, 12000), Node(cx + 6000, 12000)), 0, 0, 0, 0, 1, 0);
+  const double face[7] = {75, 10, 5, 0.5, 1, 0, 0};
+  CZAVLoad* faceLoad = NewLoad(wall, ShapeDef(1, face), 1);
+  faceLoad->ReDraw();
+  drawn += faceLoad->GetCountofEntities() > 0 ? 1 : 0;
   zavdisp::SetShowLoadType(saved);
-  EXPECT_EQ(drawn, 12);
+  EXPECT_EQ(drawn, 17);
   EXPECT_GT(node->GetCountofEntities(), 0);
   EXPECT_GT(moving->GetCountofEntities(), 0);
 
-  zavplat::DisplayList list;
-  m4vFilterView view(&list);
-  zavview::DrawStoreyPlan(floor, view);
-  // Fitted into 1600 x 600 pixels with y up.
-  double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-  for (const auto& item : list.Items())
-    for (const auto& p : item.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
-                                      y1 = std::max(y1, p.y);
-  const int w = 1600, h = 600;
-  const double k = std::min((w - 40) / std::max(x1 - x0, 1.0), (h - 40) / std::max(y1 - y0, 1.0));
-  auto px = [&](const m4vPoint3d& p) { return POINT{LONG(20 + (p.x - x0) * k), LONG(h - 20 - (p.y - y0) * k)}; };
-  HDC dc = zavplat::gdi::CreateRecordingDC(w, h);
-  for (const auto& item : list.Items()) {
-    const COLORREF c = RGB((item.color >> 16) & 0xFF, (item.color >> 8) & 0xFF, item.color & 0xFF);
-    HPEN pen = CreatePen(PS_SOLID, 1, c);
-    HGDIOBJ old = SelectObject(dc, pen);
-    std::vector<POINT> pts;
-    for (const auto& p : item.points) pts.push_back(px(p));
-    if (item.kind == L"text" && !pts.empty()) {
-      SetTextColor(dc, c);
-      TextOutW(dc, pts[0].x, pts[0].y, item.text.c_str(), static_cast<int>(item.text.size()));
-    } else if (pts.size() >= 2) {
-      Polyline(dc, pts.data(), static_cast<int>(pts.size()));
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
+  WriteStoreyPicture(floor, "load-storey");
+}
+
+TEST_F(LoadStoreyPicture, ColumnAndWallLoadsInSolidStyle) {
+  const int saved = zavdisp::IsShowLoadType();
+  zavdisp::SetShowLoadType(1);
+  int id = 0, drawn = 0;
+  CZAVColumnDef* colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
+  const double columnLoads[][7] = {{5, 10, 1.5, 0.1, 0, 0, 0}, {7, 5, 1, 0, 0, 0, 0}, {8, 10, 1.5, 0, 0, 0, 0},
+                                   {8, -10, 1.5, 0, 0, 0, 0}, {11, 2, 4, 0.5, 1, 0, 0}};
+  double cx = 0;
+  for (const auto& v : columnLoads) {
+    CZAVColumn* c = AddColumn(floor, 0, GetBlockIdIndex(colDef), Node(cx, 0), 0, 0, 0, 30, 1);
+    CZAVLoad* l = NewLoad(c, ShapeDef(11, v), 1);
+    l->ReDraw();
+    drawn += l->GetCountofEntities() > 0 ? 1 : 0;
+    cx += 3000;
   }
-  zavplat::gdi::WritePngIfRequested(*zavplat::gdi::GetDisplayList(dc), "load-storey");
-  DeleteDC(dc);
+  const double face[7] = {75, 10, 5, 0.5, 1, 0, 0};
+  CZAVLoad* straight = NewLoad(AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
+                                       Grid(Node(cx, 0), Node(cx + 6000, 0)), 0, 0, 0, 0, 1, 0),
+                               ShapeDef(1, face), 1);
+  straight->ReDraw();
+  CZAVLoad* arc = NewLoad(AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
+                                  Grid(Node(cx + 13000, 0), Node(cx + 8000, 5000), Node(cx + 8000, 0)), 0, 0, 0, 0, 1, 0),
+                          ShapeDef(1, face), 1);
+  arc->ReDraw();
+  zavdisp::SetShowLoadType(saved);
+  EXPECT_EQ(drawn, 5);
+  EXPECT_GT(straight->GetCountofEntities(), 0);
+  EXPECT_GT(arc->GetCountofEntities(), 0);
+  WriteStoreyPicture(floor, "load-storey-solid");
 }
 
 }  // namespace
