@@ -12,7 +12,9 @@
 #include "ZAVGrid.h"
 #include "ZAVInsert.h"
 #include "ZAVNode.h"
+#include "axis/ZAVAxis.h"
 #include "column/ZAVColumn.h"
+#include "load/ZAVLoad.h"
 #include "core/EntityFactory.h"
 #include "wall/ZAVWall.h"
 
@@ -73,6 +75,7 @@ TEST_F(ContainerLinks, ReferencesEndInTheirNaturalStoreyOrAreRemoved) {
   // Natural storeys of the group join their standard storey, which is then assembled.
   EXPECT_EQ(assembled->GetZrcList().size(), 1u);
   EXPECT_EQ(assembled->IsAssembled(), 1);
+  EXPECT_EQ(zA->GetFloorIndex(), GetBlockIdIndex(assembled));
   EXPECT_EQ(stale->IsAssembled(), 0);
 
   struct Case {
@@ -135,6 +138,10 @@ TEST_F(ContainerLinks, MemberIdsBecomeIndexLinksOnlyWhereTheyResolve) {
   auto* grid = static_cast<CZAVGrid*>(addMember(new CZAVGrid(), 21));
   grid->GetRecordRef().Node1ID = 11;
   grid->GetRecordRef().Node2ID = 12;
+  auto* axis = static_cast<CZAVAxis*>(Add(new CZAVAxis()));
+  axis->SetID(61);
+  project->IndexBlock(axis);
+  grid->SetAxisID(61);
   auto* halfGrid = static_cast<CZAVGrid*>(addMember(new CZAVGrid(), 22));
   halfGrid->GetRecordRef().Node1ID = 11;
   halfGrid->GetRecordRef().Node2ID = 999;  // resolves to nothing
@@ -150,6 +157,8 @@ TEST_F(ContainerLinks, MemberIdsBecomeIndexLinksOnlyWhereTheyResolve) {
   strayWall->SetDefinitionID(32);  // of another kind
   auto* column = static_cast<CZAVColumn*>(addMember(new CZAVColumn(), 51));
   column->SetNodeID(11);
+  auto* load = static_cast<CZAVLoad*>(addMember(new CZAVLoad(), 71));
+  load->SetElementID(51);  // on the column
 
   project->RelinkBzcMembers(floor);
 
@@ -157,6 +166,7 @@ TEST_F(ContainerLinks, MemberIdsBecomeIndexLinksOnlyWhereTheyResolve) {
   EXPECT_EQ(grid->GetNode2idNew(), GetBlockIdIndex(n2));
   EXPECT_TRUE(n1->IsConnected(GetBlockIdIndex(grid)));
   EXPECT_TRUE(n2->IsConnected(GetBlockIdIndex(grid)));
+  EXPECT_EQ(axis->GetGridList(), std::vector<unsigned>{static_cast<unsigned>(GetBlockIdIndex(grid))});
   // One end missing: no link at all.
   EXPECT_EQ(halfGrid->GetRecordRef().Node1idNew, zavND::kNoIdNew);
   EXPECT_FALSE(n1->IsConnected(GetBlockIdIndex(halfGrid)));
@@ -170,6 +180,8 @@ TEST_F(ContainerLinks, MemberIdsBecomeIndexLinksOnlyWhereTheyResolve) {
 
   EXPECT_EQ(column->GetNodeIndex(), GetBlockIdIndex(n1));
   EXPECT_TRUE(n1->IsConnected(GetBlockIdIndex(column)));
+  EXPECT_EQ(load->GetGridIndex(), GetBlockIdIndex(column));
+  EXPECT_EQ(*column->GetLoadList(), ZavIndexList{GetBlockIdIndex(load)});
 
   // A second run adds no second entry.
   project->RelinkBzcMembers(floor);
