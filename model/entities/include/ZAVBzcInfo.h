@@ -201,6 +201,11 @@ class CZAVZrcInfo : public CZAVEntity {
   // The model ID; a natural storey still without one (older data) gets the next one first.
   virtual int EnsureID();
 
+  // The further number stored ahead of the storey data: older files name natural storeys by it
+  // where it differs from the model id.
+  int GetFurtherNo() const { return reserved_; }
+  void SetFurtherNo(int v) { reserved_ = v; }
+
   // References made for this natural storey (CAD indices; not stored).
   void AddSubID(int index) { subIds_.push_back(static_cast<unsigned>(index)); }
   void ClearSubIDs() { subIds_.clear(); }

@@ -20,6 +20,11 @@ class CZAVPlao;
 class CZAVHollowSlabDef;
 class CZAVLoad;
 class CZAVSlabJYDef;
+class CZAVJG;
+class CZAVPetroDevice;
+class jcEntDJDef;
+class jcEntDaisDef;
+class jcEntPSG;
 namespace zavND {
 class CZavProj;
 }
@@ -96,6 +101,23 @@ class CModelProject {
   CZAVHollowSlabDef* GetHollowSlabDefByIndex(int cadIndex) const;
   CZAVLoad* GetLoadByIndex(int cadIndex) const;
   CZAVSlabJYDef* GetSlabJYDefByIndex(int cadIndex) const;
+  // Look-ups of kinds whose entities the library does not build yet (strengthening,
+  // petrochemical equipment, footing and pile-cap definitions, lowered slabs): null, and
+  // "not available" is logged when the project has a block table to look in.
+  CZAVJG* GetJGByUid(int cadIndex) const;
+  CZAVPetroDevice* GetPetroDeviceByUid(int cadIndex) const;
+  jcEntDJDef* GetDJDefByUid(int cadIndex) const;
+  jcEntDaisDef* GetDaisDefByUid(int cadIndex) const;
+  jcEntPSG* GetPSGByUid(int cadIndex) const;
+
+  // --- foundation definitions ---
+  // 1 with the result set to the last equal pile (103), pile-cap (105) or footing (106)
+  // definition of the project; 0 with the result null otherwise.
+  int FindEqualFoundationDef(const CZAVEntity* definition, CZAVEntity*& result) const;
+  // CAD index of the current pile definition in the information block; -1 without one.
+  int GetCurrentPileDefIndex() const;
+  // Stores it when there is an information block.
+  void SetCurrentPileDefIndex(int cadIndex);
 
   // --- database access ---
   // The live blocks of class T in the project group of a kind, in group order.
@@ -164,6 +186,13 @@ class CModelProject {
   // Hands the spatial storey's grid lines (and axes, when they can be written) to the data
   // project's spatial storey record with cleared state; the number of grid lines.
   int SpaceAxesToDataModel();
+
+  // --- links of a model read from the block table alone (ContainerLinks.cpp) ---
+  // Natural storeys join the standard storeys of the map (model id -> storey) they name;
+  // block references join their natural storey, get one made for them, or are removed.
+  void LinkZrcsAndReferences(const std::map<int, CZAVBzcInfo*>& bzcs);
+  // Turns the model ids stored in the storey's members into CAD-index links.
+  void RelinkBzcMembers(CZAVBzcInfo* bzc);
 
   int GetRebuildMode() const { return rebuildMode_; }
   void SetRebuildMode(int m) { rebuildMode_ = m; }

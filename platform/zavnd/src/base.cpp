@@ -38,8 +38,8 @@ CZavData_Bzc* CZavData_App_Base::GetBzc() const {
 
 CZavData_Def* CZavData_App::GetDefPtr() const {
   CZavProj* proj = GetProjPtr();
-  if (!proj || defIdNew_ == kNoIdNew) return nullptr;
-  return CZavData_Def::Cast(proj->FindEnt(defIdNew_));
+  if (!proj || DefidNew == kNoIdNew) return nullptr;
+  return CZavData_Def::Cast(proj->FindEnt(DefidNew));
 }
 
 CString CZavData_Def::GetCustomName() const {

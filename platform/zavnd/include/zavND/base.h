@@ -110,10 +110,10 @@ class CZavData_App : public CZavData_App_Base {
   using CZavData_App_Base::CZavData_App_Base;
   ZAVND_DECLARE_CAST(CZavData_App)
 
-  IdNew GetDefidNew() const { return defIdNew_; }
-  void SetDefidNew(IdNew v) { defIdNew_ = v; }
-  int GetDefID() const { return defId_; }
-  void SetDefID(int v) { defId_ = v; }
+  IdNew GetDefidNew() const { return DefidNew; }
+  void SetDefidNew(IdNew v) { DefidNew = v; }
+  int GetDefID() const { return DefID; }
+  void SetDefID(int v) { DefID = v; }
   // The definition, found through the project; null when none.
   class CZavData_Def* GetDefPtr() const;
 
@@ -121,8 +121,8 @@ class CZavData_App : public CZavData_App_Base {
   CZavData_App(const CZavData_App&) = default;
 
  private:
-  IdNew defIdNew_ = kNoIdNew;
-  int defId_ = 0;
+  IdNew DefidNew = kNoIdNew;  // CAD index of the definition
+  int DefID = 0;              // model ID of the definition
 };
 
 // Definition: what placed elements refer to.

@@ -36,6 +36,9 @@ struct clsGroupInfo {
   std::vector<int> List1;
   std::vector<int> List2;
   CString Name;
+
+  // A record made from another: empty set, lists and name, then everything assigned from it.
+  static clsGroupInfo clsGroupInfo_Copy(const clsGroupInfo& source);
 };
 
 // Project information.
@@ -84,6 +87,7 @@ struct clsGlobalOtherInfo {
   IdNew GroupIndices[38] = {};
   int GroupCount = 38;
   int ModeValue = 0;
+  int CurPileDefIndex = -1;  // CAD index of the current pile definition, -1 for none
   IdNew ExtraGroupIndex = kNoIdNew;
   std::optional<std::vector<stuListA>> ListA;
   std::optional<std::vector<stuListB>> ListB;
