@@ -151,6 +151,12 @@ TEST_F(ProDataStepsTest, FloorMembersAreReadBackIntoTheRunsDrivers) {
   ASSERT_EQ(drivers.m_Column.m_arrColumn.GetSize(), 1);
   EXPECT_EQ(drivers.m_Column.m_arrColumn[0]->m_nWholeNo, 2);
   EXPECT_TRUE(dsntest::Has(L"log", L"wall columns, wall beams and combined walls of a floor read back: not available"));
+  EXPECT_NE(p.FloorComs()->FindColumn(2), nullptr);
+  EXPECT_EQ(p.FloorComs()->FindColumn(3), nullptr);  // another storey's column
+  // The reset before a design pass releases the drivers' members.
+  run.Steps().Call(L"ghProData::ResetDesignRecords");
+  EXPECT_EQ(drivers.m_Beam.m_arrBeam.GetSize(), 0);
+  ASSERT_EQ(p.ReadFloorComs(&file, 2), 1);
   // A null file empties the drivers.
   EXPECT_EQ(p.ReadFloorComs(nullptr, 2), 0);
   EXPECT_EQ(drivers.m_Beam.m_arrBeam.GetSize(), 0);
