@@ -26,6 +26,7 @@ class ghRel_Pro {
 };
 
 class CFile;
+struct ghMemberResultIndex;
 // Who holds the members of the floor being designed (the run's floor drivers) answers the
 // project design data's floor operations; without one the data holds no floor members.
 class ghProFloorComs {
@@ -33,8 +34,9 @@ class ghProFloorComs {
   virtual ~ghProFloorComs() = default;
   virtual void ClearDesignComs() = 0;
   virtual void ResetDesignComs() = 0;
-  // Fills the drivers with the floor's members from the member result file; 1 when read.
-  virtual int ReadFloorComs(CFile& file, int floor) = 0;
+  // Fills the drivers with the floor's members from the member result file at the positions of
+  // the index's floor lists (the floor last read); 1 when read.
+  virtual int ReadFloorComs(CFile& file, int floor, const ghMemberResultIndex& index) = 0;
   // A designed column or brace of the floor by element number; null when there is none.
   virtual const class ghComColumn* FindColumn(int no) const = 0;
   virtual const class ghComBase* FindBrace(int no) const = 0;

@@ -110,7 +110,7 @@ int ghProData::ReadFloorComs(CFile* file, int floor) {
     dsnNotAvailable(L"floor drivers to read the floor's members into");
     return 0;
   }
-  return coms->ReadFloorComs(*file, floor);
+  return coms->ReadFloorComs(*file, floor, m_ResultIndex);
 }
 
 void ghProData::CopyComIndex(const ghProData& other) {
@@ -232,12 +232,12 @@ void ghProData::MakeIsoSupportMembers() {
       m_mapIsoCol[no] = std::move(copy);
     }
   }
+  // The brace member class is not built: a listed brace not copied yet cannot be (whether or not
+  // the floor holds it), which is said once.
   for (int no : m_Isolation.m_arrBrace) {
     if (m_mapIsoBrace.count(no)) continue;
-    if (coms->FindBrace(no)) {
-      dsnNotAvailable(L"copies of isolation-storey braces");
-      break;
-    }
+    dsnNotAvailable(L"copies of isolation-storey braces");
+    break;
   }
 }
 

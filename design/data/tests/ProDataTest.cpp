@@ -22,7 +22,7 @@ class TestFloorComs : public ghProFloorComs {
   int cleared = 0, read = 0;
   void ClearDesignComs() override { ++cleared; }
   void ResetDesignComs() override {}
-  int ReadFloorComs(CFile&, int) override { return ++read; }
+  int ReadFloorComs(CFile&, int, const ghMemberResultIndex&) override { return ++read; }
   const ghComColumn* FindColumn(int no) const override {
     for (const auto& c : columns)
       if (c->m_nWholeNo == no) return c.get();

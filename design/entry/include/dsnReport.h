@@ -9,3 +9,6 @@
 void dsnReport(int level, const CString& text);
 // "<what>: not available" at WARN.
 void dsnNotAvailable(const wchar_t* what);
+// How many "not available" reports were made since the library started (any thread): the run
+// core counts a built step as not available when its operation reported one.
+long dsnNotAvailableCount();

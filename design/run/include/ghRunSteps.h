@@ -17,7 +17,7 @@ class ghRunSteps {
   // Replaces every step, bound or not, by one function (tests: a recording double); empty: the
   // bindings hold again.
   void OverrideAll(std::function<void(const std::wstring& name, int floor)> fn) { m_Override = std::move(fn); }
-  // Calls a step.
+  // Calls a step. A bound step whose operation logged something "not available" counts itself.
   void Call(const std::wstring& name, int floor = 0);
   // Counts something that was not available outside the table (a member kind not designed, a
   // storey without detailing data), with a log line of its own already written.

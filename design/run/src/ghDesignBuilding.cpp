@@ -82,6 +82,7 @@ void BindBuiltSteps(ghDesignRun& run) {
     if (!SaveFloorDesignResults(p.m_ResultFileSet, p.m_ResultIndex, c, 1, run.Drivers().Records()))
       dsnReport(dsnLog::kWarn, L"member result file cannot be written");
   });
+  BindProDataSteps(run);
 }
 
 void ghDesignRun::FormCombinedAxialRatios() { Steps().Call(L"ghDesignRun::FormCombinedAxialRatios"); }

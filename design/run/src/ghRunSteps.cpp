@@ -63,13 +63,12 @@ const std::map<std::wstring, std::wstring>& Lines() {
 const std::vector<std::wstring>& ghRunSteps::LaterSteps() {
   static const std::vector<std::wstring> steps = {
       // project data preparation
-      L"ghLoadCombination::Form", L"ghProData::AddExternalLDCombinations", L"ghMat::LoadFromModel",
-      L"ghComJGDef::LoadFromModel", L"ghPres::LoadFromModel", L"ghProData::FormFloorRecords",
-      L"ghProData::FormMemberRelations", L"ghProData::PrepareElastoPlasticCheck",
+      L"ghMat::LoadFromModel", L"ghComJGDef::LoadFromModel", L"ghPres::LoadFromModel", L"PstDb::LoadPst",
+      L"PstDb::UnLoadPst",
       // whole-building statistics
       L"DisplacementNodePairs", L"DisplacementData", L"NodePairFile", L"PortalFrameRegistration",
       L"WindStoreyForces", L"WindTimeHistoryFile", L"StoreyShears", L"ghDesignRun::CalcFloorStiffness",
-      L"ghProData::FormForceBalanceData", L"PortalColumnCopies", L"PortalColumnLengths",
+      L"PortalColumnCopies", L"PortalColumnLengths",
       L"RandomSimulationFactors", L"WeakStoreysByStiffness", L"MinimumSeismicShear",
       L"FrameShearAdjustment", L"IsolationBearings", L"PrescribedForceAnalysis",
       L"WeakStoreysByShearCapacity", L"ghDesignRun::FormCombinedAxialRatios",
@@ -87,12 +86,12 @@ const std::vector<std::wstring>& ghRunSteps::LaterSteps() {
       L"ghDesign_WallBeam::AdjustStdForces", L"ghDesign_WallColumn::AdjustStdForces", L"FormWallBiaxialData",
       L"ghDesign_SubBeam::FormDesignData", L"ghDesign_RibBeam::FormDesignData", L"ghDesign_GradeBeam::FormDesignData",
       L"ghDesign_Brace::FormDesignData", L"ghDesign_WallBeam::FormDesignData", L"ghDesign_WallColumn::FormDesignData",
-      L"FormWallStabilityForms", L"ghProData::FormElastoPlasticData",
+      L"FormWallStabilityForms",
       L"ghDesign_SubBeam::Design", L"ghDesign_RibBeam::Design", L"ghDesign_GradeBeam::Design",
       L"ghDesign_Brace::Design", L"ghDesign_WallBeam::Design", L"ghDesign_WallColumn::Design",
       L"ghDesign_Column::UpdateEndColumnFlags", L"MarkWallAssemblies", L"CalcCombinedAxialRatios",
       L"FinishEdgeMembers", L"ghDesignRun::FormFloorShearCapacity", L"ghDesignRun::RedesignByShearCapacityRatio",
-      L"ghDesign_Column::FormFloorRecords", L"ghDesign_Brace::FormFloorRecords", L"ghProData::KeepListedBraces",
+      L"ghDesign_Column::FormFloorRecords", L"ghDesign_Brace::FormFloorRecords",
       L"PortalLengthFactors",
       // reports and files
       L"WriteFloorForceReports", L"WriteFloorDesignReports", L"SaveFloorProjectRecords",
@@ -124,7 +123,11 @@ void ghRunSteps::Call(const std::wstring& name, int floor) {
   }
   const auto it = m_Steps.find(name);
   if (it != m_Steps.end() && it->second) {
+    // A built step whose operation reports part of its work as not available counts as not
+    // available too (the run is then not complete).
+    const long before = dsnNotAvailableCount();
     it->second(floor);
+    if (dsnNotAvailableCount() != before) ++m_NotAvailable[name];
     return;
   }
   dsnLog::Logger::Instance().Info(L"%s", StepLine(name).c_str());

@@ -1,12 +1,19 @@
 // The drivers of the storey being designed, one per member kind that is built, and the inputs
-// of the storey they read.
+// of the storey they read. While they exist they are the project design data's floor members
+// (ghProData::FloorComs).
 #pragma once
 #include "ghDesign_Beam.h"
 #include "ghDesign_Column.h"
+#include "ghDriverFloorComs.h"
 #include "ghMemberResultFile.h"
 
 class ghFloorDrivers {
  public:
+  ghFloorDrivers();
+  ~ghFloorDrivers();
+  ghFloorDrivers(const ghFloorDrivers&) = delete;
+  ghFloorDrivers& operator=(const ghFloorDrivers&) = delete;
+
   ghDesign_Beam m_Beam;
   ghDesign_Column m_Column;
   ghFloorInputs m_Inputs;
@@ -22,4 +29,8 @@ class ghFloorDrivers {
   }
   // The storey's members for the member result file, in its kinds.
   ghFloorRecords Records() const;
+
+ private:
+  ghDriverFloorComs m_Coms{*this};
+  ghProFloorComs* m_pPrevious = nullptr;  // put back when these drivers go
 };
