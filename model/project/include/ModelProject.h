@@ -10,8 +10,10 @@
 
 #include "KindCodes.h"
 #include "ZAVEntity.h"
+#include <zavND/records/storey.h>
 
 class CGlobalOtherInfo;
+class CExpData_Grp;
 class CZAVBzcInfo;
 class CZAVZrcInfo;
 class CZAVInsert;
@@ -143,6 +145,16 @@ class CModelProject {
   // 0-based position of a natural storey (by CAD index) in the natural-storey group; -2 when
   // it is not there.
   int GetZrcPosition(int cadIndex) const;
+  // --- member groups (MemberGroups.cpp): CExpData_Grp elements of the information block's
+  // data-element list; other elements of the list are left alone ---
+  CExpData_Grp* AddMemberGroup(const CString& name);
+  // Removes all groups first when remove is set; then one group per record, in order, its
+  // members resolved from the record's id lists when resolve is set.
+  void SetMemberGroups(const std::vector<zavND::clsGroupInfo>& records, int resolve, int remove);
+  void GetMemberGroupInfos(std::vector<zavND::clsGroupInfo>& out) const;
+  void CollectMemberGroups(std::vector<CExpData_Grp*>& out) const;
+  // The given group, or every group for null; true when anything was removed.
+  bool RemoveMemberGroups(CExpData_Grp* group);
   // --- display of natural storeys (ZrcDisplay.cpp) ---
   // mode 0: exactly the listed natural storeys (CAD indices); 1: shows them without first
   // checking the flags; 2 with an empty list: hides every flagged storey, empties the list.

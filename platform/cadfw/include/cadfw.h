@@ -3,6 +3,7 @@
 #include "vDrawRx.h"
 #include "m4vSerialize.h"
 #include "m4vDbObject.h"
+#include "vDrawDataElement.h"
 #include "m4vEntities.h"
 #include "m4vDataBase.h"
 #include "m4vFilterView.h"
