@@ -8,6 +8,7 @@
 #include "m4vDataBase.h"
 #include "m4vFilterView.h"
 #include "m4vInterfaceMgr.h"
+#include "vDrawInterfaceMgr.h"
 #include "vDrawCmd.h"
 #include "m4vBasicCmds.h"
 #include "m4vReference.h"
