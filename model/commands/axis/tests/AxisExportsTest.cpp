@@ -10,7 +10,9 @@
 #include "StoreyFixture.h"
 #include "axisinput/AxisExports.h"
 #include "ModelInputExports.h"
+#include "host/element_labels.h"
 #include "core/ModelInput.h"
+#include "plugin/ProjectServices.h"
 
 namespace {
 
@@ -53,6 +55,24 @@ TEST_F(AxisExports, OtherStoreysAndUnknownIdsAreRefused) {
   zavFormAxisByBzcId(floor->GetID());
   EXPECT_TRUE(zavplat::Transcript::Instance().ContainsInOrder(
       {{L"log", L"rebuilding the axes of a standard storey from its grid lines: not available"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AxisExports, ShowAxisOpensAndClosesTheAxisLayersAndRelabelsTheButton) {
+  SetKindLayerOpen(-3, 0, 1, 0);  // the axes are hidden
+  zavsvc::SetProjectFileName(L"/tmp/axes");  // commands run on a named project
+  struct Step { int open; const wchar_t* label; } steps[] = {{1, L"轴线\n隐藏"}, {0, L"轴线\n显示"}};
+  for (const Step& s : steps) {
+    m4vInterfaceMgr::RunCmdFromName(L"ShowAxis");
+    EXPECT_EQ(GetRememberedKindLayerOpen(-3, 0, 1), s.open);
+    EXPECT_EQ(QGetElementLabel(L"ID_Line12"), CString(s.label));
+  }
+  EXPECT_EQ(CloseAxisNameDialogOnCommandEnd(nullptr), 1);
+  EXPECT_TRUE(AllAxesLabelled());  // the storey has no axes
+  zavsvc::SetProjectFileName(CString());
 }
 
 }  // namespace

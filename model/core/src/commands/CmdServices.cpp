@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <host/property_window.h>
 #include <testkit/transcript.h>
 
 #include "ModelProject.h"
@@ -83,6 +84,7 @@ void CmdServices::RedrawFloorGridTemp() { FormGridFromTempCurves(nullptr); }
 void CmdServices::ClearSelectionAndProperties() {
   if (m4vDataBase* db = m4vInterfaceMgr::GetWorkingDataBase()) db->GetEntitytable()->ClearSelectObjects();
   m4vInterfaceMgr::Regen();
+  QShowPropertyWnd(0, 2, nullptr);
 }
 
 // Tab in the pick loop shows the new mode on the selection-mode panel (or its stand-ins).

@@ -21,3 +21,13 @@ int zavDelSpaceAxis();
 // nothing) inside the model edit bracket, then ends the entity edit.
 void zavFormGridTz();
 }
+
+// "ShowAxis" and its helpers.
+class CZAVAxis;
+bool HasAnnotation(const CZAVAxis* axis);
+// True when every axis of the current standard storey carries annotation (or it has none).
+bool AllAxesLabelled();
+void ShowAxisNameDlg();
+void CloseAxisNameDlg();
+// The command-life cleaner "ShowAxis" registers: closes the axis name dialog, answers 1.
+int CloseAxisNameDialogOnCommandEnd(void* context);
