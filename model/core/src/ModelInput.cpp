@@ -92,6 +92,8 @@ int IsKindLayerOpen(int kind, int type, int subKind) {
   return remembered < 0 ? 1 : remembered;
 }
 
+void ResetLayerStates() { LayerStates().clear(); }
+
 int GetRememberedKindLayerOpen(int kind, int type, int subKind) {
   auto it = LayerStates().find(LayerKey(kind, type, subKind));
   return it == LayerStates().end() ? -1 : it->second;

@@ -51,6 +51,11 @@ CZAVEntity* GetProjectItemByNo(int kind, int n);
 class CZAVBzcInfo;
 CZAVBzcInfo* GetBzcById(int id);
 
+// The members of the standard storey placed into the natural storey, or into every natural
+// storey built from it when zrc is null.
+class CZAVZrcInfo;
+void PlaceBzcMembersInZrc(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc);
+
 // The model edit bracket: one framework entity edit around a batch of changes; a nested begin
 // does nothing, the first end closes it.
 bool IsEntityEditOpen();

@@ -126,6 +126,7 @@ void zavNewProject(const wchar_t* path, int) {
     DebugHook(L"zavNewProject: path too long");
     return;
   }
+  ResetLayerStates();
   zavsvc::SetProjectFileName(p);
   ResetModelProject(ModelProjectHolder::Global(), 0);
 }
@@ -211,14 +212,20 @@ void zavSetZrcsBzc(int zrcNumber, int bzcNumber) {
 void zavAddLayerInsert(int, int id, int) {
   CZAVEntity* e = g_pModelProject ? g_pModelProject->GetObjectById(id) : nullptr;
   if (CZAVBzcInfo* bzc = CZAVBzcInfo::Cast(e)) {
-    std::vector<CZAVZrcInfo*> zrcs;
-    bzc->GetZrcList(zrcs);
-    for (CZAVZrcInfo* z : zrcs) AssembleZrcFromBzc(bzc, z);
+    PlaceBzcMembersInZrc(bzc, nullptr);
   } else if (CZAVZrcInfo* z = CZAVZrcInfo::Cast(e)) {
     CZAVBzcInfo* owner = g_pModelProject->GetByIndex<CZAVBzcInfo>(z->GetFloorIndex());
     if (!owner) return DebugHook(L"标准层为空,zavAddLayerInsert");
-    AssembleZrcFromBzc(owner, z);
+    PlaceBzcMembersInZrc(owner, z);
   }
+}
+
+void PlaceBzcMembersInZrc(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc) {
+  if (!bzc) return;
+  if (zrc) return AssembleZrcFromBzc(bzc, zrc);
+  std::vector<CZAVZrcInfo*> zrcs;
+  bzc->GetZrcList(zrcs);
+  for (CZAVZrcInfo* z : zrcs) AssembleZrcFromBzc(bzc, z);
 }
 
 void zavCreatePureDataFJG(zavND::CZavProj* target) {

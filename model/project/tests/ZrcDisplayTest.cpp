@@ -138,6 +138,8 @@ TEST_F(ZrcDisplay, MemberLayerStateReadsTheFirstLayerThatExists) {
   EXPECT_EQ(GetMemberLayerState(), 1);
   SetKindLayerOpen(11, 6, 1, 0);
   EXPECT_EQ(GetMemberLayerState(), 0);
+  ResetLayerStates();  // as a new project does
+  EXPECT_EQ(GetRememberedKindLayerOpen(1, 6, 1), -1);
   zavsvc::SetCurrentModule(1);
 }
 
