@@ -69,7 +69,11 @@ ZAV_EXPORT void zavSetPrjName(const wchar_t* path) { zavsvc::SetProjectFileName(
 ZAV_EXPORT void zavJzbzc(int, int) {
   const CString name = ProjectName();
   m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(kSerializeVersion);
-  if (!m4vInterfaceMgr::SaveExternBlockTable(name))
+  // While the model is in the working database (the modelling modules) there is no external
+  // block table to save; a table that cannot be written is an error naming the file.
+  if (!m4vInterfaceMgr::GetExternDataBase())
+    zavplat::Transcript::Instance().Record(L"log", L"external block table not in use: nothing saved");
+  else if (!m4vInterfaceMgr::SaveExternBlockTable(name))
     zavplat::Transcript::Instance().Record(L"error", std::wstring(L"cannot save the external block table ") + name.GetString() +
                                                          L".zvb: " + m4vInterfaceMgr::GetLastFileError().GetString());
   if (!CModelProject::GetValidDataProj()) SyncDataModel(0, 1);

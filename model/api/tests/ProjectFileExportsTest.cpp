@@ -69,7 +69,7 @@ TEST_F(ProjectFileExports, ExternBlockTableSavedAndExchangeFileOnlyThroughTheCon
   const std::wstring zvb = std::wstring(base.GetString()) + L".zvb";
   zavSaveExternBlockTable();  // the model is still in the working database: nothing to save
   EXPECT_FALSE(std::filesystem::exists(zvb));
-  EXPECT_NE(zavplat::Transcript::Instance().Dump().find(L"error: cannot save the external block table"), std::wstring::npos);
+  EXPECT_TRUE(zavplat::Transcript::Instance().ContainsInOrder({{L"log", L"external block table not in use: nothing saved"}}));
   // Leaving the modelling modules moves the model into the external block table.
   ASSERT_EQ(m4vInterfaceMgr::MoveCurrentBlocktabletoExternBlocktable(), 1);
   zavSaveExternBlockTable();
