@@ -394,3 +394,24 @@ ZAV_EXPORT void zavGetLayerEx(int* kjb, int* njb, int* count, int bzcNos[], int 
                               double levels[], wchar_t names[]) {
   zavGetLayerExSized(kjb, njb, count, bzcNos, heights, llFlags, ids, levels, names, Buffers().storeys.count);
 }
+
+// The 13 member counts of the read buffers (the arrays keep their records).
+void ResetReadBufferCounts() {
+  std::lock_guard<std::recursive_mutex> guard(BufferLock());
+  ReadBuffers& b = Buffers();
+  for (int32_t* count : {&b.jd.count, &b.zx.count, &b.wg.count, &b.wall.count, &b.colm.count, &b.colmcap.count,
+                         &b.beam.count, &b.quli.count, &b.cl3d.count, &b.cilg.count, &b.wndr.count, &b.hole.count,
+                         &b.plao.count})
+    *count = 0;
+}
+
+ZAV_EXPORT void zavClrNLyEx() { ResetReadBufferCounts(); }
+
+// The elevation code of the n-th node record of the last storey read; a number outside the
+// records read leaves out unchanged (the record array is not read past its end).
+ZAV_EXPORT void zavGetEon(const int* n, int* out) {
+  std::lock_guard<std::recursive_mutex> guard(BufferLock());
+  const auto& jd = Buffers().jd;
+  if (!n || !out || *n < 1 || *n > jd.count || *n > static_cast<int>(jd.records.size())) return;
+  *out = jd.records[static_cast<std::size_t>(*n - 1)].Eon;
+}

@@ -88,8 +88,15 @@ int SetKindLayerOpen(int kind, int type, int subKind, int open) {
 }
 
 int IsKindLayerOpen(int kind, int type, int subKind) {
+  const int remembered = GetRememberedKindLayerOpen(kind, type, subKind);
+  return remembered < 0 ? 1 : remembered;
+}
+
+void ResetLayerStates() { LayerStates().clear(); }
+
+int GetRememberedKindLayerOpen(int kind, int type, int subKind) {
   auto it = LayerStates().find(LayerKey(kind, type, subKind));
-  return it == LayerStates().end() ? 1 : it->second;
+  return it == LayerStates().end() ? -1 : it->second;
 }
 
 void SetBlockShown(m4vDbBlock* block, bool shown) {

@@ -9,6 +9,13 @@
 
 ZAV_MODEL_INPUT void zavOpenDatabase();
 ZAV_MODEL_INPUT void zavCloseDatabase();
+// 1: model input adds blocks; 2: references of them (until the next definition resets it).
+ZAV_MODEL_INPUT void zavAddDataType(int mode);
+// Temporary annotation graphics of the commands; zavClearAll also the selection and shown lists.
+ZAV_MODEL_INPUT void zavClearLayer();
+ZAV_MODEL_INPUT void zavClearAll();
+// With an external block table in force: the container rebuilt on it (caches cleared first).
+ZAV_MODEL_INPUT void zavMoveDataToZVB();
 ZAV_MODEL_INPUT void zavGetLbzz(int* value);
 ZAV_MODEL_INPUT void zavSetLbzz(int value);
 // The n-th node (1-based) of the current standard storey; zeros when there is none.
@@ -40,3 +47,17 @@ bool NewProjectBasePath(const wchar_t* path, CString& base);
 // there is none.
 class CZAVEntity;
 CZAVEntity* GetProjectItemByNo(int kind, int n);
+// The standard storey with that model id; null for an id of anything else.
+class CZAVBzcInfo;
+CZAVBzcInfo* GetBzcById(int id);
+
+// The members of the standard storey placed into the natural storey, or into every natural
+// storey built from it when zrc is null.
+class CZAVZrcInfo;
+void PlaceBzcMembersInZrc(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc);
+
+// The model edit bracket: one framework entity edit around a batch of changes; a nested begin
+// does nothing, the first end closes it.
+bool IsEntityEditOpen();
+void BeginEntityEdit();
+void EndEntityEdit();

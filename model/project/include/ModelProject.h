@@ -10,8 +10,10 @@
 
 #include "KindCodes.h"
 #include "ZAVEntity.h"
+#include <zavND/records/storey.h>
 
 class CGlobalOtherInfo;
+class CExpData_Grp;
 class CZAVBzcInfo;
 class CZAVZrcInfo;
 class CZAVInsert;
@@ -167,6 +169,16 @@ class CModelProject {
   // 0-based position of a natural storey (by CAD index) in the natural-storey group; -2 when
   // it is not there.
   int GetZrcPosition(int cadIndex) const;
+  // --- member groups (MemberGroups.cpp): CExpData_Grp elements of the information block's
+  // data-element list; other elements of the list are left alone ---
+  CExpData_Grp* AddMemberGroup(const CString& name);
+  // Removes all groups first when remove is set; then one group per record, in order, its
+  // members resolved from the record's id lists when resolve is set.
+  void SetMemberGroups(const std::vector<zavND::clsGroupInfo>& records, int resolve, int remove);
+  void GetMemberGroupInfos(std::vector<zavND::clsGroupInfo>& out) const;
+  void CollectMemberGroups(std::vector<CExpData_Grp*>& out) const;
+  // The given group, or every group for null; true when anything was removed.
+  bool RemoveMemberGroups(CExpData_Grp* group);
   // --- display of natural storeys (ZrcDisplay.cpp) ---
   // mode 0: exactly the listed natural storeys (CAD indices); 1: shows them without first
   // checking the flags; 2 with an empty list: hides every flagged storey, empties the list.
@@ -176,6 +188,9 @@ class CModelProject {
   // Shows again the storeys of g_ShownZrcIds (mode 0).
   void RefreshShownZrcs();
   void GetShownZrcIndices(std::vector<int>& out) const;
+  // Highlights the compared differences on the standard storeys of the listed natural storeys,
+  // when a project comparison has a result (comparing projects is not built: none has).
+  void HighlightComparison(const std::vector<int>& zrcIndices);
   // Natural storeys of assembled storeys whose reference to the storey's first node has the
   // visibility state (1 shown, 0 hidden).
   void CollectZrcsByRefState(int state, std::vector<int>& out) const;
@@ -229,6 +244,15 @@ extern CModelProject* g_pModelProject;
 // Model ids of the natural storeys shown by the last display operation, in request order.
 extern std::vector<int> g_ShownZrcIds;
 extern CGlobalOtherInfo* g_pGlobalOtherInfo;
+
+// Project comparison: whether a result exists (never yet), and the highlight of its
+// differences on one standard storey (not available).
+bool HasComparisonResult();
+void HighlightComparedMembers(CZAVBzcInfo* storey);
+// The state of the member layers: outside module 4 the state flag 8 of the first existing layer
+// of the keys (12,6,1) (12,5,1) (11,6,1) (11,5,1) (1,6,1) (1,5,1) (13,6,1) (13,5,1), 0 without
+// one; in module 4 the remembered open state of (11,6,1), else of (1,6,1), else 0.
+int GetMemberLayerState();
 
 // The spatial storey, made with the loads and floor parameters of the current standard storey;
 // null when the project has no standard storey to take them from.

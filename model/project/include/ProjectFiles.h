@@ -35,6 +35,11 @@ class ModelProjectHolder {
 // A new container over the database the framework has loaded (working database or external
 // block table); it becomes the global current container.
 void AttachModelProject(ModelProjectHolder& holder, int keepDataModel);
+// A new global container on the tables now loaded (the external block table when one is in
+// force), keeping the data-model project when asked. Answers it when the framework's edit
+// bracket was open before the call; otherwise the bracket opened for it is closed and the
+// answer is null (the container is current either way).
+CModelProject* RebindModelProject(int keepDataModel);
 // An empty project with its default objects in place of the holder's container.
 void ResetModelProject(ModelProjectHolder& holder, int clearDrawingView);
 // Deletes the holder's container (nothing when there is none).

@@ -21,3 +21,9 @@ void SetPickBzcDialog(PickBzcDialogFn fn);
 // The add item of the combo box: asks how to copy the current standard storey and adds the
 // copy (partial copy runs "zav_addlayerpart"); cancelling reselects the current storey.
 void AddStoreyFromCombo();
+
+// Makes the standard storey current (id -1: the spatial storey): the project's current id, the
+// current storey height and elevation offset and the work plane from its lowest natural storey
+// (plane 0 without one; height and offset 0 for the spatial storey), a redraw when the view
+// asks for one, that natural storey shown alone, and the view told the storey's number.
+void MakeStoreyCurrent(CZAVBzcInfo* storey, int id);

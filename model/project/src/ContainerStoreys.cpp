@@ -8,6 +8,7 @@
 #include "DataModelFactories.h"
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "axisinput/AxisExports.h"
 #include "ProjectFiles.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
@@ -96,7 +97,9 @@ void RefreshModelProject() {
   if (ready) zavsvc::SetProjectReady(0);
   {
     EntityEditScope edit;
-    zavsvc::NotAvailable(L"rebuilding the storey axes");
+    if (g_pModelProject)
+      for (CZAVBzcInfo* b : g_pModelProject->GetLiveOfKind<CZAVBzcInfo>(-4))
+        if (!b->IsSpace()) RebuildAxes(b);
   }
   m4vInterfaceMgr::Regen();
   zavsvc::SetProjectReady(1);

@@ -12,6 +12,7 @@
 
 #include "DataModelFactories.h"
 #include "GlobalOtherInfo.h"
+#include "ExpDataGrp.h"
 #include "ModelProject.h"
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
@@ -259,7 +260,12 @@ void CModelProject::ConvertToDataModel(zavND::CZavProj* target) {
     data->SetStateNULL();
   });
   target->DefResize(-4, stored);
-  // Member groups are data elements of the information block, which the framework here does
-  // not keep: there are none to hand over.
+  // Member groups, in list order, with their id lists rebuilt; the target owns the copies.
+  std::vector<CExpData_Grp*> groups;
+  CollectMemberGroups(groups);
+  for (std::size_t n = 0; n < groups.size(); ++n) {
+    groups[n]->RefreshMemberLists();
+    target->SetAtGrowGrp(static_cast<int>(n), new zavND::clsGroupInfo(groups[n]->GetInfo()));
+  }
   target->SetState(zavND::STATE_CONVERTED);
 }

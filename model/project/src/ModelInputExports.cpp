@@ -10,21 +10,19 @@
 #include "ZAVNode.h"
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
+#include "api/ModelAccess.h"
 #include "plugin/ProjectServices.h"
 
 namespace {
 
 constexpr int kMaxPath = 260;
 
-bool g_bracketOpen = false;
+m4vDataBase* g_bracketDb = nullptr;  // the model edit bracket, open while set
 
 CGlobalOtherInfo* Info() { return g_pModelProject ? g_pModelProject->GetInfoBlock() : nullptr; }
 
 CZAVBzcInfo* BzcByNo(int n) { return CZAVBzcInfo::Cast(GetProjectItemByNo(-4, n)); }
 
-CZAVBzcInfo* BzcById(int id) {
-  return g_pModelProject ? CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(id)) : nullptr;
-}
 
 // Whether any member of the storey has a reference in the natural storey.
 bool HasReferencesIn(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc) {
@@ -46,16 +44,41 @@ CZAVEntity* GetProjectItemByNo(int kind, int n) {
   return IsLiveBlock(e) ? e : nullptr;
 }
 
-void zavOpenDatabase() {
-  if (g_bracketOpen || !g_pModelProject || !g_pModelProject->GetDatabase()) return;
-  g_bracketOpen = true;
-  g_pModelProject->GetDatabase()->BeginEditEntity();
+CZAVBzcInfo* GetBzcById(int id) {
+  return g_pModelProject ? CZAVBzcInfo::Cast(g_pModelProject->GetObjectById(id)) : nullptr;
 }
 
-void zavCloseDatabase() {
-  if (!g_bracketOpen) return;
-  g_bracketOpen = false;
-  if (g_pModelProject && g_pModelProject->GetDatabase()) g_pModelProject->GetDatabase()->EndEditEntity();
+bool IsEntityEditOpen() { return g_bracketDb != nullptr; }
+
+// The bracket keeps the database it opened: a container rebuilt inside it (zavMoveDataToZVB)
+// does not leave the framework's edit open on the old one.
+void BeginEntityEdit() {
+  if (g_bracketDb || !g_pModelProject || !g_pModelProject->GetDatabase()) return;
+  g_bracketDb = g_pModelProject->GetDatabase();
+  g_bracketDb->BeginEditEntity();
+}
+
+void EndEntityEdit() {
+  if (!g_bracketDb) return;
+  m4vDataBase* db = g_bracketDb;
+  g_bracketDb = nullptr;
+  db->EndEditEntity();
+}
+
+void zavOpenDatabase() { BeginEntityEdit(); }
+void zavCloseDatabase() { EndEntityEdit(); }
+
+void zavAddDataType(int mode) { SetModelInputMode(mode); }
+void zavClearLayer() { ClearLayerCaches(); }
+void zavClearAll() { ClearModelCaches(); }
+
+void zavMoveDataToZVB() {
+  if (!m4vInterfaceMgr::GetExternBlockTable()) return;
+  zavClearAll();
+  const bool opened = !IsEntityEditOpen();
+  if (opened) BeginEntityEdit();
+  RebindModelProject(1);
+  if (opened) EndEntityEdit();
 }
 
 void zavGetLbzz(int* value) {
@@ -103,6 +126,7 @@ void zavNewProject(const wchar_t* path, int) {
     DebugHook(L"zavNewProject: path too long");
     return;
   }
+  ResetLayerStates();
   zavsvc::SetProjectFileName(p);
   ResetModelProject(ModelProjectHolder::Global(), 0);
 }
@@ -167,7 +191,7 @@ void zavAddZrcDef(int id, int bzcNumber, int height, int level, const wchar_t* n
 }
 
 void zavAddZrcDefEx(int id, int bzcId, int level, const wchar_t* name) {
-  CZAVBzcInfo* bzc = BzcById(bzcId);
+  CZAVBzcInfo* bzc = GetBzcById(bzcId);
   if (!bzc) return DebugHook(L"标准层为空,zavAddZrcDefEx");
   AddZrcInfo(bzc, id, bzc->GetHeight(), level, bzc->GetLLReduce(), name ? CString(name) : CString(), 1);
 }
@@ -188,14 +212,20 @@ void zavSetZrcsBzc(int zrcNumber, int bzcNumber) {
 void zavAddLayerInsert(int, int id, int) {
   CZAVEntity* e = g_pModelProject ? g_pModelProject->GetObjectById(id) : nullptr;
   if (CZAVBzcInfo* bzc = CZAVBzcInfo::Cast(e)) {
-    std::vector<CZAVZrcInfo*> zrcs;
-    bzc->GetZrcList(zrcs);
-    for (CZAVZrcInfo* z : zrcs) AssembleZrcFromBzc(bzc, z);
+    PlaceBzcMembersInZrc(bzc, nullptr);
   } else if (CZAVZrcInfo* z = CZAVZrcInfo::Cast(e)) {
     CZAVBzcInfo* owner = g_pModelProject->GetByIndex<CZAVBzcInfo>(z->GetFloorIndex());
     if (!owner) return DebugHook(L"标准层为空,zavAddLayerInsert");
-    AssembleZrcFromBzc(owner, z);
+    PlaceBzcMembersInZrc(owner, z);
   }
+}
+
+void PlaceBzcMembersInZrc(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc) {
+  if (!bzc) return;
+  if (zrc) return AssembleZrcFromBzc(bzc, zrc);
+  std::vector<CZAVZrcInfo*> zrcs;
+  bzc->GetZrcList(zrcs);
+  for (CZAVZrcInfo* z : zrcs) AssembleZrcFromBzc(bzc, z);
 }
 
 void zavCreatePureDataFJG(zavND::CZavProj* target) {

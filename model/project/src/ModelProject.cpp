@@ -113,8 +113,7 @@ int CModelProject::GetItemIndexByNo(int kind, int n) const {
 
 int CModelProject::EraseAllOfKind(int kind) {
   if (kind == zavKind::kMemberGroups) {
-    // The project's member groups are not built in this library yet: nothing to remove.
-    zavplat::Transcript::Instance().Record(L"log", L"member groups: not available");
+    RemoveMemberGroups(nullptr);
     return 0;
   }
   m4vDbGroup* g = GetGroupByKind(kind);

@@ -108,6 +108,12 @@ void AttachModelProject(ModelProjectHolder& holder, int keepDataModel) {
   ModelProjectHolder::Global().Set(p);
 }
 
+CModelProject* RebindModelProject(int keepDataModel) {
+  const bool wasOpen = m4vInterfaceMgr::IsEditEntity();
+  AttachModelProject(ModelProjectHolder::Global(), keepDataModel);
+  return wasOpen ? g_pModelProject : nullptr;
+}
+
 void ResetModelProject(ModelProjectHolder& holder, int clearDrawingView) {
   ReleaseModelProject(holder);
   (void)clearDrawingView;  // one view: the model view is the drawing view

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include <cadfw.h>
+#include <testkit/transcript.h>
 #include <zavshost.h>
 
 #include "ModelProject.h"
 #include "ProjectFiles.h"
 #include "StoreyCopy.h"
 #include "ZAVBzcInfo.h"
+#include "api/ModelAccess.h"
 #include "core/EntityFactory.h"
+#include "core/ModelInput.h"
 #include "plugin/ProjectServices.h"
 
 namespace {
@@ -74,6 +77,7 @@ void AddStoreyFromCombo() {
     return;
   }
   if (mode == 1) {
+    m4vInterfaceMgr::SetWorkPlane(0);
     vDrawCmdAdministrator::RunCmdFromName(L"zav_addlayerpart");
     return;
   }
@@ -82,4 +86,32 @@ void AddStoreyFromCombo() {
   if (!added) return;
   zavsvc::RefreshFloorCombo(GetCurrentBzcNo());
   zavsvc::OnLayerComboChanged(nullptr, nullptr);
+}
+
+void MakeStoreyCurrent(CZAVBzcInfo* storey, int id) {
+  if (!storey || !g_pModelProject) return;
+  g_pModelProject->SetCurrentBzcId(id);
+  // The plan shows the current standard storey: its members become visible and pickable.
+  storey->ShowLowestZrc();
+  zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
+  CZAVZrcInfo* lowest = storey->GetLowestZrc();
+  if (lowest) {
+    int height = 0, level = 0;
+    lowest->GetHeightLevel(height, level);
+    SetCurrentStoreyHeight(height);
+    SetGlobalZOffset(level);
+    m4vInterfaceMgr::SetWorkPlane(level);
+  } else {
+    DebugHook(L"自然层指针为空");
+    m4vInterfaceMgr::SetWorkPlane(0);
+  }
+  if (id == -1) {
+    SetCurrentStoreyHeight(0);
+    SetGlobalZOffset(0);
+  }
+  // A redraw the view asks for is done; the project file is not saved here: a storey switch is
+  // no save decision of the user.
+  if (m4vInterfaceMgr::ISNeadRedraw()) m4vInterfaceMgr::ReDraw();
+  g_pModelProject->ShowZrcs({lowest ? GetBlockIdIndex(lowest) : -1}, 0);
+  vDrawInterfaceMgr::switchFloor(GetCurrentBzcNo());
 }

@@ -12,6 +12,7 @@
 #include "ZAVInsert.h"
 #include "ZAVNode.h"
 #include "core/ModelInput.h"
+#include "plugin/ProjectServices.h"
 
 std::vector<int> g_ShownZrcIds;
 
@@ -71,6 +72,7 @@ void CModelProject::ShowOnlyZrcs(const std::vector<int>& zrcIndices) {
     const bool inShown = shown.count(ref->GetZrcIndex()) != 0;
     ref->Visible(inShown && ReferenceShown(member, columnSwitch, capSwitch));
   }
+  HighlightComparison(zrcIndices);
 }
 
 void CModelProject::ShowZrcs(const std::vector<int>& zrcIndices, int mode) {
@@ -115,7 +117,43 @@ void CModelProject::ShowZrcs(const std::vector<int>& zrcIndices, int mode) {
   if (mode == 0)
     for (int index : zrcIndices)
       if (CZAVZrcInfo* z = GetByIndex<CZAVZrcInfo>(index); IsLiveBlock(z)) z->ShowInserts(1, 0);
+  HighlightComparison(zrcIndices);
   m4vInterfaceMgr::Regen();
+}
+
+// Comparing two projects is not built, so no comparison result exists and nothing is
+// highlighted; the standard storeys of the listed natural storeys would be taken once each.
+void CModelProject::HighlightComparison(const std::vector<int>& zrcIndices) {
+  if (!HasComparisonResult()) return;
+  std::vector<CZAVBzcInfo*> storeys;
+  for (int index : zrcIndices) {
+    const CZAVZrcInfo* z = GetByIndex<CZAVZrcInfo>(index);
+    CZAVBzcInfo* b = IsLiveBlock(z) ? CZAVBzcInfo::Cast(GetObjectById(z->GetBzcID())) : nullptr;
+    if (b && std::find(storeys.begin(), storeys.end(), b) == storeys.end()) storeys.push_back(b);
+  }
+  m4vInterfaceMgr::ClearTempData();
+  for (CZAVBzcInfo* b : storeys) HighlightComparedMembers(b);
+}
+
+bool HasComparisonResult() { return false; }
+
+void HighlightComparedMembers(CZAVBzcInfo*) { zavsvc::NotAvailable(L"highlighting the differences of a project comparison"); }
+
+int GetMemberLayerState() {
+  static const int keys[][3] = {{12, 6, 1}, {12, 5, 1}, {11, 6, 1}, {11, 5, 1}, {1, 6, 1}, {1, 5, 1}, {13, 6, 1}, {13, 5, 1}};
+  if (zavsvc::GetCurrentModule() == 4) {
+    int open = GetRememberedKindLayerOpen(11, 6, 1);
+    if (open < 0) open = GetRememberedKindLayerOpen(1, 6, 1);
+    return open < 0 ? 0 : open;
+  }
+  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
+  if (!db) return 0;
+  for (const auto& k : keys) {
+    CString name;
+    name.Format(L"ZAV_%d_%d_%d", k[0], k[1], k[2]);
+    if (const vDrawDbLayerTableRecord* layer = db->GetLayertable()->Find(name)) return static_cast<int>(layer->GetState() & 8u);
+  }
+  return 0;
 }
 
 void CModelProject::RefreshShownZrcs() {

@@ -3,6 +3,7 @@
 // and the conversion's array rules (compacted definitions and storeys, member positions kept).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include <cadfw.h>
@@ -29,6 +30,8 @@
 #include "core/EntityFactory.h"
 #include "core/WallOpeningCreators.h"
 #include "defservices/DefinitionReuse.h"
+#include "ExpDataGrp.h"
+#include "api/MemberGroupExports.h"
 
 namespace {
 
@@ -252,3 +255,40 @@ TEST_F(DataModelRoundTrip, FactoriesSetTheDefinitionLinkOnlyForElementsThatRefer
 }
 
 }  // namespace
+
+TEST_F(DataModelRoundTrip, MemberGroupsTravelThroughTheDataModelByTheirIds) {
+  BuildFrame();
+  CZAVBzcInfo* first = project->GetLiveOfKind<CZAVBzcInfo>(-4).front();
+  CExpData_Grp* g = project->AddMemberGroup(L"columns");
+  for (const m4vUniqueID& uid : first->GetGroup(11)->zIds()) g->AddBlockInserts(project->GetById<CZAVEntity>(uid));
+  ASSERT_GT(g->GetCount(), 4);  // four columns on two natural storeys
+  zavND::CZavProj data;
+  project->ConvertToDataModel(&data);
+  ASSERT_EQ(data.GetGrpCount(), 1);
+  const zavND::clsGroupInfo sent = *data.GetGrp(0);
+  EXPECT_EQ(sent.List1.size(), static_cast<std::size_t>(g->GetCount()));
+
+  Fresh();
+  project->AddMemberGroup(L"replaced");
+  zavCreateProj(&data);
+  std::vector<zavND::clsGroupInfo> back;
+  EXPECT_EQ(zavGetGrpInfo(&back), &back);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].Name, CString(L"columns"));
+  EXPECT_EQ(back[0].Ids.size(), sent.Ids.size());
+  zavND::CZavProj again;
+  project->ConvertToDataModel(&again);
+  ASSERT_EQ(again.GetGrpCount(), 1);
+  // The same (member, storey) pairs; their order follows the new CAD indices.
+  auto pairs = [](const zavND::clsGroupInfo& r) {
+    std::multiset<std::pair<int, int>> out;
+    for (std::size_t i = 0; i < r.List1.size() && i < r.List2.size(); ++i) out.insert({r.List1[i], r.List2[i]});
+    return out;
+  };
+  EXPECT_EQ(pairs(*again.GetGrp(0)), pairs(sent));
+
+  zavCreateProj(nullptr);  // changes nothing
+  back.clear();
+  zavGetGrpInfo(&back);
+  EXPECT_EQ(back.size(), 1u);
+}

@@ -10,6 +10,7 @@
 #include "core/EntityFactory.h"
 #include "core/ModelInput.h"
 #include "display/DisplayConfig.h"
+#include "plugin/ProjectServices.h"
 
 namespace {
 
@@ -99,6 +100,47 @@ TEST(ZrcDisplayRange, SingleStoreyBeforeAnyRangeIsShown) {
   CModelProject::SetDisplayedZrcRange(1, 5);
   EXPECT_EQ(CModelProject::IsSingleZrcShown(), 0);
   CModelProject::SetDisplayedZrcRange(0, 0);
+}
+
+}  // namespace
+
+extern "C" void zavShowLayer(int a, int b);
+
+namespace {
+
+TEST_F(ZrcDisplay, ShowLayerChoosesStoreysByNumberOrRange) {
+  struct Case {
+    int a, b;
+    std::vector<int> visible;
+  } cases[] = {{2, 3, {0, 1, 1}},
+               {3, 2, {0, 1, 1}},  // an empty range lists nothing: the view stays as it was
+               {1, 0, {1, 0, 0}},
+               {0, 0, {1, 1, 1}},
+               {-2, 0, {0, 0, 0}}};
+  for (const Case& c : cases) {
+    for (CZAVZrcInfo* z : zrcs) z->SetShown(1);
+    zavShowLayer(c.a, c.b);
+    EXPECT_EQ(Visible(), c.visible) << c.a << "," << c.b;
+  }
+}
+
+TEST_F(ZrcDisplay, MemberLayerStateReadsTheFirstLayerThatExists) {
+  zavsvc::SetCurrentModule(1);
+  EXPECT_EQ(GetMemberLayerState(), 0);  // no member layer yet
+  GetOrCreateKindLayer(11, 6, 1);
+  vDrawDbLayerTableRecord* layer = project->GetDatabase()->GetLayertable()->Find(L"ZAV_11_6_1");
+  ASSERT_NE(layer, nullptr);
+  layer->SetState(8, true);
+  EXPECT_EQ(GetMemberLayerState(), 8);
+  zavsvc::SetCurrentModule(4);
+  EXPECT_EQ(GetMemberLayerState(), 0);  // never remembered
+  SetKindLayerOpen(1, 6, 1, 1);
+  EXPECT_EQ(GetMemberLayerState(), 1);
+  SetKindLayerOpen(11, 6, 1, 0);
+  EXPECT_EQ(GetMemberLayerState(), 0);
+  ResetLayerStates();  // as a new project does
+  EXPECT_EQ(GetRememberedKindLayerOpen(1, 6, 1), -1);
+  zavsvc::SetCurrentModule(1);
 }
 
 }  // namespace

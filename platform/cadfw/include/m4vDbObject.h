@@ -24,6 +24,7 @@ class m4vDbInsert;
 class m4vDbBlock;
 class vDrawDbEntity;
 class m4vDbGroup;
+class vDrawDataElement;
 
 enum m4vDbState : unsigned {
   kDbOpenForWrite = 2,
@@ -218,9 +219,14 @@ class m4vDbBlock : public vDrawDbBlockTableRecordEx {
   m4vDbGroup* zNumberingGroup() const { return numbering_; }
   void zSetNumberingGroup(m4vDbGroup* g) { numbering_ = g; }
 
+  // The block's data elements in insertion order (vDrawDataElement.h); the block holds one
+  // reference to each. The block's owner stores them (m4vSerializeExpData).
+  std::vector<vDrawDataElement*>& GetExpData() { return expData_; }
+
  private:
   std::vector<vDrawDbEntity*> ents_;
   m4vDbGroup* numbering_ = nullptr;
+  std::vector<vDrawDataElement*> expData_;
 };
 
 class m4vDbBlockMesh : public m4vDbBlock {

@@ -187,6 +187,11 @@ class m4vInterfaceMgr {
   static void ReDraw();
   static void Refresh();
   static void UpdateSelectSurface(int flag = 1);
+  // The work plane: the level (mm) at which plan input lies (src/mw/storeyview.cpp). The view
+  // here redraws as the model changes, so it never waits for a redraw: ISNeadRedraw is false.
+  static void SetWorkPlane(double level);
+  static double GetWorkPlane();
+  static bool ISNeadRedraw();
 
   static void BeginCreateTempData(int mode = 1);
   static void EndCreateTempData();

@@ -36,6 +36,12 @@ run zav_arrange_window
 run zav_formslab
 dump model
 
+# The axes shown and hidden again with the ribbon button, which names what it does next.
+run ShowAxis
+expect transcript "ui" "label ID_Line12 轴线\n隐藏"
+run ShowAxis
+expect transcript "ui" "label ID_Line12 轴线\n显示"
+
 # Standard storey 2: "全部复制" of storey 1 from the storey box's add item.
 answer dialog "click 1003; ok"
 combo ID_Floors 2

@@ -86,6 +86,8 @@ void AllocReadBuffers(int clear = 0);
 // Empties every array (allocation kept) and sets the counts to 0; Kjb and Njb stay.
 void FreeReadBuffers();
 void ResetReadBzcNo();
+// Sets the 13 member counts to 0 (zavClrNLyEx).
+void ResetReadBufferCounts();
 // zavRedlyr(0): the definition buffers and the storey table.
 void ReadProjectTables();
 // The member buffers of the standard storey with this CAD index: all kinds (9999) or one.
@@ -101,6 +103,7 @@ void KeepSectionValuesOfKind(Col& record);
 void TrimLoadValues(Lod& record);
 // A code of 1000 or more names a custom material definition; without a live one it becomes 6.
 int CheckMaterialCode(int code);
+inline void NormaliseMaterialCode(int& code) { code = CheckMaterialCode(code); }
 // The axis name as the Zx record holds it: trailing white space removed, at most 4 characters.
 void AxisNameField(const CString& name, wchar_t out[ZAV_AXIS_NAME]);
 

@@ -54,6 +54,10 @@ void zavGetNPlo(int** n);   Plo* zavGetPlo(Plo** first);
 void zavGetNLod(int** n);   Lod* zavGetLod(Lod** first);
 void zavGetNSkinLod(int** n); SkinLod* zavGetSkinLod(SkinLod** first);
 void zavGetNjd(int** n);    void zavGetJd(int** n, Jd** first);
+/* The 13 member counts of the read buffers set to 0. */
+void zavClrNLyEx(void);
+/* The elevation code of the n-th (1-based) node record read last; out unchanged outside them. */
+void zavGetEon(const int* n, int* out);
 void zavGetNzx(int** n);    void zavGetZx(int** n, Zx** first);
 void zavGetNwg(int** n);    void zavGetWg(int** n, Wg** first);
 void zavGetNWall(int** n);  Wall* zavGetWall(Wall** first);

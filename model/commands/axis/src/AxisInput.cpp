@@ -38,6 +38,11 @@ double DistanceToLine(const m4vPoint3d& a, const m4vPoint3d& b, double qx, doubl
 
 }  // namespace
 
+void SetPreviewUcs(bool& previewUcs, bool on) {
+  m4vDbCamera* camera = m4vInterfaceMgr::GetCurrentCamera();
+  previewUcs = on && camera && camera->isUseUCSWorkingPlane();
+}
+
 void SetAxisInputLibrary(AxisInputLibrary library) { Library() = std::move(library); }
 
 void zavAxisInput(int kind, AxisInputData& data, int& result, double& angleDeg) {
@@ -85,7 +90,8 @@ int AddAxisNetwork(CZAVBzcInfo* storey, AxisInputData& data, const m4vPoint3d& i
   GridTolerances.first = tol;  // the point tolerance stays at the node-merge distance
   alg.InitNodes(0);
   m4vDbCamera* camera = m4vInterfaceMgr::GetCurrentCamera();
-  const bool ucs = kind == 2 && camera && camera->isUseUCSWorkingPlane();
+  bool ucs = false;
+  SetPreviewUcs(ucs, kind == 2);
   m4vVector3d normal, xAxis;
   m4vPoint3d origin;
   if (ucs) camera->GetWorkingPlane(normal, xAxis, origin);

@@ -179,16 +179,6 @@ int RunStoreyGridEdit(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& ob
   return 1;
 }
 
-void BeginEntityEdit() {
-  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
-  if (db && !db->IsEditEntityOpen()) db->BeginEditEntity();
-}
-
-void EndEntityEdit() {
-  m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
-  if (db && db->IsEditEntityOpen()) db->EndEditEntity();
-}
-
 void RefreshMemberLabels() {
   static bool told = false;
   if (told) return;

@@ -6,6 +6,7 @@
 
 #include "GlobalOtherInfo.h"
 #include "KindCodes.h"
+#include "ExpDataGrp.h"
 #include "ModelProject.h"
 #include "ProjectFiles.h"
 #include "ZAVBzcInfo.h"
@@ -124,5 +125,10 @@ std::wstring DumpModelText() {
     }
   }
   DumpAssembly(out);
+  std::vector<CExpData_Grp*> groups;
+  g_pModelProject->CollectMemberGroups(groups);
+  for (const CExpData_Grp* g : groups)
+    out += L"\nmember group " + std::wstring(g->GetName().GetString()) + L": " + std::to_wstring(g->GetCount()) +
+           L" references";
   return out;
 }

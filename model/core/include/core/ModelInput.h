@@ -31,6 +31,10 @@ m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix =
 int SetKindLayerOpen(int kind, int type, int subKind, int open);
 // The remembered state of a key: 1 open (also when never set), 0 closed.
 int IsKindLayerOpen(int kind, int type, int subKind);
+// Forgets every remembered layer state (a new project starts with all layers open).
+void ResetLayerStates();
+// The remembered state of a key; -1 when it was never set.
+int GetRememberedKindLayerOpen(int kind, int type, int subKind);
 
 // Shows or hides a block by its kind's display switch.
 void SetBlockShown(m4vDbBlock* block, bool shown);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include <host/property_window.h>
 #include <testkit/transcript.h>
 
 #include "ModelProject.h"
@@ -84,6 +85,7 @@ void CmdServices::RedrawFloorGridTemp() { FormGridFromTempCurves(nullptr); }
 void CmdServices::ClearSelectionAndProperties() {
   if (m4vDataBase* db = m4vInterfaceMgr::GetWorkingDataBase()) db->GetEntitytable()->ClearSelectObjects();
   m4vInterfaceMgr::Regen();
+  QShowPropertyWnd(0, 2, nullptr);
 }
 
 // Tab in the pick loop shows the new mode on the selection-mode panel (or its stand-ins).

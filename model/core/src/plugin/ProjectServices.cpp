@@ -177,14 +177,7 @@ void OnLayerComboChanged(void*, void*) {
     storey = AddSpaceBzc();
   }
   if (!storey) return;
-  g_pModelProject->SetCurrentBzcId(static_cast<int>(id));
-  // The plan shows the current standard storey: its members become visible and pickable.
-  storey->ShowLowestZrc();
-  zavplat::Transcript::Instance().Record(L"log", L"current standard storey: " + std::to_wstring(id));
-  // The storey's lowest natural storey is shown alone. The project file is not saved here: a
-  // storey switch is no save decision of the user.
-  CZAVZrcInfo* lowest = storey->GetLowestZrc();
-  g_pModelProject->ShowZrcs({lowest ? GetBlockIdIndex(lowest) : -1}, 0);
+  MakeStoreyCurrent(storey, static_cast<int>(id));
 }
 
 int OnModuleSwitch(const CString& label) {

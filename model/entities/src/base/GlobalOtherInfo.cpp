@@ -169,6 +169,8 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
     if (!r.ListB) r.ListB.emplace();
     f << static_cast<std::int32_t>(r.ListB->size());
     for (auto& b : *r.ListB) SerializeListB(f, b);
+    // The data elements (member groups) close the stored form; files written before them end here.
+    m4vSerializeExpData(f, GetExpData());
     return;
   }
 
@@ -265,5 +267,7 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
     r.ListA = std::move(la);
     r.ListB = std::move(lb);
   }
+  // Member groups follow at the current version; a form written before them ends here.
+  if (v >= 146 && !f.IsBad() && !f.AtEnd()) m4vSerializeExpData(f, GetExpData());
   if (!f.IsBad() && m4vSerializeFilter::m_dwState == 6) g_pGlobalOtherInfo = this;
 }

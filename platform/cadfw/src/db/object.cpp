@@ -3,6 +3,7 @@
 
 #include "m4vDataBase.h"
 #include "m4vFilterView.h"
+#include "vDrawDataElement.h"
 #include "../rx_define.h"
 
 const m4vUniqueID m4vUniqueID::ERR;
@@ -117,6 +118,7 @@ void vDrawDbEntity::Serialize(m4vSerializeFilter& f) {
 m4vDbBlock::m4vDbBlock() = default;
 
 m4vDbBlock::~m4vDbBlock() {
+  m4vReleaseExpData(expData_);
   for (auto* e : ents_) {
     e->zSetOwnerBlock(nullptr);
     e->release();

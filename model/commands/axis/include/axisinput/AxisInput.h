@@ -49,3 +49,5 @@ int NameAxesByLabels(CZAVBzcInfo* storey, const std::vector<AxisLabelRecord>& la
 void AskFormNodeStyle(int& style);
 // Forms the grid of a standard storey after a model conversion: nothing to do.
 void FormBzcGrid(int storeyId);
+// The axes' UCS switch: on only when asked for and the current camera works on a UCS plane.
+void SetPreviewUcs(bool& previewUcs, bool on);

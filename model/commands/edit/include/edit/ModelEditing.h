@@ -3,6 +3,7 @@
 // the plain drawn curves of "temp-grid" edited directly, the stretch points, and the one-storey
 // edit through the grid engine.
 #pragma once
+#include <ModelInputExports.h>  // the model edit bracket: BeginEntityEdit / EndEntityEdit
 #include <map>
 #include <vector>
 
@@ -49,9 +50,6 @@ int RunStoreyGridEdit(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& ob
 // taken from the result curve (6, 7) or transformed (other types).
 void EditSpatialAxes(CZAVBzcInfo* storey, const std::vector<vDrawDbEntity*>& objs, const m4vMatrix3d& m, int type,
                      int inPlace, const vDrawDbCurve* result);
-// The model edit bracket: opened when closed; closed when open.
-void BeginEntityEdit();
-void EndEntityEdit();
 // Member labels chosen for display re-applied: the library has no member labels yet (logged
 // "not available" once per session).
 void RefreshMemberLabels();
