@@ -229,15 +229,34 @@ files["analysis/fea.dat"] = "\r\n".join(fea)
 files["params.json"] = dump({"302": 30202, "303": 30302, "746": 0})
 
 # ---- scripts ----
+def assembly_rows():
+    # One row of the storey assembly per run of natural storeys on the same standard storey.
+    rows, s = [], 0
+    while s < len(HEIGHTS):
+        e = s
+        while e + 1 < len(HEIGHTS) and STANDARD[e + 1] == STANDARD[s] and HEIGHTS[e + 1] == HEIGHTS[s]:
+            e += 1
+        rows.append("choose 1333 %d; choose 1312 %d; type 1123 %d; click 1125"
+                    % (STANDARD[s], e - s + 1, round(HEIGHTS[s] * 1000)))
+        s = e + 1
+    return "; ".join(rows)
+
+added = "".join('answer dialog "click 1005; ok"\ncombo ID_Floors %d\n' % n for n in range(2, max(STANDARD) + 1))
 files["model.zs"] = """# The four-storey example: the project is created and saved by the model library. The model
 # library's member commands are not built yet, so the building itself is the one that analysis/
 # describes (README.md). Written by gen_tower4.py.
 msg 8 "@PROJECT@/tower4.zav" kind=zav
 expect transcript "log" "project created: @PROJECT@/tower4"
+combo ID_Floors 1
+# The further standard storeys ("只复制网格" from the storey box's add item).
+%s# Storey assembly ("楼层组装"): the natural storeys on their standard storeys and heights, so that
+# the model lists the storeys the design run reads through the model library (zavRedlyr).
+answer dialog "%s; click 1355; ok"
+run layerbuild
 answer msgbox yes
 msg 18
 expect transcript "log" "project saved: @PROJECT@/tower4.zav"
-"""
+""" % (added, assembly_rows())
 LOG = '"@PROJECT@/中间数据/dsnlog.log"'
 d = ["# The design of the four-storey example from the results that analysis/ holds. Written by",
      "# gen_tower4.py.",

@@ -30,5 +30,12 @@ for item in data["parameters"]:
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False, indent=1)
 PY
 "$ZAVS" --appdata "$WORK/config" "$WORK/design.zs"
-echo "tower4: design run done, log $PROJECT/中间数据/dsnlog.log"
+LOG="$PROJECT/中间数据/dsnlog.log"
+# Every storey of the run is a natural storey of the model (its standard storey read through zavRedlyr).
+if grep -q "not in the model's storey table" "$LOG"; then
+  echo "storey missing from the model"
+  [ "$KEEP" = 1 ] || rm -rf "$WORK"
+  exit 1
+fi
+echo "tower4: design run done, log $LOG"
 [ "$KEEP" = 1 ] || rm -rf "$WORK"

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include <win32/modules.h>
 #include <zav_spara/zavspara.h>
 #include <zavfea.h>
+
+#include "FeaLibraryBinding.h"
 
 #include "ResultFileTest.h"
 #include "ghLDCase.h"
@@ -417,6 +420,63 @@ TEST_F(LDCaseTest, TableFromResultsWithBidirectionalCases) {
     EXPECT_EQ(a, b) << kind;
   }
   EXPECT_EQ(t.GetKindList(11), nullptr);
+}
+
+// The general module's converter: records every name table handed to it.
+class RecordingConverter : public KRT2ZAVInterface {
+ public:
+  bool IsModelReady() override { return true; }
+  bool ConvertResults() override { return true; }
+  void SetLoadCases(const std::map<int, CString>& cases) override {
+    std::map<int, std::wstring> table;
+    for (const auto& [number, name] : cases) table[number] = name.GetString();
+    handed.push_back(table);
+  }
+  void GetLoadCaseMap(std::map<int, int>&) override {}
+  FeaResultReaderInterface* CreateReader() override { return nullptr; }
+  bool LoadResults() override { return true; }
+  std::vector<std::map<int, std::wstring>> handed;
+};
+
+RecordingConverter* Converter() {
+  static RecordingConverter c;
+  return &c;
+}
+KRT2ZAVInterface* GetRecordingConverter() { return Converter(); }
+
+// In the underground edition every reload from a result set hands that table's names to the
+// converter (one per analysis number, the first record kept); a table without a result set hands
+// nothing, so the names handed before stay; outside that edition nothing is handed.
+TEST_F(LDCaseTest, ReloadHandsItsCaseNamesToTheConverterInTheUndergroundEdition) {
+  ResetKRT2ZAVBindingForTests();
+  zavplat::host::Config().pluginFolder = L"/opt/zav/";
+  zavplat::RegisterModule(L"KRT2ZAV.dll", {zavplat::Export("getKRT2ZAVInterface", &GetRecordingConverter)});
+  Converter()->handed.clear();
+  FakeResults main, combSeis;
+  main.cases = {{1, "DEAD", "DEAD"}, {2, "LIVE", "LIVE"}, {7, "SX", "SX"}, {8, "SY", "SY"}};
+  combSeis.cases = {{1, "DEAD", "DEAD"}, {7, "SX", "SX"}};
+  zavSetSPara(307, 1);  // bidirectional cases: both of analysis number 0
+  ghLDCase mainTable, combSeisTable;
+
+  mainTable.Reload(&main);
+  EXPECT_TRUE(Converter()->handed.empty());
+
+  zavplat::host::Config().edition = ghMethod::kUndergroundEdition;
+  mainTable.Reload(&main);
+  ASSERT_EQ(Converter()->handed.size(), 1u);
+  const std::map<int, std::wstring>& names = Converter()->handed.back();
+  EXPECT_EQ(names.size(), 5u);
+  EXPECT_EQ(names.at(0), L"X双向地震");
+  EXPECT_EQ(names.at(8), W(mainTable.GetLDCaseDataByAnaLDCase(8)->m_strName));
+
+  combSeisTable.Reload(nullptr);
+  EXPECT_EQ(Converter()->handed.size(), 1u);
+  combSeisTable.Reload(&combSeis);
+  ASSERT_EQ(Converter()->handed.size(), 2u);
+  EXPECT_EQ(Converter()->handed.back().size(), 3u);  // 0, 1 and 7
+
+  zavplat::UnregisterModule(L"KRT2ZAV.dll");
+  ResetKRT2ZAVBindingForTests();
 }
 
 TEST_F(LDCaseTest, ListOrdersAndSharedStandardNumbers) {
