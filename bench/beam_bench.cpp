@@ -26,6 +26,7 @@
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
 #include "plugin/ProjectServices.h"
+#include "ProjectFolder.h"
 
 namespace {
 
@@ -36,19 +37,13 @@ constexpr int kSpans = 100;
 // A new project file in its own temporary folder, removed at the end.
 struct BeamProjectFile {
   BeamProjectFile() {
-    dir = fs::temp_directory_path() / ("zav_beam_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = zavtest::NewProjectFolder("zav_beam_bench_");
     base = CString((dir / "beams").wstring().c_str());
     CreateNewProject(base, 0);
     floor = CModelProject::GetCurrentBzc();
   }
   ~BeamProjectFile() {
-    ReleaseModelProject(ModelProjectHolder::Global());
-    zavsvc::SetProjectFileName(CString());
-    g_pGlobalOtherInfo = nullptr;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    zavtest::CloseProjectFolder(dir);
   }
   // Nodes and grid lines for count beams (not timed).
   std::vector<CZAVGrid*> BuildGrids(int count) {

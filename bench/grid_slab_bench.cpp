@@ -25,6 +25,7 @@
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
 #include "slab/ZAVSlab.h"
+#include "ProjectFolder.h"
 
 namespace {
 
@@ -33,19 +34,13 @@ namespace fs = std::filesystem;
 // A project file in a temporary folder of its own, removed at the end.
 struct StoreyFile {
   StoreyFile() {
-    dir = fs::temp_directory_path() / ("zav_grid_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = zavtest::NewProjectFolder("zav_grid_bench_");
     base = CString((dir / "grids").wstring().c_str());
     CreateNewProject(base, 0);
     floor = CModelProject::GetCurrentBzc();
   }
   ~StoreyFile() {
-    ReleaseModelProject(ModelProjectHolder::Global());
-    zavsvc::SetProjectFileName(CString());
-    g_pGlobalOtherInfo = nullptr;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    zavtest::CloseProjectFolder(dir);
   }
   // n x n bays of 6000 x 5000 with a slab in every bay; answers the number of grid lines.
   int BuildBays(int n) {

@@ -25,6 +25,7 @@
 #include "definitions/ZAVColumnDef.h"
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
+#include "ProjectFolder.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ constexpr int kMembersPerStorey = 2000;
 
 struct StoreyProject {
   explicit StoreyProject(int storeys) {
-    dir = fs::temp_directory_path() / ("zav_storey_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = zavtest::NewProjectFolder("zav_storey_bench_");
     base = CString((dir / "storeys").wstring().c_str());
     CreateNewProject(base, 0);
     int id = 0;
@@ -59,12 +59,7 @@ struct StoreyProject {
     members = storeys * kMembersPerStorey;
   }
   ~StoreyProject() {
-    ReleaseModelProject(ModelProjectHolder::Global());
-    zavsvc::SetProjectFileName(CString());
-    g_pGlobalOtherInfo = nullptr;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    zavtest::CloseProjectFolder(dir);
   }
   fs::path dir;
   CString base;

@@ -7,6 +7,7 @@
 #include <GlobalOtherInfo.h>
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
+#include <arrange/ArrangeParameters.h>
 #include <arrange/Prototype.h>
 #include <core/EntityFactory.h>
 #include <grid/GridTolerances.h>
@@ -33,6 +34,12 @@ class StoreyFixture : public ::testing::Test {
     delete project;
     db->Clear();
     ResetGridTolerances();
+  }
+  // A new placement prototype of the kind with the parameter words applied.
+  void Prototype(int kind, const wchar_t* words) {
+    ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
+    CString error;
+    ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
   }
   // Live members of a kind on the storey.
   template <class T>

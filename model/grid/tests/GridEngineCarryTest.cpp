@@ -13,6 +13,7 @@
 #include <wall/ZAVWallDef.h>
 
 #include "GridFixture.h"
+#include "GridMembers.h"
 #include "grid/GridHelpers.h"
 
 namespace {
@@ -25,25 +26,25 @@ class GridEngineCarry : public GridFixture {
     CZAVGrid* g = Grid(Node(0, 0), Node(12000, 0));
     CZAVBeam* beam = Beam(g, 0, 0, 0);
     int id = 0;
-    AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1)), g, 0, 0, 0, 0, 1);
-    AddWindow(floor, 0, GetBlockIdIndex(FindOrAddWindowDef(1, 1200, 1500, id, 1)), g, 8000, 900, 0, 1);
-    auto* def = new CZAVPlaoDef(1, 1000, 1200, 120, 6, NormaliseNewId(0), 0, {});
-    AddToDatabase(def);
-    project->IndexBlock(def);
-    AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 1000, 0, 1, 1);
+    WallWindowAndSlab(g, 8000, id);
     int created = 0;
     CZAVLoadDef* ld = FindOrAddLoadDef(12, id, loadValues, 0, created, CString(), 0.005);
     AddLoad(floor, 0, 1, GetBlockIdIndex(ld), GetBlockIdIndex(beam), 1);
     return g;
   }
+  // On g a wall, a window 1200 wide at windowAt and a cantilever slab 1000 wide at 1000; id is
+  // the definition number the look-ups hand on.
+  void WallWindowAndSlab(CZAVGrid* g, int windowAt, int& id) {
+    AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1)), g, 0, 0, 0, 0, 1);
+    AddWindow(floor, 0, GetBlockIdIndex(FindOrAddWindowDef(1, 1200, 1500, id, 1)), g, windowAt, 900, 0, 1);
+    auto* def = new CZAVPlaoDef(1, 1000, 1200, 120, 6, NormaliseNewId(0), 0, {});
+    AddToDatabase(def);
+    project->IndexBlock(def);
+    AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 1000, 0, 1, 1);
+  }
   template <class T>
   static std::vector<T*> On(const CZAVGrid* g, int kind) {
-    std::vector<CZAVEntity*> found;
-    g->GetMembersOfKind(kind, found);
-    std::vector<T*> out;
-    for (CZAVEntity* e : found)
-      if (IsLiveBlock(e)) out.push_back(T::Cast(e));
-    return out;
+    return zavtest::LiveMembersOf<T>(g, kind);
   }
   // Definition values of the loads on the only beam of a grid line.
   static std::vector<std::vector<double>> BeamLoads(const CZAVGrid* g) {
@@ -189,13 +190,8 @@ TEST_F(GridEngineCarry, RightToLeftLineKeepsOpeningsAndSlabsWhereTheyStand) {
   int id = 0;
   CZAVGrid* g = Grid(Node(9000, 0), Node(0, 0));
   Beam(g, 0, 0, 0);
-  AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 6, id, 1)), g, 0, 0, 0, 0, 1);
   // From the line's start at 9000: the window spans 8000 to 6800, the slab 8000 to 7000.
-  AddWindow(floor, 0, GetBlockIdIndex(FindOrAddWindowDef(1, 1200, 1500, id, 1)), g, 1000, 900, 0, 1);
-  auto* def = new CZAVPlaoDef(1, 1000, 1200, 120, 6, NormaliseNewId(0), 0, {});
-  AddToDatabase(def);
-  project->IndexBlock(def);
-  AddPlao(floor, 0, GetBlockIdIndex(def), GetBlockIdIndex(g), 1000, 0, 1, 1);
+  WallWindowAndSlab(g, 1000, id);
   RunLines({{3000, -4000, 3000, 4000}});
   CZAVGrid* first = PieceFrom(0);
   CZAVGrid* second = PieceFrom(3000);

@@ -57,10 +57,16 @@ class PlacementRun : public StoreyFixture {
     frontGrid = grids[0];
     innerGrid = n > 1 ? grids[2 * n + 1] : nullptr;
   }
-  void Prototype(int kind, const wchar_t* words) {
-    ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
-    CString error;
-    ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
+  // A node a at the origin and a 6000 long grid line from it, a column placed at a and a beam
+  // on the line with the given parameters.
+  void ColumnAndBeam(const wchar_t* columnWords, const wchar_t* beamWords) {
+    CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
+    CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
+    CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
+    Prototype(11, columnWords);
+    PlacePrototypeAt(a, nullptr);
+    Prototype(12, beamWords);
+    PlacePrototypeAt(g, nullptr);
   }
   CZAVGrid* frontGrid = nullptr;
   CZAVGrid* innerGrid = nullptr;
@@ -274,13 +280,7 @@ class TemplateRun : public CZAVCmdArrange {
 };
 
 TEST_F(PlacementRun, PlacementLikeAPickedMemberStartsFromItsValues) {
-  CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-  CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-  CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-  Prototype(11, L"b=400 h=600 ex=100 ey=-200 ez=-300 ag=30");
-  PlacePrototypeAt(a, nullptr);
-  Prototype(12, L"b=300 h=700 ea=150 ez1=-50 ez2=-80 ag=15");
-  PlacePrototypeAt(g, nullptr);
+  ColumnAndBeam(L"b=400 h=600 ex=100 ey=-200 ez=-300 ag=30", L"b=300 h=700 ea=150 ez1=-50 ez2=-80 ag=15");
   DestroyPrototypeEntity();
   const CZAVEntity* column = Live<CZAVColumn>(11).at(0);
   const CZAVEntity* beam = Live<CZAVBeam>(12).at(0);
@@ -316,13 +316,7 @@ TEST_F(PlacementRun, LoadsShownForATargetKindAndCase) {
   CZAVZrcInfo* zrc = AddZrcInfo(floor, 0, 3000, 0, 0, L"1F", 1);
   const std::vector<int> shownBefore = g_ShownZrcIds;
   g_ShownZrcIds = {zrc->GetID()};
-  CZAVNode* a = AddNode(floor, 0, 0, 0, 0, 0, 1);
-  CZAVNode* b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
-  CZAVGrid* g = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
-  Prototype(11, L"b=400 h=400");
-  PlacePrototypeAt(a, nullptr);
-  Prototype(12, L"b=300 h=600");
-  PlacePrototypeAt(g, nullptr);
+  ColumnAndBeam(L"b=400 h=400", L"b=300 h=600");
   const int column = GetBlockIdIndex(Live<CZAVColumn>(11).at(0)), beam = GetBlockIdIndex(Live<CZAVBeam>(12).at(0));
   zavdisp::SetKindLoadShown(11, 1);
   zavdisp::SetKindLoadShown(12, 1);

@@ -34,11 +34,6 @@ class Placement : public StoreyFixture {
     b = AddNode(floor, 0, 6000, 0, 0, 0, 1);
     grid = AddGrid(floor, 0, a, b, nullptr, nullptr, 1);
   }
-  void Prototype(int kind, const wchar_t* words) {
-    ASSERT_NE(CreatePrototypeEntity(kind, 0), nullptr);
-    CString error;
-    ASSERT_TRUE(ApplyArrangeParameters(g_prototypeEntity, words, error)) << error.GetString();
-  }
   CZAVNode* a = nullptr;
   CZAVNode* b = nullptr;
   CZAVGrid* grid = nullptr;

@@ -42,6 +42,20 @@ double SourceLength(const CZAVGrid* s, const m4vPoint3d& a, const m4vPoint3d& b)
   return std::hypot(a.x - c.x, a.y - c.y) * sweep;
 }
 
+// The piece whose stretch of the line (lengths in m, in order) holds the distance d (m) from the
+// line's start, and d's offset in mm from that piece's start; piece stays as given beyond the end.
+void PieceHolding(double d, const std::vector<double>& lengths, int& piece, double& offset) {
+  double sum = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    sum += lengths[i];
+    if (d < sum) {
+      piece = static_cast<int>(i);
+      offset = (d - (sum - lengths[i])) * 1000;
+      return;
+    }
+  }
+}
+
 // Where an opening goes: the piece b (-1 beyond the total length) and its start there (mm).
 struct OpeningMove {
   CZAVWindow* opening = nullptr;
@@ -61,15 +75,7 @@ OpeningMove LocateOpening(CZAVWindow* w, const GridPieceCopy& r, double c, const
   }
   if (d < 0) d = d - c + width;
   d /= 1000;
-  double sum = 0;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    sum += lengths[i];
-    if (d < sum) {
-      mv.piece = static_cast<int>(i);
-      mv.offset = (d - (sum - lengths[i])) * 1000;
-      break;
-    }
-  }
+  PieceHolding(d, lengths, mv.piece, mv.offset);
   return mv;
 }
 
@@ -144,15 +150,7 @@ SlabMove LocateSlab(CZAVPlao* p, double c, const std::vector<double>& lengths, i
   // On pieces that run against the source the slab's near end is measured from the other end.
   const double start = p->GetStartOffset(c);
   const double d = (reversed ? c - start - p->GetDefWidth() : start) / 1000;
-  double sum = 0;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    sum += lengths[i];
-    if (d < sum) {
-      mv.piece = static_cast<int>(i);
-      mv.offset = (d - (sum - lengths[i])) * 1000;
-      break;
-    }
-  }
+  PieceHolding(d, lengths, mv.piece, mv.offset);
   return mv;
 }
 

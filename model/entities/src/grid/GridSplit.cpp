@@ -213,13 +213,19 @@ struct OpeningSpan {
   int start, end;
 };
 
-std::vector<CZAVWindow*> OpeningsOf(const CZAVGrid* g) {
-  std::vector<CZAVWindow*> out;
+// The live members of g of class T that keep accepts, in member order.
+template <class T, class Keep>
+std::vector<T*> LiveMembersOf(const CZAVGrid* g, Keep keep) {
+  std::vector<T*> out;
   for (unsigned idx : g->GetMemberIDs()) {
-    auto* o = CZAVWindow::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
-    if (o && IsLiveBlock(o) && (o->GetKind() == 21 || o->GetKind() == 99)) out.push_back(o);
+    auto* m = T::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
+    if (m && IsLiveBlock(m) && keep(m)) out.push_back(m);
   }
   return out;
+}
+
+std::vector<CZAVWindow*> OpeningsOf(const CZAVGrid* g) {
+  return LiveMembersOf<CZAVWindow>(g, [](const CZAVWindow* o) { return o->GetKind() == 21 || o->GetKind() == 99; });
 }
 
 std::vector<OpeningSpan> OpeningSpans(const CZAVGrid* g) {
@@ -232,19 +238,26 @@ std::vector<OpeningSpan> OpeningSpans(const CZAVGrid* g) {
   return out;
 }
 
+// A member that starts at s, wholly beyond a cut at L, moves to the new piece: its copy there
+// starts at s - L from the new start and the member itself goes. A distance of 0 would centre
+// the copy: a member starting right at the cut keeps 1 mm.
+template <class T>
+void MoveBeyondCut(T* member, T* copy, double s, double L) {
+  zavdef::WriteBracket bracket(copy);
+  copy->SetEC(std::max(RoundToInt(s - L), 1));
+  member->Remove(nullptr, 1);
+}
+
 // After the cut each opening stays on the piece that holds its start: wholly beyond the cut it
-// moves to the new piece (its copy there starts at s - L from the new start), otherwise the
-// copy goes. Every opening is shared by its own span, not only the first.
+// moves to the new piece, otherwise the copy goes. Every opening is shared by its own span, not
+// only the first.
 void ShareOpenings(const CZAVGrid* g, const std::vector<OpeningSpan>& before, const CZAVGrid* n) {
   const std::vector<CZAVWindow*> copies = OpeningsOf(n);
   const double L = g->GetLength(1);
   for (std::size_t i = 0; i < before.size() && i < copies.size(); ++i) {
     const OpeningSpan& sp = before[i];
     if (L <= sp.start) {
-      zavdef::WriteBracket bracket(copies[i]);
-      // A distance of 0 would centre the opening: an opening starting right at the cut keeps 1 mm.
-      copies[i]->SetEC(std::max(RoundToInt(sp.start - L), 1));
-      sp.opening->Remove(nullptr, 1);
+      MoveBeyondCut(sp.opening, copies[i], sp.start, L);
     } else {
       copies[i]->Remove(nullptr, 1);
     }
@@ -258,12 +271,7 @@ struct SlabStart {
 };
 
 std::vector<CZAVPlao*> SlabsWithWidthOf(const CZAVGrid* g) {
-  std::vector<CZAVPlao*> out;
-  for (unsigned idx : g->GetMemberIDs()) {
-    auto* p = CZAVPlao::Cast(GetEntityByIndexInOwnerDb(g, static_cast<int>(idx)));
-    if (p && IsLiveBlock(p) && p->GetDefWidth() > 0) out.push_back(p);
-  }
-  return out;
+  return LiveMembersOf<CZAVPlao>(g, [](const CZAVPlao* p) { return p->GetDefWidth() > 0; });
 }
 
 std::vector<SlabStart> SlabStarts(const CZAVGrid* g) {
@@ -281,9 +289,7 @@ void ShareCantileverSlabs(const CZAVGrid* g, const std::vector<SlabStart>& befor
   for (std::size_t i = 0; i < before.size() && i < copies.size(); ++i) {
     const SlabStart& sp = before[i];
     if (L <= sp.start) {
-      zavdef::WriteBracket bracket(copies[i]);
-      copies[i]->SetEC(std::max(RoundToInt(sp.start - L), 1));
-      sp.slab->Remove(nullptr, 1);
+      MoveBeyondCut(sp.slab, copies[i], sp.start, L);
     } else {
       copies[i]->Remove(nullptr, 1);
       zavdef::WriteBracket bracket(sp.slab);

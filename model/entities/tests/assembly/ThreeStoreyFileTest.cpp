@@ -30,6 +30,8 @@
 #include "wall/ZAVWall.h"
 #include "wall/ZAVWallDef.h"
 
+#include "ProjectFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,17 +39,11 @@ namespace fs = std::filesystem;
 class ThreeStoreyFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("zav_threestorey_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = zavtest::NewProjectFolder("zav_threestorey_");
     base = CString((dir / "three").wstring().c_str());
   }
   void TearDown() override {
-    ReleaseModelProject(ModelProjectHolder::Global());
-    zavsvc::SetProjectFileName(CString());
-    g_pGlobalOtherInfo = nullptr;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    zavtest::CloseProjectFolder(dir);
     // Creating a project binds the host's message boxes to the framework: unbind them again
     // for the tests that read the framework's own boxes.
     zavplat::SetMessageBoxHandler(nullptr);

@@ -22,6 +22,8 @@
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
 
+#include "ProjectFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,17 +31,11 @@ namespace fs = std::filesystem;
 class BeamFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("zav_beamfile_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = zavtest::NewProjectFolder("zav_beamfile_");
     base = CString((dir / "beams").wstring().c_str());
   }
   void TearDown() override {
-    ReleaseModelProject(ModelProjectHolder::Global());
-    zavsvc::SetProjectFileName(CString());
-    g_pGlobalOtherInfo = nullptr;
-    m4vDbAdministrator::GetWorkingDataBase()->Clear();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    zavtest::CloseProjectFolder(dir);
   }
   fs::path dir;
   CString base;

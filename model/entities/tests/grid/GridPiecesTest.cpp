@@ -11,6 +11,7 @@
 #include <wall/ZAVWall.h>
 #include <wall/ZAVWallDef.h>
 
+#include "GridMembers.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -46,14 +47,7 @@ class GridPieces : public beamtest::BeamProject {
     g->GetMembersOfKind(12, found);
     return found.size() == 1 ? CZAVBeam::Cast(found[0]) : nullptr;
   }
-  static std::vector<CZAVWindow*> Openings(const CZAVGrid* g) {
-    std::vector<CZAVEntity*> found;
-    g->GetMembersOfKind(21, found);
-    std::vector<CZAVWindow*> out;
-    for (CZAVEntity* e : found)
-      if (IsLiveBlock(e)) out.push_back(CZAVWindow::Cast(e));
-    return out;
-  }
+  static std::vector<CZAVWindow*> Openings(const CZAVGrid* g) { return zavtest::LiveMembersOf<CZAVWindow>(g, 21); }
   static std::vector<int> HaunchPositions(const CZAVBeam* b) {
     std::vector<int> out;
     for (int pos = 0; pos < 4; ++pos)

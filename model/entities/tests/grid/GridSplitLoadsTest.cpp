@@ -10,6 +10,7 @@
 #include <plao/ZAVPlao.h>
 #include <plao/ZAVPlaoDef.h>
 
+#include "GridMembers.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -36,14 +37,7 @@ class GridSplitLoads : public beamtest::BeamProject {
       }
     return out;
   }
-  static std::vector<CZAVPlao*> Slabs(const CZAVGrid* g) {
-    std::vector<CZAVEntity*> found;
-    g->GetMembersOfKind(62, found);
-    std::vector<CZAVPlao*> out;
-    for (CZAVEntity* e : found)
-      if (IsLiveBlock(e)) out.push_back(CZAVPlao::Cast(e));
-    return out;
-  }
+  static std::vector<CZAVPlao*> Slabs(const CZAVGrid* g) { return zavtest::LiveMembersOf<CZAVPlao>(g, 62); }
 };
 
 TEST_F(GridSplitLoads, BeamLoadsAndCantileverSlabFollowTheirPiece) {

@@ -10,6 +10,7 @@
 #include <wall/ZAVWall.h>
 #include <wall/ZAVWallDef.h>
 
+#include "GridMembers.h"
 #include "beam/BeamTestSupport.h"
 
 namespace {
@@ -24,14 +25,7 @@ class GridSplitWalls : public beamtest::BeamProject {
     doorDef = GetBlockIdIndex(FindOrAddWindowDef(1, 1000, 2100, id, 1));
     g = Grid(Node(0, 0), Node(6000, 0));
   }
-  std::vector<CZAVWindow*> Openings(const CZAVGrid* grid) {
-    std::vector<CZAVEntity*> found;
-    grid->GetMembersOfKind(21, found);
-    std::vector<CZAVWindow*> out;
-    for (CZAVEntity* e : found)
-      if (IsLiveBlock(e)) out.push_back(CZAVWindow::Cast(e));
-    return out;
-  }
+  std::vector<CZAVWindow*> Openings(const CZAVGrid* grid) { return zavtest::LiveMembersOf<CZAVWindow>(grid, 21); }
   int wallDef = -1, doorDef = -1;
   CZAVGrid* g = nullptr;
 };

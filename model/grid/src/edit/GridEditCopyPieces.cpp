@@ -117,23 +117,11 @@ int CAlgorithmGrid_Edit_Copy::WritePieces(CGridCurve* c, int mode, std::vector<m
   CZAVNode* centre = c->IsArc() && c->GetCentre() ? c->GetCentre()->GetNode() : nullptr;
   int made = 0;
   for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-    CZAVNode* n1 = pts[i]->GetNode();
-    CZAVNode* n2 = pts[i + 1]->GetNode();
     if (splits || mode != 2) {
-      CZAVGrid* hit = c->GetOverlap() ? FindGridByNodes(GetBzcLayerGJ(storey_), n1, n2, centre, nullptr) : nullptr;
-      if (hit) {
-        r.pieceGrids[i] = hit;
-        r.pieceValues[i] = 0;
-        continue;
+      if (CZAVGrid* g = WriteEditPiece(c, storey_, r, i, centre, splits)) {
+        list.push_back(g);
+        made = 1;
       }
-      CZAVGrid* g = AddGrid(storey_, 0, n1, n2, centre, nullptr, 1);
-      if (!g) continue;
-      InsertBlockIntoZrcs(storey_, -2, g, nullptr);
-      list.push_back(g);
-      RegisterNewGrid(i == 0, splits, c, g, pts[i], pts[i + 1]);
-      r.pieceGrids[i] = g;
-      r.pieceValues[i] = 1;
-      made = 1;
     } else {
       r.pieceGrids[i] = c->GetGrid();
       r.pieceValues[i] = 0;

@@ -146,26 +146,33 @@ int CAlgorithmGrid_Edit::CreateGrids(CGridCurve* c, CZAVBzcInfo* storey, BlockLi
   const bool hasSplits = !c->GetSplitPoints().empty();
   CZAVNode* centre = c->IsArc() && c->GetCentre() ? c->GetCentre()->GetNode() : nullptr;
   int made = 0;
-  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-    CZAVNode* n1 = pts[i]->GetNode();
-    CZAVNode* n2 = pts[i + 1]->GetNode();
-    CZAVGrid* hit = c->GetOverlap() ? FindGridByNodes(GetBzcLayerGJ(storey), n1, n2, centre, nullptr) : nullptr;
-    if (hit) {
-      r.pieceGrids[i] = hit;
-      r.pieceValues[i] = 0;
-      continue;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+    if (CZAVGrid* g = WriteEditPiece(c, storey, r, i, centre, hasSplits)) {
+      newGrids.push_back(g);
+      made = 1;
     }
-    CZAVGrid* g = AddGrid(storey, 0, n1, n2, centre, nullptr, 1);
-    if (!g) continue;
-    InsertBlockIntoZrcs(storey, -2, g, nullptr);
-    newGrids.push_back(g);
-    RegisterNewGrid(i == 0, hasSplits, c, g, pts[i], pts[i + 1]);
-    r.pieceGrids[i] = g;
-    r.pieceValues[i] = 1;
-    made = 1;
-  }
   PassPiecesToSourceGrid(&r);
   return made;
+}
+
+CZAVGrid* CAlgorithmGrid_Edit::WriteEditPiece(CGridCurve* c, CZAVBzcInfo* storey, CGridSplit& r, std::size_t i,
+                                              CZAVNode* centre, bool hasSplits) {
+  CNodePt* p1 = r.nodePoints[i];
+  CNodePt* p2 = r.nodePoints[i + 1];
+  CZAVNode* n1 = p1->GetNode();
+  CZAVNode* n2 = p2->GetNode();
+  if (CZAVGrid* hit = c->GetOverlap() ? FindGridByNodes(GetBzcLayerGJ(storey), n1, n2, centre, nullptr) : nullptr) {
+    r.pieceGrids[i] = hit;
+    r.pieceValues[i] = 0;
+    return nullptr;
+  }
+  CZAVGrid* g = AddGrid(storey, 0, n1, n2, centre, nullptr, 1);
+  if (!g) return nullptr;
+  InsertBlockIntoZrcs(storey, -2, g, nullptr);
+  RegisterNewGrid(i == 0, hasSplits, c, g, p1, p2);
+  r.pieceGrids[i] = g;
+  r.pieceValues[i] = 1;
+  return g;
 }
 
 void CAlgorithmGrid_Edit::PassPiecesToSourceGrid(CGridSplit* r) {

@@ -131,6 +131,11 @@ class CAlgorithmGrid_Edit : public CAlgorithmGrid {
 
   // --- writing ---
   void PassPiecesToSourceGrid(CGridSplit* r);
+  // Piece i of the curve's split record r: the storey's grid already on its nodes when the curve
+  // may overlap one (value 0), otherwise a grid written for it (value 1, tracked for the curve);
+  // nothing when the grid cannot be written. Answers the grid written, else nullptr.
+  CZAVGrid* WriteEditPiece(CGridCurve* c, CZAVBzcInfo* storey, CGridSplit& r, std::size_t i, CZAVNode* centre,
+                           bool hasSplits);
 
   // --- members that follow ---
   void CollectBraces();
