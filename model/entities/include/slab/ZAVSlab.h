@@ -324,13 +324,12 @@ class CZAVSlab : public CZAVEntity {
   // with that node's first column; the lists are sized to the count.
   void FindCornerColumns(int count, const double* x, const double* y, std::vector<int>& flags,
                          std::vector<CZAVColumn*>& columns) const;
-  // Cuts the solid zones of the corner columns (X, Y the unit axes of the box grid; outline the
-  // slab outline in plan) out of the layout polygon, which becomes the first remaining piece
-  // with z on its old plane. Where the zones split the room the further pieces go to
-  // otherPieces. Answers the number of pieces; 0 when nothing was cut.
-  int CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y, const std::vector<m4vPoint2d>& outline,
-                    std::vector<m4vPoint3d>& layoutPolygon,
-                    std::vector<std::vector<m4vPoint3d>>* otherPieces = nullptr) const;
+  // Cuts the solid zones of the corner columns (X, Y the unit axes of the box grid) out of the
+  // layout polygon (lay out level 0 first), using the layout outline's vertices; the polygon
+  // becomes the first remaining piece with z on its old plane. Where the zones split the room
+  // the further pieces go to otherPieces. Answers the number of pieces; 0 when nothing was cut.
+  int CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y,
+                    std::vector<std::vector<m4vPoint3d>>* otherPieces = nullptr);
   // The corner column nearest to the point (its centre at the point's z); 0 when no corner node
   // carries a column.
   int FindNearestCornerColumn(const m4vPoint3d& point, m4vPoint3d& centre, CZAVColumn*& column) const;

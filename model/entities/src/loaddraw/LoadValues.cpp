@@ -81,18 +81,23 @@ void NodeValueText(const double v[], CString& out) {
     out += L" ";
   }
 }
+
+// The definition's values into v. A node load's text is written to out at once; the answer is
+// the definition only when the text is still to be made from v.
+const CZAVLoadDef* MemberLoadValues(const CZAVLoadDef* def, double v[], CString& out) {
+  if (!def) return nullptr;
+  def->GetParams(v);
+  if (def->GetLoadKind() != -1) return def;
+  NodeValueText(v, out);
+  return nullptr;
+}
 }  // namespace
 
 void CZAVLoad::GetValueText(int valueIndex, CString& out) const {
   out.Empty();
-  const CZAVLoadDef* def = GetLoadDef();
-  if (!def) return;
   double v[CZAVLoadDef::kValueCount];
-  def->GetParams(v);
-  if (def->GetLoadKind() == -1) {
-    NodeValueText(v, out);
-    return;
-  }
+  const CZAVLoadDef* def = MemberLoadValues(GetLoadDef(), v, out);
+  if (!def) return;
   const int shape = def->GetSectionKind();
   switch (shape) {
     case 5: case 7: case 8: case 10:
@@ -119,14 +124,8 @@ void CZAVLoad::GetLabelText(int valueIndex, CString& text) const {
     text.Format(GetLoadCase() == 1 ? L"%.2f" : L"(%.2f)", GetLoadCase() == 1 ? dead : live);
     return;
   }
-  const CZAVLoadDef* def = GetLoadDef();
-  if (!def) return;
   double v[CZAVLoadDef::kValueCount];
-  def->GetParams(v);
-  if (def->GetLoadKind() == -1) {
-    NodeValueText(v, text);
-    return;
-  }
+  if (!MemberLoadValues(GetLoadDef(), v, text)) return;
   const int shape = static_cast<int>(v[0]);
   const CString p1 = Trim2(std::fabs(v[1])), p2 = Trim2(std::fabs(v[2]));
   switch (shape) {

@@ -8,6 +8,7 @@
 #include <Geo.h>
 #include <ZAVNode.h>
 #include <column/ZAVColumn.h>
+#include <slab/SlabLayout.h>
 #include <slab/ZAVSlab.h>
 
 namespace {
@@ -21,51 +22,22 @@ constexpr int kSimpleOutline = 10001;
 
 double PlanDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-// The polygon vertex nearest to (x, y) in plan; the first of equally near ones.
-m4vPoint3d NearestVertex(const std::vector<m4vPoint3d>& polygon, double x, double y) {
-  m4vPoint3d best = polygon.front();
-  double d = std::numeric_limits<double>::max();
-  for (const m4vPoint3d& p : polygon)
-    if (const double e = PlanDistance(p.x, p.y, x, y); e < d) d = e, best = p;
-  return best;
-}
-
 double Area(const std::vector<m4vPoint2d>& p) {
   double a = 0;
   for (size_t i = 0, n = p.size(); i < n; ++i) a += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
   return std::fabs(a) / 2;
 }
 
-// The plane of a polygon from its first two edges of at least the tolerance that are not
-// parallel; false when there are none or the plane stands vertical.
-bool PolygonPlane(const std::vector<m4vPoint3d>& polygon, double tol, m4vPoint3d& origin, m4vVector3d& normal) {
-  const size_t n = polygon.size();
-  for (size_t i = 0; i < n; ++i) {
-    const m4vVector3d a = polygon[(i + 1) % n] - polygon[i];
-    if (a.Length() < tol) continue;
-    for (size_t j = i + 1; j < n; ++j) {
-      const m4vVector3d b = polygon[(j + 1) % n] - polygon[j];
-      if (b.Length() < tol) continue;
-      const m4vVector3d c = a.CrossProduct(b);
-      if (c.Length() < 1e-6 * a.Length() * b.Length()) continue;
-      if (std::fabs(c.z) < 1e-9) return false;
-      origin = polygon[i];
-      normal = c;
-      return true;
-    }
-  }
-  return false;
-}
-
 // Plan polygons minus the zones: the pieces of the first polygon outside every zone.
-std::vector<std::vector<m4vPoint2d>> Subtract(const std::vector<m4vPoint3d>& polygon,
+std::vector<std::vector<m4vPoint2d>> Subtract(const SlabLayoutPoints& polygon,
                                               const std::vector<std::vector<m4vPoint2d>>& zones) {
   // 1-based arrays of the region routine: the subject first, then the zones.
   std::vector<int> cnt{0}, kind{0};
   std::vector<double> x{0}, y{0};
-  cnt.push_back(static_cast<int>(polygon.size()));
+  cnt.push_back(polygon.count);
   kind.push_back(kSimpleOutline);
-  for (const m4vPoint3d& p : polygon) x.push_back(p.x), y.push_back(p.y);
+  x.insert(x.end(), polygon.x.begin(), polygon.x.begin() + polygon.count);
+  y.insert(y.end(), polygon.y.begin(), polygon.y.begin() + polygon.count);
   for (const auto& z : zones) {
     cnt.push_back(static_cast<int>(z.size()));
     kind.push_back(kSimpleOutline);
@@ -88,6 +60,20 @@ std::vector<std::vector<m4vPoint2d>> Subtract(const std::vector<m4vPoint3d>& pol
     pieces.push_back(std::move(piece));
   }
   return pieces;
+}
+
+// The piece with every point's z on the plane of the polygon; false when no plane is found.
+bool LiftOntoPlane(const SlabLayoutPoints& polygon, const std::vector<m4vPoint2d>& piece,
+                   std::vector<m4vPoint3d>& out) {
+  out.clear();
+  for (const m4vPoint2d& p : piece) {
+    double z = 0;
+    if (!PlaneElevationAt(polygon.count, polygon.x.data(), polygon.y.data(), polygon.z.data(), p.x, p.y,
+                          kPlaneEdgeTolerance, z))
+      return false;
+    out.emplace_back(p.x, p.y, z);
+  }
+  return true;
 }
 
 }  // namespace
@@ -122,16 +108,14 @@ void CZAVSlab::FindCornerColumns(int count, const double* x, const double* y, st
   }
 }
 
-int CZAVSlab::CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y, const std::vector<m4vPoint2d>& outline,
-                            std::vector<m4vPoint3d>& layoutPolygon,
-                            std::vector<std::vector<m4vPoint3d>>* otherPieces) const {
+int CZAVSlab::CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y,
+                            std::vector<std::vector<m4vPoint3d>>* otherPieces) {
   if (otherPieces) otherPieces->clear();
-  if (layoutPolygon.size() < 3) return 0;
-  std::vector<double> ox, oy;
-  for (const m4vPoint2d& p : outline) ox.push_back(p.x), oy.push_back(p.y);
+  SlabLayoutPoints& polygon = layoutPolygon_;
+  if (!polygon.present || polygon.count < 3) return 0;
   std::vector<int> flags;
   std::vector<CZAVColumn*> columns;
-  FindCornerColumns(static_cast<int>(outline.size()), ox.data(), oy.data(), flags, columns);
+  FindCornerColumns(layoutOutline_.count, layoutOutline_.x.data(), layoutOutline_.y.data(), flags, columns);
   const double sx = rec_.BoxEdgeX, sy = rec_.BoxEdgeY;
   std::vector<std::vector<m4vPoint2d>> zones;
   for (size_t i = 0; i < flags.size(); ++i) {
@@ -143,7 +127,7 @@ int CZAVSlab::CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y, const st
     if (!zone.empty()) {
       double ra = 0;
       if (sx + sy > 0) {
-        const m4vPoint3d K = NearestVertex(layoutPolygon, cx, cy);
+        const m4vPoint2d K = NearestPolygonCorner(m4vPoint2d(cx, cy));
         const double hx = std::fabs(cx - K.x) + sx, hy = std::fabs(cy - K.y) + sy;
         ra = 4 * hx * hy;
         MakeSolidRect(m4vPoint2d(cx, cy), X, Y, hx, hy, rect);
@@ -153,29 +137,31 @@ int CZAVSlab::CutSolidZones(const m4vVector3d& X, const m4vVector3d& Y, const st
       if (ra > capLength * capWidth) zone.assign(rect, rect + 4);
     } else {
       if (sx + sy < 1) continue;
-      const m4vPoint3d K = NearestVertex(layoutPolygon, cx, cy);
-      MakeSolidRect(m4vPoint2d(K.x, K.y), X, Y, sx, sy, rect);
+      MakeSolidRect(NearestPolygonCorner(m4vPoint2d(cx, cy)), X, Y, sx, sy, rect);
       zone.assign(rect, rect + 4);
     }
     if (!zone.empty() && Area(zone) > 0) zones.push_back(std::move(zone));
   }
   if (zones.empty()) return 0;
-  const std::vector<std::vector<m4vPoint2d>> pieces = Subtract(layoutPolygon, zones);
+  const std::vector<std::vector<m4vPoint2d>> pieces = Subtract(polygon, zones);
   if (pieces.empty()) return 0;
-  m4vPoint3d origin;
-  m4vVector3d normal;
-  if (!PolygonPlane(layoutPolygon, kPlaneEdgeTolerance, origin, normal)) return 0;
-  auto lift = [&](const std::vector<m4vPoint2d>& piece) {
-    std::vector<m4vPoint3d> out;
-    for (const m4vPoint2d& p : piece)
-      out.emplace_back(p.x, p.y, origin.z - (normal.x * (p.x - origin.x) + normal.y * (p.y - origin.y)) / normal.z);
-    return out;
-  };
-  layoutPolygon = lift(pieces.front());
+  // Every piece takes its z from the old polygon's plane before the polygon is replaced.
+  std::vector<std::vector<m4vPoint3d>> lifted(pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (!LiftOntoPlane(polygon, pieces[i], lifted[i])) return 0;
+  const int n = static_cast<int>(lifted.front().size());
+  if (n > polygon.capacity) {
+    polygon.capacity = n;
+    polygon.x.resize(static_cast<size_t>(n)), polygon.y.resize(static_cast<size_t>(n)), polygon.z.resize(static_cast<size_t>(n));
+  }
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    polygon.x[k] = lifted.front()[k].x, polygon.y[k] = lifted.front()[k].y, polygon.z[k] = lifted.front()[k].z;
+  }
+  polygon.count = n;
   // Where the zones split the room, the further pieces are handed back, so that a layout can lay
   // boxes in every piece instead of dropping them without a word.
-  if (otherPieces)
-    for (size_t i = 1; i < pieces.size(); ++i) otherPieces->push_back(lift(pieces[i]));
+  if (otherPieces) otherPieces->assign(lifted.begin() + 1, lifted.end());
   return static_cast<int>(pieces.size());
 }
 

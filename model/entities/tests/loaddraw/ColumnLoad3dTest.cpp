@@ -67,18 +67,11 @@ vDrawDbText ZAV_71_1_2 0000FF "5" at (400.00,2000.00,0.00) h 300.00 w 0.67 rot 0
 
 class ColumnLoad3d : public loaddrawtest::LoadDrawProject {
  protected:
-  CZAVColumn* Column(double ag = 0) {
-    if (!colDef) {
-      int id = 0;
-      colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
-    }
-    return AddColumn(floor, 0, GetBlockIdIndex(colDef), Node(1000, 2000), 0, 0, 0, ag, 1);
-  }
+  // Each column on a node of its own at (1000, 2000).
+  CZAVColumn* Column(double ag = 0) { return ColumnOn(Node(1000, 2000), ag); }
   CZAVLoad* Load(CZAVColumn* c, int shape, double a, double b, double e = 0, int loadCase = 1) {
-    const double v[7] = {double(shape), a, b, e, 0, 0, 0};
-    return NewLoad(c, ShapeDef(11, v), loadCase);
+    return ValuesLoad(c, 11, {double(shape), a, b, e}, loadCase);
   }
-  CZAVColumnDef* colDef = nullptr;
 };
 
 TEST_F(ColumnLoad3d, CornersTurnWithTheColumnAndItsEccentricity) {
@@ -203,14 +196,12 @@ TEST_F(ColumnLoad3d, ZeroSideLoadDrawsNothing) {
 }
 
 TEST_F(ColumnLoad3d, RedrawHandsTheColumnFootprintToTheDrawer) {
-  const int savedStyle = zavdisp::IsShowLoadType();
-  zavdisp::SetShowLoadType(1);
+  UseLoadStyle(1);
   CZAVColumn* c = Column();
   c->SetEZ(-500);
   CZAVLoad* l = Load(c, 5, 10, 1.5);
   l->ReDraw();
   const auto texts = Texts(l);
-  zavdisp::SetShowLoadType(savedStyle);
   ASSERT_EQ(texts.size(), 2u);
   // Centre of the footprint, at the column's bottom offset (no storey height).
   EXPECT_NEAR(texts[0]->position.x, 1000, 1e-9);

@@ -17,6 +17,7 @@
 
 namespace {
 
+using loaddrawtest::Line;
 using loaddrawtest::Texts;
 
 // Force 10 at 1.5 m on a 400 x 600 column at (1000, 2000), unturned case 1: shaft and pyramid
@@ -69,18 +70,13 @@ vDrawDbText ZAV_71_1_2 0000FF "2*4" at (400.00,2000.00,0.00) h 300.00 w 0.67 rot
 
 class ColumnLoadSymbols : public loaddrawtest::LoadDrawProject {
  protected:
+  // Every column of a test stands on one node at (1000, 2000).
   CZAVColumn* Column(double ag = 0) {
-    if (!colDef) {
-      int id = 0;
-      colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
-    }
     if (!node) node = Node(1000, 2000);
-    return AddColumn(floor, 0, GetBlockIdIndex(colDef), node, 0, 0, 0, ag, 1);
+    return ColumnOn(node, ag);
   }
   CZAVLoad* Load(CZAVColumn* c, const std::vector<double>& values, int loadCase = 1) {
-    double v[7] = {};
-    for (size_t i = 0; i < values.size() && i < 7; ++i) v[i] = values[i];
-    return NewLoad(c, ShapeDef(11, v), loadCase);
+    return ValuesLoad(c, 11, values, loadCase);
   }
   void Draw(CZAVLoad* l, CZAVColumn* c) {
     double xs[4], ys[4];
@@ -89,13 +85,6 @@ class ColumnLoadSymbols : public loaddrawtest::LoadDrawProject {
     if (shape == 8) l->DrawColumnHorizontalForce3d(xs, ys, 0, c->GetAG());
     else l->DrawColumnTrapezoidLoad3d(xs, ys, 0, c->GetAG());
   }
-  // End points of the i-th drawn line.
-  static std::vector<m4vPoint3d> Line(const CZAVLoad* l, int i) {
-    std::vector<std::vector<m4vPoint3d>> o;
-    l->GetEntities(i)->GetOutlines(o);
-    return o.at(0);
-  }
-  CZAVColumnDef* colDef = nullptr;
   CZAVNode* node = nullptr;
 };
 
@@ -200,15 +189,13 @@ TEST_F(ColumnLoadSymbols, TrapezoidWithoutBandDrawsItsArrowsInPlace) {
 }
 
 TEST_F(ColumnLoadSymbols, RedrawHandsForceAndTrapezoidToTheirDrawers) {
-  const int saved = zavdisp::IsShowLoadType();
-  zavdisp::SetShowLoadType(1);
+  UseLoadStyle(1);
   CZAVColumn* c = Column();
   c->SetEZ(-500);
   CZAVLoad* force = Load(c, {8, 10, 1.5});
   CZAVLoad* trapezoid = Load(c, {11, 2, 4, 0.5, 1});
   force->ReDraw();
   trapezoid->ReDraw();
-  zavdisp::SetShowLoadType(saved);
   ASSERT_GT(force->GetCountofEntities(), 0);
   ASSERT_GT(trapezoid->GetCountofEntities(), 0);
   EXPECT_NEAR(Line(force, 0)[0].z, -500 + 1500, 1e-9);
@@ -219,14 +206,8 @@ class ColumnLoadPlanDisplay : public ColumnLoadSymbols {
  protected:
   void SetUp() override {
     ColumnLoadSymbols::SetUp();
-    saved = zavdisp::IsShowLoadType();
-    zavdisp::SetShowLoadType(0);
+    UseLoadStyle(0);
   }
-  void TearDown() override {
-    zavdisp::SetShowLoadType(saved);
-    ColumnLoadSymbols::TearDown();
-  }
-  int saved = 0;
 };
 
 TEST_F(ColumnLoadPlanDisplay, PointLoadWritesTwoTextsAtOnePlanPoint) {

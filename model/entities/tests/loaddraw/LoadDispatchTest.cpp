@@ -13,12 +13,7 @@ class LoadDispatch : public loaddrawtest::LoadDrawProject {
  protected:
   void SetUp() override {
     LoadDrawProject::SetUp();
-    savedStyle = zavdisp::IsShowLoadType();
-    zavdisp::SetShowLoadType(0);
-  }
-  void TearDown() override {
-    zavdisp::SetShowLoadType(savedStyle);
-    LoadDrawProject::TearDown();
+    UseLoadStyle(0);
   }
   static void Redraw(CZAVLoad* l) {
     l->ClearEntities();
@@ -33,7 +28,6 @@ class LoadDispatch : public loaddrawtest::LoadDrawProject {
     }
     return out;
   }
-  int savedStyle = 0;
   CZAVLoad* OnBeam(CZAVBeam* beam, int shape, double q, double p2) {
     const double v[7] = {double(shape), q, p2, 0, 0, 0, 0};
     CZAVLoad* l = NewLoad(beam, ShapeDef(12, v), 1);
@@ -88,7 +82,7 @@ TEST_F(LoadDispatch, NodeLoadPlanMarkAndStackedText) {
 }
 
 TEST_F(LoadDispatch, NodeLoadIn3dStyle) {
-  zavdisp::SetShowLoadType(1);
+  UseLoadStyle(1);
   CZAVLoad* l = NewLoad(Node(0, 0), NodeDef(10, 0, 0, 0, 0, 0, 0), 1);
   Redraw(l);
   // Shaft, eight pyramid lines, magnitude; circle and load text.

@@ -1,15 +1,24 @@
-// Fixture of the load-drawing tests: a project with a storey, node-load definitions, loads
-// on nodes, and a stable text dump of what a load's drawing holds.
+// Fixture of the load-drawing tests: a project with a storey, load definitions, loads on their
+// targets, columns and walls to carry them, the display style set for one test, and a stable
+// text dump of what a load's drawing holds.
 #pragma once
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <ZAVNode.h>
+#include <column/ZAVColumn.h>
+#include <core/ColumnCreators.h>
 #include <core/LoadCreators.h>
+#include <core/WallOpeningCreators.h>
+#include <defservices/DefinitionReuse.h>
 #include <definitions/ZAVLoadDef.h>
 #include <load/ZAVLoad.h>
+#include <display/DisplayConfig.h>
 #include <m4vEntities.h>
+#include <wall/ZAVWall.h>
+#include <wall/ZAVWallDef.h>
 
 #include "beam/BeamTestSupport.h"
 
@@ -70,8 +79,43 @@ inline std::vector<const vDrawDbText*> Texts(const CZAVLoad* l) {
   return out;
 }
 
+// End points of the i-th drawn entity's first outline.
+inline std::vector<m4vPoint3d> Line(const CZAVLoad* l, int i) {
+  std::vector<std::vector<m4vPoint3d>> o;
+  l->GetEntities(i)->GetOutlines(o);
+  return o.at(0);
+}
+
 class LoadDrawProject : public beamtest::BeamProject {
  protected:
+  void TearDown() override {
+    if (styleSaved_) zavdisp::SetShowLoadType(savedStyle_);
+    BeamProject::TearDown();
+  }
+  // Load display style for this test (0 plan, 1 solid); the one before comes back at the end.
+  void UseLoadStyle(int style) {
+    if (!styleSaved_) savedStyle_ = zavdisp::IsShowLoadType(), styleSaved_ = true;
+    zavdisp::SetShowLoadType(style);
+  }
+  // A 400 x 600 column (one definition for the test), turned by ag degrees, on the node.
+  CZAVColumn* ColumnOn(CZAVNode* node, double ag = 0) {
+    if (!colDef_) {
+      int id = 0;
+      colDef_ = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
+    }
+    return AddColumn(floor, 0, GetBlockIdIndex(colDef_), node, 0, 0, 0, ag, 1);
+  }
+  // A wall 200 thick on the grid line.
+  CZAVWall* WallOn(CZAVGrid* grid) {
+    int id = 0;
+    return AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)), grid, 0, 0, 0, 0, 1, 0);
+  }
+  // A load of the given kind on the target with the definition values (the rest 0).
+  CZAVLoad* ValuesLoad(CZAVEntity* target, int kind, const std::vector<double>& values, int loadCase = 1) {
+    double v[7] = {};
+    for (size_t i = 0; i < values.size() && i < 7; ++i) v[i] = values[i];
+    return NewLoad(target, ShapeDef(kind, v), loadCase);
+  }
   CZAVLoadDef* NodeDef(double p, double mx, double my, double px, double py, double txy, double ang) {
     const double v[7] = {p, mx, my, px, py, txy, ang};
     return Register(new CZAVLoadDef(-1, NormaliseNewId(0), v));
@@ -82,6 +126,11 @@ class LoadDrawProject : public beamtest::BeamProject {
     if (l) l->ClearEntities();
     return l;
   }
+
+ private:
+  CZAVColumnDef* colDef_ = nullptr;
+  int savedStyle_ = 0;
+  bool styleSaved_ = false;
 };
 
 }  // namespace loaddrawtest

@@ -53,11 +53,30 @@ void WriteStoreyPicture(CZAVBzcInfo* floor, const char* name) {
   DeleteDC(dc);
 }
 
-class LoadStoreyPicture : public loaddrawtest::LoadDrawProject {};
+class LoadStoreyPicture : public loaddrawtest::LoadDrawProject {
+ protected:
+  // One column a load, every `step` along the row y from x = cx (turned by ag), each load
+  // redrawn; answers how many drew something and leaves cx past the last column.
+  int DrawColumnLoads(const std::vector<std::vector<double>>& loads, double y, double step, double ag, double& cx) {
+    int drawn = 0;
+    for (const auto& v : loads) {
+      CZAVLoad* l = ValuesLoad(ColumnOn(Node(cx, y), ag), 11, v);
+      l->ReDraw();
+      drawn += l->GetCountofEntities() > 0 ? 1 : 0;
+      cx += step;
+    }
+    return drawn;
+  }
+  // The out-of-plane trapezoid across the wall on the grid line, redrawn.
+  CZAVLoad* DrawWallFaceLoad(CZAVGrid* grid) {
+    CZAVLoad* l = ValuesLoad(WallOn(grid), 1, {75, 10, 5, 0.5, 1});
+    l->ReDraw();
+    return l;
+  }
+};
 
 TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
-  const int saved = zavdisp::IsShowLoadType();
-  zavdisp::SetShowLoadType(0);
+  UseLoadStyle(0);
   struct Member { int shape; double q1, q2, p3, p4; double x; };
   const Member members[] = {{1, 5, 0, 0, 0, 0},       {81, 4, 0, 0, 0, 8000},  {2, 6, 2, 0, 0, 16000},
                             {3, 6, 2, 0, 0, 24000},   {11, -5, -3, 1, 4, 32000}, {21, 3, 0, 0, 0, 40000},
@@ -80,25 +99,10 @@ TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
   moving->ReDraw();
   // Column loads (point, lower-part side load, side force, trapezoid) and the out-of-plane
   // trapezoid across a wall.
-  int id = 0;
-  CZAVColumnDef* colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
-  const double columnLoads[][7] = {{5, 10, 1.5, 0, 0, 0, 0}, {7, 5, 1, 0, 0, 0, 0}, {8, 10, 1.5, 0, 0, 0, 0},
-                                   {11, 2, 4, 0.5, 1, 0, 0}};
   double cx = 0;
-  for (const auto& v : columnLoads) {
-    CZAVColumn* c = AddColumn(floor, 0, GetBlockIdIndex(colDef), Node(cx, 12000), 0, 0, 0, 0, 1);
-    CZAVLoad* l = NewLoad(c, ShapeDef(11, v), 1);
-    l->ReDraw();
-    drawn += l->GetCountofEntities() > 0 ? 1 : 0;
-    cx += 8000;
-  }
-  CZAVWall* wall = AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
-                           Grid(Node(cx, 12000), Node(cx + 6000, 12000)), 0, 0, 0, 0, 1, 0);
-  const double face[7] = {75, 10, 5, 0.5, 1, 0, 0};
-  CZAVLoad* faceLoad = NewLoad(wall, ShapeDef(1, face), 1);
-  faceLoad->ReDraw();
+  drawn += DrawColumnLoads({{5, 10, 1.5}, {7, 5, 1}, {8, 10, 1.5}, {11, 2, 4, 0.5, 1}}, 12000, 8000, 0, cx);
+  CZAVLoad* faceLoad = DrawWallFaceLoad(Grid(Node(cx, 12000), Node(cx + 6000, 12000)));
   drawn += faceLoad->GetCountofEntities() > 0 ? 1 : 0;
-  zavdisp::SetShowLoadType(saved);
   EXPECT_EQ(drawn, 17);
   EXPECT_GT(node->GetCountofEntities(), 0);
   EXPECT_GT(moving->GetCountofEntities(), 0);
@@ -107,30 +111,12 @@ TEST_F(LoadStoreyPicture, OneLoadOfEachKindInPlanStyle) {
 }
 
 TEST_F(LoadStoreyPicture, ColumnAndWallLoadsInSolidStyle) {
-  const int saved = zavdisp::IsShowLoadType();
-  zavdisp::SetShowLoadType(1);
-  int id = 0, drawn = 0;
-  CZAVColumnDef* colDef = FindOrAddColumnDef(1, 400, 600, 0, 0, 0, 0, 0, 6, 0, id, 0, CString());
-  const double columnLoads[][7] = {{5, 10, 1.5, 0.1, 0, 0, 0}, {7, 5, 1, 0, 0, 0, 0}, {8, 10, 1.5, 0, 0, 0, 0},
-                                   {8, -10, 1.5, 0, 0, 0, 0}, {11, 2, 4, 0.5, 1, 0, 0}};
+  UseLoadStyle(1);
   double cx = 0;
-  for (const auto& v : columnLoads) {
-    CZAVColumn* c = AddColumn(floor, 0, GetBlockIdIndex(colDef), Node(cx, 0), 0, 0, 0, 30, 1);
-    CZAVLoad* l = NewLoad(c, ShapeDef(11, v), 1);
-    l->ReDraw();
-    drawn += l->GetCountofEntities() > 0 ? 1 : 0;
-    cx += 3000;
-  }
-  const double face[7] = {75, 10, 5, 0.5, 1, 0, 0};
-  CZAVLoad* straight = NewLoad(AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
-                                       Grid(Node(cx, 0), Node(cx + 6000, 0)), 0, 0, 0, 0, 1, 0),
-                               ShapeDef(1, face), 1);
-  straight->ReDraw();
-  CZAVLoad* arc = NewLoad(AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)),
-                                  Grid(Node(cx + 13000, 0), Node(cx + 8000, 5000), Node(cx + 8000, 0)), 0, 0, 0, 0, 1, 0),
-                          ShapeDef(1, face), 1);
-  arc->ReDraw();
-  zavdisp::SetShowLoadType(saved);
+  const int drawn = DrawColumnLoads({{5, 10, 1.5, 0.1}, {7, 5, 1}, {8, 10, 1.5}, {8, -10, 1.5}, {11, 2, 4, 0.5, 1}},
+                                    0, 3000, 30, cx);
+  CZAVLoad* straight = DrawWallFaceLoad(Grid(Node(cx, 0), Node(cx + 6000, 0)));
+  CZAVLoad* arc = DrawWallFaceLoad(Grid(Node(cx + 13000, 0), Node(cx + 8000, 5000), Node(cx + 8000, 0)));
   EXPECT_EQ(drawn, 5);
   EXPECT_GT(straight->GetCountofEntities(), 0);
   EXPECT_GT(arc->GetCountofEntities(), 0);

@@ -111,19 +111,9 @@ vDrawDbText ZAV_71_1_2 0000FF "5-10" at (500.00,-400.00,500.00) h 300.00 w 0.67 
 
 class WallFaceLoad : public loaddrawtest::LoadDrawProject {
  protected:
-  CZAVWall* Wall(double length = 1000) {
-    int id = 0;
-    return AddWall(floor, 0, GetBlockIdIndex(FindOrAddWallDef(1, 200, 0, 0, id, 1)), Grid(Node(0, 0), Node(length, 0)),
-                   0, 0, 0, 0, 1, 0);
-  }
+  CZAVWall* Wall(double length = 1000) { return WallOn(Grid(Node(0, 0), Node(length, 0))); }
   CZAVLoad* Load(CZAVWall* w, double q, double q1, double X = 0.5, double X1 = 1, int loadCase = 1) {
-    const double v[7] = {75, q, q1, X, X1, 0, 0};
-    return NewLoad(w, ShapeDef(1, v), loadCase);
-  }
-  static std::vector<m4vPoint3d> Line(const CZAVLoad* l, int i) {
-    std::vector<std::vector<m4vPoint3d>> o;
-    l->GetEntities(i)->GetOutlines(o);
-    return o.at(0);
+    return ValuesLoad(w, 1, {75, q, q1, X, X1}, loadCase);
   }
   // Lines on the layer of the given part ("ZAV_71_1_<part>").
   static std::vector<std::vector<m4vPoint3d>> LinesOn(const CZAVLoad* l, int part) {
@@ -133,7 +123,7 @@ class WallFaceLoad : public loaddrawtest::LoadDrawProject {
     for (size_t at = 0; at < dump.size(); ++i) {
       const size_t end = dump.find('\n', at);
       const std::string line = dump.substr(at, end - at);
-      if (line.rfind("m4vDbPolyLine3d ZAV_71_1_" + std::to_string(part) + " ", 0) == 0) out.push_back(Line(l, i));
+      if (line.rfind("m4vDbPolyLine3d ZAV_71_1_" + std::to_string(part) + " ", 0) == 0) out.push_back(loaddrawtest::Line(l, i));
       at = end + 1;
     }
     return out;
@@ -203,13 +193,11 @@ TEST_F(WallFaceLoad, ArcWallArrowsStandInsideEveryTenDegrees) {
 }
 
 TEST_F(WallFaceLoad, RedrawInTheSolidDisplayDrawsOnTheWallBase) {
-  const int saved = zavdisp::IsShowLoadType();
-  zavdisp::SetShowLoadType(1);
+  UseLoadStyle(1);
   CZAVWall* w = Wall();
   w->SetEZ(-300);
   CZAVLoad* l = Load(w, 10, 5);
   l->ReDraw();
-  zavdisp::SetShowLoadType(saved);
   const auto texts = Texts(l);
   ASSERT_EQ(texts.size(), 3u);
   // The upper edge's label at the wall base (no storey height) + 1.5 m.

@@ -36,6 +36,19 @@ class SlabGeometry : public beamtest::BeamProject {
   CZAVSlab* Rect(const std::vector<EdgeBeam>& beams = {}) {
     return Room({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, beams);
   }
+  // The ring of a quarter room of radius r about (cx, cy): the line to (cx + r, cy), the arc
+  // to (cx, cy + r) and the line back; a beam on each when asked.
+  std::vector<int> QuarterRing(double cx, double cy, double r, bool withBeams) {
+    CZAVNode* o = Node(cx, cy);
+    CZAVNode* a = Node(cx + r, cy);
+    CZAVNode* b = Node(cx, cy + r);
+    std::vector<int> ring;
+    for (CZAVGrid* g : {Grid(o, a), Grid(a, b, o), Grid(b, o)}) {
+      if (withBeams) Place(g);
+      ring.push_back(GetBlockIdIndex(g));
+    }
+    return ring;
+  }
   std::vector<CZAVGrid*> grids;
 };
 

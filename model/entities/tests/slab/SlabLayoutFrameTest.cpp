@@ -81,15 +81,8 @@ TEST_F(SlabLayoutFrame, RoomWithAGridLineWithoutMembersHasNoPolygon) {
 
 TEST_F(SlabLayoutFrame, ArcEdgeKeepsItsCentreAndTakesTheBeamFace) {
   // A quarter room of radius 4000 about (20000, 0), beams 300 wide on all three grid lines.
-  CZAVNode* o = Node(20000, 0);
-  CZAVNode* a = Node(24000, 0);
-  CZAVNode* b = Node(20000, 4000);
-  CZAVGrid* g0 = Grid(o, a);
-  CZAVGrid* arc = Grid(a, b, o);
-  CZAVGrid* g2 = Grid(b, o);
-  for (CZAVGrid* g : {g0, arc, g2}) Place(g);
-  const int ring[3] = {GetBlockIdIndex(g0), GetBlockIdIndex(arc), GetBlockIdIndex(g2)};
-  CZAVSlab* s = AddSlab(floor, 0, 3, ring, 120, 0, 4, 1, -1, -1, 1);
+  const std::vector<int> ring = QuarterRing(20000, 0, 4000, true);
+  CZAVSlab* s = AddSlab(floor, 0, 3, ring.data(), 120, 0, 4, 1, -1, -1, 1);
   ASSERT_EQ(s->LayOutBoxes(0, 0, 1, 1), 1);
   const SlabLayoutPoints& p = s->GetLayoutPolygon();
   // Three corners and the arc's points every 7 degrees between about 2.2 and 87.8 degrees.

@@ -90,14 +90,8 @@ TEST_F(SlabOutline3d, ShortGridLinesDoNotVote) {
 
 TEST_F(SlabOutline3d, ArcEdgeGivesPointsEvery15Degrees) {
   // A quarter circle of radius 4000 about (0, 0) from (4000, 0) to (0, 4000), closed by two lines.
-  CZAVNode* o = Node(0, 0);
-  CZAVNode* a = Node(4000, 0);
-  CZAVNode* b = Node(0, 4000);
-  CZAVGrid* g0 = Grid(o, a);
-  CZAVGrid* arc = Grid(a, b, o);
-  CZAVGrid* g2 = Grid(b, o);
-  const int ring[3] = {GetBlockIdIndex(g0), GetBlockIdIndex(arc), GetBlockIdIndex(g2)};
-  CZAVSlab* s = AddSlab(floor, 0, 3, ring, 120, 0, 4, 1, -1, -1, 1);
+  const std::vector<int> ring = QuarterRing(0, 0, 4000, false);
+  CZAVSlab* s = AddSlab(floor, 0, 3, ring.data(), 120, 0, 4, 1, -1, -1, 1);
   int count = 0;
   s->GetOutline3D(count, nullptr, nullptr, nullptr, 1, 0);
   EXPECT_EQ(count, 1 + 6 + 1);

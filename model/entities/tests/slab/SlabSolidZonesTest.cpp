@@ -11,6 +11,7 @@
 #include <core/ColumnCreators.h>
 #include <defservices/DefinitionReuse.h>
 #include <defservices/ZAVCapSlabDefs.h>
+#include <slab/SlabLayout.h>
 #include <slab/ZAVSlab.h>
 
 #include "beam/BeamTestSupport.h"
@@ -23,20 +24,36 @@ double Area(const std::vector<m4vPoint3d>& p) {
   return std::fabs(a) / 2;
 }
 
+// The slab's layout polygon as points.
+std::vector<m4vPoint3d> Polygon(const CZAVSlab* s) {
+  const SlabLayoutPoints& p = s->GetLayoutPolygon();
+  std::vector<m4vPoint3d> out;
+  for (size_t i = 0; i < static_cast<size_t>(p.count); ++i) out.emplace_back(p.x[i], p.y[i], p.z[i]);
+  return out;
+}
+
 class SlabSolidZones : public beamtest::BeamProject {
  protected:
-  // A room through the plan points, one grid line per edge.
-  CZAVSlab* Room(const std::vector<m4vPoint2d>& pts) {
+  // A room through the plan points, one grid line per edge, without members: its layout outline
+  // is built (unsimplified, so every node stays a vertex) and the layout polygon is laid on the
+  // same points with the given slope z = slope * x.
+  CZAVSlab* Room(const std::vector<m4vPoint2d>& pts, double slope = 0) {
     nodes.clear();
     for (const auto& p : pts) nodes.push_back(Node(p.x, p.y));
     std::vector<int> ring;
     for (size_t i = 0; i < nodes.size(); ++i)
       ring.push_back(GetBlockIdIndex(Grid(nodes[i], nodes[(i + 1) % nodes.size()])));
-    outline = pts;
-    polygon.clear();
-    for (const auto& p : pts) polygon.emplace_back(p.x, p.y, 0);
-    return Register(new CZAVSlab(floor, NormaliseNewId(0), static_cast<int>(ring.size()), ring.data(), 120, 0, 1,
-                                 -1, -1));
+    CZAVSlab* s = Register(new CZAVSlab(floor, NormaliseNewId(0), static_cast<int>(ring.size()), ring.data(), 120, 0,
+                                        1, -1, -1));
+    EXPECT_EQ(s->LayOutBoxes(1, 1, 1, 0), 1);
+    EXPECT_EQ(s->GetLayoutOutline().count, static_cast<int>(pts.size()));
+    SlabLayoutPoints& polygon = s->GetLayoutPolygonRef();
+    polygon.Allocate(static_cast<int>(pts.size()));
+    for (const auto& p : pts) {
+      const size_t i = static_cast<size_t>(polygon.count++);
+      polygon.x[i] = p.x, polygon.y[i] = p.y, polygon.z[i] = slope * p.x;
+    }
+    return s;
   }
   CZAVColumn* ColumnAt(size_t node, int capSize = 0) {
     int id = 0;
@@ -54,8 +71,6 @@ class SlabSolidZones : public beamtest::BeamProject {
   }
   const m4vVector3d X{1, 0, 0}, Y{0, 1, 0};
   std::vector<CZAVNode*> nodes;
-  std::vector<m4vPoint2d> outline;
-  std::vector<m4vPoint3d> polygon;
 };
 
 const std::vector<m4vPoint2d> kRoom{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
@@ -78,9 +93,18 @@ TEST_F(SlabSolidZones, RectangleOrCapWhicheverIsLarger) {
     CZAVSlab* s = Room(kRoom);
     Sizes(s, k.sx, k.sy);
     if (k.column) ColumnAt(0, k.cap);
-    EXPECT_EQ(s->CutSolidZones(X, Y, outline, polygon), k.pieces) << k.cap << " " << k.sx;
-    EXPECT_NEAR(Area(polygon), 24e6 - k.cutArea, 1e-3) << k.cap << " " << k.sx;
+    EXPECT_EQ(s->CutSolidZones(X, Y), k.pieces) << k.cap << " " << k.sx;
+    EXPECT_NEAR(Area(Polygon(s)), 24e6 - k.cutArea, 1e-3) << k.cap << " " << k.sx;
   }
+}
+
+TEST_F(SlabSolidZones, WithoutLayoutArraysNothingIsCut) {
+  CZAVSlab* s = Room(kRoom);
+  Sizes(s, 1000, 1000);
+  ColumnAt(0);
+  s->ClearLayoutArrays();
+  EXPECT_EQ(s->CutSolidZones(X, Y), 0);
+  EXPECT_TRUE(s->IsLayoutStale(0));
 }
 
 TEST_F(SlabSolidZones, OnlyVerticesWithinOneMillimetreOfAColumnNode) {
@@ -103,20 +127,22 @@ TEST_F(SlabSolidZones, ZonesThatSplitTheRoomHandBackEveryPiece) {
   Sizes(s, 500, 1200);
   ColumnAt(1);
   std::vector<std::vector<m4vPoint3d>> others;
-  EXPECT_EQ(s->CutSolidZones(X, Y, outline, polygon, &others), 2);
+  EXPECT_EQ(s->CutSolidZones(X, Y, &others), 2);
   ASSERT_EQ(others.size(), 1u);
-  EXPECT_NEAR(Area(polygon) + Area(others[0]), 5e6, 1e-3);
-  EXPECT_NEAR(Area(polygon), 2.5e6, 1e-3);
+  EXPECT_NEAR(Area(Polygon(s)) + Area(others[0]), 5e6, 1e-3);
+  EXPECT_NEAR(Area(Polygon(s)), 2.5e6, 1e-3);
 }
 
 TEST_F(SlabSolidZones, CutPolygonKeepsTheSlope) {
-  CZAVSlab* s = Room(kRoom);
+  CZAVSlab* s = Room(kRoom, 0.1);
   Sizes(s, 1000, 1000);
   ColumnAt(2);
-  for (auto& p : polygon) p.z = 0.1 * p.x;
-  ASSERT_EQ(s->CutSolidZones(X, Y, outline, polygon), 1);
-  EXPECT_EQ(polygon.size(), 6u);
-  for (const auto& p : polygon) EXPECT_NEAR(p.z, 0.1 * p.x, 1e-6);
+  ASSERT_EQ(s->CutSolidZones(X, Y), 1);
+  // Six points where four had room: the arrays grow.
+  const std::vector<m4vPoint3d> cut = Polygon(s);
+  EXPECT_EQ(cut.size(), 6u);
+  EXPECT_GE(s->GetLayoutPolygon().capacity, 6);
+  for (const auto& p : cut) EXPECT_NEAR(p.z, 0.1 * p.x, 1e-6);
 }
 
 TEST_F(SlabSolidZones, SolidRectCornersAlongTheAxes) {
