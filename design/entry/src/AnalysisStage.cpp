@@ -4,6 +4,7 @@
 
 #include <VPropertyProcess.h>
 #include <api/PluginExports.h>
+#include <api/ProjectFileExports.h>
 #include <api/zavModelApi.h>
 #include <drwCmdMng.h>
 #include <DrwData.h>
@@ -30,9 +31,6 @@ namespace {
 dsnLog::Logger& Log() { return dsnLog::Logger::Instance(); }
 
 bool AskYes(const CString& text) { return QAfxMessageBox(text, MB_YESNO, 0) != IDNO; }
-
-// Steps of other parts of the system that do not exist yet.
-void ModelStep(const wchar_t* what) { dsnNotAvailable(what); }
 
 std::string Ansi(const CString& s) { return zavplat::WideToAnsi(s.GetString()); }
 
@@ -234,7 +232,7 @@ void RunAnalysisStage() {
   run.m_ParaCtrl.ReadIni();
   Log().Stage(L"计算");
   Log().Info(L"    计算前数据准备...");
-  ModelStep(L"zavSaveExternBlockTable");
+  zavSaveExternBlockTable();
   drwProjectInfo::ClearData();
   GraphicFunc::ClearCurrentMdl();
   bool installed = false;
@@ -258,11 +256,11 @@ void RunAnalysisStage() {
   if (WriteCombineFile(run.m_pCurProData, set1, folder) == 1) RunCompositeBeamJob(run.m_pFeaDataCombSeis, folder);
   RunFoundationStiffness(set1, folder);
   Log().Info(L"    zavOpenExternBlockTable");
-  ModelStep(L"zavOpenExternBlockTable");
+  zavOpenExternBlockTable();
   zavRedlyr(0);
   Log().Info(L"    zavSetModuleDataState");
   zavSetModuleDataState(run.m_pCurProData->m_nModuleState);
-  ModelStep(L"zavJzbzc");
+  zavJzbzc(0, 0);
   Log().Info(L"    zavSetModuleDataState completed!");
   Log().Info(L"    空心板计算...");
   CalcHollowSlabs();

@@ -2,6 +2,7 @@
 // section-optimised model.
 #include <DrwData.h>
 #include <api/PluginExports.h>
+#include <api/ProjectFileExports.h>
 #include <mfc/ui/messages.h>
 #include <zavSPre.h>
 #include <zavshost.h>
@@ -159,7 +160,7 @@ void ghDesignRun::Run() {
     dsnLog::Logger::Instance().Info(L"zavSetModuleDataState");
     zavSetModuleDataState(3500);
     if (m_nRunKind == 3) zavSetModuleDataState(3501);
-    dsnNotAvailable(L"zavJzbzc");
+    zavJzbzc(0, 0);
     dsnLog::Logger::Instance().Info(L"zavSetModuleDataState completed!");
   }
   if (scriptState.script) drwProjectInfo::ClearData();
