@@ -68,6 +68,7 @@ void CAlgorithmGrid::FreeRecords() {
   nodeMap_.clear();
   curveMap_.clear();
   index_.reset();
+  curveIndex_.reset();
 }
 
 void CAlgorithmGrid::SetStorey(CZAVBzcInfo* storey) {
@@ -143,6 +144,7 @@ void CAlgorithmGrid::MergePendingNodes() {
 void CAlgorithmGrid::InitGrids(CZAVBzcInfo* storey) {
   m4vDbGroup* group = storey ? storey->GetGroup(-2) : nullptr;
   if (!group || !g_pModelProject) return;
+  curveIndex_.reset();
   for (const m4vUniqueID& uid : group->zIds()) {
     CZAVGrid* g = g_pModelProject->GetById<CZAVGrid>(uid);
     if (!g || g->isErased()) continue;
@@ -189,18 +191,7 @@ CNodePt* CAlgorithmGrid::FindNodePoint(const lqPoint3D& q, const NodeList& list,
     if (is3D_) return pp.z - q.z <= tol && pp.QEqual(q, tol);
     return pp.To2D().QEqual(q.To2D(), tol);
   };
-  if (&list == &nodes_ && index_) {
-    std::vector<CNodePt*> near;
-    index_->NodesNear(q, tol, near);
-    CNodePt* best = nullptr;
-    std::size_t bestSeq = 0;
-    for (CNodePt* p : near)
-      if (matches(p)) {
-        const std::size_t s = index_->nodeSeq.at(p);
-        if (!best || s < bestSeq) best = p, bestSeq = s;
-      }
-    return best;
-  }
+  if (&list == &nodes_ && index_) return index_->FirstNodeNear(q, tol, matches);
   for (CNodePt* p : list)
     if (p && matches(p)) return p;
   return nullptr;
@@ -298,10 +289,24 @@ CGridCurve* CAlgorithmGrid::AddCurve(CGridCurve* c) {
   if (!same) {
     c->ComputeBox();
     curves_.push_back(c);
+    if (curveIndex_) curveIndex_->Add(c);
   }
   return same;
 }
 
+CAlgorithmGrid::CurveIndex& CAlgorithmGrid::SyncCurveIndex() {
+  // Rebuilt too when the distances grew past its cells (a look-up then spans few cells).
+  if (curveIndex_ && curveIndex_->epoch == GridGeometryEpoch() && curveIndex_->cell >= CellFor()) return *curveIndex_;
+  curveIndex_ = std::make_unique<CurveIndex>(CellFor(), GridGeometryEpoch());
+  for (CGridCurve* e : curves_)
+    if (e) curveIndex_->Add(e);
+  return *curveIndex_;
+}
+
+// The first curve of the list that coincides with c. A coinciding straight curve has an end
+// within the snap distance of c's start along and across the line (so within twice it), a
+// coinciding arc its centre within the snap distance of c's: only the curves with a point
+// near there are compared, in list order.
 CGridCurve* CAlgorithmGrid::FindSameCurve(CGridCurve* c) {
   const double snap = GridTolerances.first, prec = lqGeo::lqUtil::GetPrecision();
   auto flat = [&](const CNodePt* p) {
@@ -309,24 +314,33 @@ CGridCurve* CAlgorithmGrid::FindSameCurve(CGridCurve* c) {
     if (!is3D_) q.z = 0.0;
     return q;
   };
-  for (CGridCurve* e : curves_) {
-    if (!e) continue;
+  auto same = [&](CGridCurve* e) {
+    if (e->IsArc() != c->IsArc()) return false;
+    if (c->IsArc()) {
+      if (e->GetRadius() != c->GetRadius()) return false;
+      if (!e->GetCentre() || !c->GetCentre() || !flat(e->GetCentre()).QEqual(flat(c->GetCentre()), snap)) return false;
+      return e->MidPoint().QEqual(c->MidPoint(), prec);
+    }
+    if (!e->GetStart() || !e->GetEnd() || !c->GetStart() || !c->GetEnd()) return false;
+    lqGeo::lqLine3D le(flat(e->GetStart()), flat(e->GetEnd())), lc(flat(c->GetStart()), flat(c->GetEnd()));
+    if (lc.Relation(le, 0.01, snap) != lqGeo::lqCoincide) return false;
+    if (flat(c->GetStart()).QEqual(flat(e->GetEnd()), prec)) e->SetReversed(1);
+    return true;
+  };
+  CurveIndex& idx = SyncCurveIndex();
+  std::vector<CGridCurve*> near;
+  if (const CNodePt* at = c->IsArc() ? c->GetCentre() : c->GetStart())
+    idx.Near(at->Pos(), 2.0 * snap + 1.0, near);
+  if (idx.Holds(c) && std::find(near.begin(), near.end(), c) == near.end()) {
+    near.push_back(c);
+    std::sort(near.begin(), near.end(), [&](const CGridCurve* a, const CGridCurve* b) { return idx.seq.at(a) < idx.seq.at(b); });
+  }
+  for (CGridCurve* e : near) {
     if (e == c) {
       DebugHook(L"不可能发生");
       return c;
     }
-    if (e->IsArc() != c->IsArc()) continue;
-    if (c->IsArc()) {
-      if (e->GetRadius() != c->GetRadius()) continue;
-      if (!e->GetCentre() || !c->GetCentre() || !flat(e->GetCentre()).QEqual(flat(c->GetCentre()), snap)) continue;
-      if (!e->MidPoint().QEqual(c->MidPoint(), prec)) continue;
-      return e;
-    }
-    if (!e->GetStart() || !e->GetEnd() || !c->GetStart() || !c->GetEnd()) continue;
-    lqGeo::lqLine3D le(flat(e->GetStart()), flat(e->GetEnd())), lc(flat(c->GetStart()), flat(c->GetEnd()));
-    if (lc.Relation(le, 0.01, snap) != lqGeo::lqCoincide) continue;
-    if (flat(c->GetStart()).QEqual(flat(e->GetEnd()), prec)) e->SetReversed(1);
-    return e;
+    if (same(e)) return e;
   }
   return nullptr;
 }
@@ -343,6 +357,7 @@ void CAlgorithmGrid::RunSteps(CGridCurve* only) {
   if (!HasCurves()) return;
   if (clearResults_) ClearResults();
   BuildIndex();
+  curveIndex_.reset();  // the run cuts, re-points and removes curves
   const double snap = GridTolerances.first;
 
   // Curves in list order, each with a sequence number so that pairs are met once, earlier first.
@@ -408,6 +423,7 @@ void CAlgorithmGrid::RunSteps(CGridCurve* only) {
     c->ClearSplitPoints();
     ++it;
   }
+  curveIndex_.reset();
 }
 
 
@@ -457,6 +473,7 @@ int CAlgorithmGrid::RemoveCurve(CGridCurve*& c) {
   if (!c || it == curves_.end()) return 0;
   EraseValue(curveMap_, c);
   curves_.erase(it);
+  curveIndex_.reset();
   delete c;
   c = nullptr;
   return 1;

@@ -40,7 +40,13 @@ CNodePt::CNodePt(const lqPoint3D& p, m4vDbBlock* linked) : pos_(p), elevation_(p
   }
 }
 
+std::uint64_t& GridGeometryEpoch() {
+  static std::uint64_t epoch = 0;
+  return epoch;
+}
+
 void CNodePt::TransformBy(const lqGeo::lqMatrix3D& m) {
+  watch_.Changed();
   pos_.TransformBy(m);
   if (is3D_) elevation_ = pos_.z;
   moved_ = 1;
@@ -228,6 +234,7 @@ lqPoint2D CGridCurve::MidPoint() const {
 }
 
 void CGridCurve::ReplaceNodePoint(CNodePt* o, CNodePt* n) {
+  watch_.Changed();
   if (start_ == o) start_ = n;
   if (end_ == o) end_ = n;
   if (centre_ == o) centre_ = n;

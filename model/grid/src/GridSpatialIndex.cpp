@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-long GridBuckets::Cell(double v) const { return static_cast<long>(std::floor(v / cell)); }
+long PlanCells::Cell(double v) const { return static_cast<long>(std::floor(v / cell)); }
 
 void GridBuckets::AddNode(CNodePt* p) {
   nodeSeq[p] = nextNodeSeq++;
@@ -14,15 +14,6 @@ void GridBuckets::RemoveNode(const CNodePt* p) {
   auto it = nodes.find(Key(Cell(p->Pos().x), Cell(p->Pos().y)));
   if (it != nodes.end()) it->second.erase(std::remove(it->second.begin(), it->second.end(), p), it->second.end());
   nodeSeq.erase(p);
-}
-
-void GridBuckets::NodesNear(const lqGeo::lqPoint3D& q, double dist, std::vector<CNodePt*>& out) const {
-  const long x0 = Cell(q.x - dist), x1 = Cell(q.x + dist), y0 = Cell(q.y - dist), y1 = Cell(q.y + dist);
-  for (long ix = x0; ix <= x1; ++ix)
-    for (long iy = y0; iy <= y1; ++iy) {
-      auto it = nodes.find(Key(ix, iy));
-      if (it != nodes.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-    }
 }
 
 void GridBuckets::CurveCells(const CGridCurve* c, std::vector<std::int64_t>& out) const {
@@ -70,4 +61,24 @@ const std::vector<std::int64_t>& GridBuckets::CellsOf(const CGridCurve* c, std::
   scratch.clear();
   CurveCells(c, scratch);
   return scratch;
+}
+
+void CurvePointIndex::Add(CGridCurve* c) {
+  seq.emplace(c, seq.size());
+  c->Watch();
+  for (CNodePt* p : {c->GetStart(), c->GetEnd(), c->GetCentre()}) {
+    if (!p) continue;
+    p->Watch();
+    std::vector<CGridCurve*>& cell = curves[KeyAt(p->Pos())];
+    if (cell.empty() || cell.back() != c) cell.push_back(c);
+  }
+}
+
+void CurvePointIndex::Near(const lqGeo::lqPoint3D& q, double dist, std::vector<CGridCurve*>& out) const {
+  ForCellsNear(q, dist, [&](std::int64_t k) {
+    auto it = curves.find(k);
+    if (it != curves.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  });
+  std::sort(out.begin(), out.end(), [&](const CGridCurve* a, const CGridCurve* b) { return seq.at(a) < seq.at(b); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }

@@ -9,6 +9,7 @@
 #include <core/ModelInput.h>
 
 #include "grid/AlgorithmGrid.h"
+#include "GridSpatialIndex.h"
 #include "grid/GridEntityOps.h"
 #include "grid/GridHelpers.h"
 
@@ -200,6 +201,7 @@ void CAlgorithmGrid::AddCurveForGrid(m4vDbBlock* grid, m4vDbBlock* source) {
   CGridCurve* c = MakeCurveFromGrid(g);
   if (!c) return;
   curves_.push_back(c);
+  if (curveIndex_) curveIndex_->Add(c);
   curveMap_[idx] = c;
   c->SetSourceGrid(source);
 }

@@ -41,6 +41,65 @@ TEST_F(GridEngine, AddingLines) {
   EXPECT_EQ(alg.GetCurves().size(), 1u);
 }
 
+// A storey may hold several grids that coincide (read as they are); an added curve takes the
+// first of them in list order, whichever way each one runs.
+TEST_F(GridEngine, AddedCurveTakesTheFirstCoincidingCurveInListOrder) {
+  struct Case {
+    const char* name;
+    bool firstRunsBack;  // the grid read first runs (1000,0) -> (0,0)
+    bool arc;
+  };
+  for (const Case& k : {Case{"first forward", false, false}, Case{"first backward", true, false},
+                        Case{"arcs", false, true}}) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    CZAVNode* a = Node(0, 0);
+    CZAVNode* b = Node(1000, 0);
+    CZAVNode* centre = k.arc ? Node(500, 0) : nullptr;
+    Grid(Node(0, 3000), Node(1000, 3000));  // elsewhere, read before the two
+    CZAVGrid* first = k.firstRunsBack ? Grid(b, a, centre) : Grid(a, b, centre);
+    CZAVGrid* second = k.firstRunsBack ? Grid(a, b, centre) : Grid(b, a, centre);
+    CAlgorithmGrid alg(floor, 0, 50.0);
+    alg.InitNodes(1);
+    CGridCurve* want = alg.FindCurveByIndex(GetBlockIdIndex(first));
+    ASSERT_NE(want, nullptr);
+    ASSERT_NE(alg.FindCurveByIndex(GetBlockIdIndex(second)), nullptr);
+    lqPoint3D p(0, 0, 0), q(1000, 0, 0), m(500, 0, 0);
+    CGridCurve* got = nullptr;
+    const int added = k.arc ? alg.AddArcPts(&p, &q, &m, &got) : alg.AddLine(&p, &q, &got);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(got, want);
+    if (!k.arc) {
+      EXPECT_EQ(want->GetReversed(), k.firstRunsBack ? 1 : 0);
+    }
+    EXPECT_EQ(alg.GetCurves().size(), 3u);
+  }
+}
+
+// The look-up of coinciding curves follows curves whose points moved and curves taken away
+// after it was last used, and a curve already in the list is its own match.
+TEST_F(GridEngine, CoincidingCurveLookUpFollowsMovesAndRemovals) {
+  CAlgorithmGrid alg(floor, 0, 50.0);
+  lqPoint3D a(0, 0, 0), b(1000, 0, 0), c(0, 20000, 0), d(1000, 20000, 0);
+  CGridCurve* moved = nullptr;
+  CGridCurve* other = nullptr;
+  ASSERT_EQ(alg.AddLine(&a, &b, &moved), 1);
+  ASSERT_EQ(alg.AddLine(&c, &d, &other), 1);
+  EXPECT_EQ(alg.FindSameCurve(other), other);
+  // The first line's points go to y 20000 without the engine knowing: it now coincides.
+  moved->GetStart()->SetPos(c);
+  moved->GetEnd()->SetPos(d);
+  CGridCurve* got = nullptr;
+  EXPECT_EQ(alg.AddLine(&c, &d, &got), 0);
+  EXPECT_EQ(got, moved);
+  // Gone from the list, the two are no longer found; the line is added anew.
+  ASSERT_EQ(alg.RemoveCurve(moved), 1);
+  ASSERT_EQ(alg.RemoveCurve(other), 1);
+  EXPECT_EQ(alg.AddLine(&c, &d, &got), 1);
+  EXPECT_EQ(alg.GetCurves().size(), 1u);
+}
+
 TEST_F(GridEngine, ArcsOfRadiusDifferingByAThousandthAreDistinct) {
   CAlgorithmGrid alg(floor, 0, 50.0);
   m4vPoint3d c{0, 0, 0};

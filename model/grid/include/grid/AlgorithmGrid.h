@@ -114,6 +114,9 @@ class CAlgorithmGrid : public CAlgorithm {
   // The node points and curves that can meet a curve: a uniform plan grid of buckets, so
   // a run is not quadratic in the number of curves. Rebuilt at the start of each run.
   struct SpatialIndex;
+  // The curves by their points, for FindSameCurve on every added curve (GridSpatialIndex.h).
+  struct CurveIndex;
+  CurveIndex& SyncCurveIndex();
   void BuildIndex();
   void IndexCurve(CGridCurve* c);
   void IndexNode(CNodePt* p);
@@ -139,4 +142,5 @@ class CAlgorithmGrid : public CAlgorithm {
   int is3D_ = 0;
   std::vector<std::pair<CZAVNode*, CZAVNode*>> pendingMerges_;
   std::unique_ptr<SpatialIndex> index_;
+  std::unique_ptr<CurveIndex> curveIndex_;
 };

@@ -13,6 +13,27 @@
 class CZAVBzcInfo;
 class CZAVNode;
 
+// Counts changes of geometry (a node point's position, a curve's end or centre points) of
+// records that a look-up index has entered; an index built at another count is out of date.
+// Records not entered in any index change freely without counting.
+std::uint64_t& GridGeometryEpoch();
+class GeometryWatch {
+ public:
+  GeometryWatch() = default;
+  GeometryWatch(const GeometryWatch&) {}  // a copy is a new record, entered nowhere
+  GeometryWatch& operator=(const GeometryWatch&) {
+    Changed();
+    return *this;
+  }
+  void Watch() { on_ = true; }
+  void Changed() {
+    if (on_) ++GridGeometryEpoch();
+  }
+
+ private:
+  bool on_ = false;
+};
+
 class CNodePt {
  public:
   CNodePt();
@@ -38,7 +59,11 @@ class CNodePt {
   lqGeo::lqPoint2D GetPoint2D() const { return pos_.To2D(); }
   lqGeo::lqPoint3D GetPoint3D() const { return pos_; }
   const lqGeo::lqPoint3D& Pos() const { return pos_; }
-  void SetPos(const lqGeo::lqPoint3D& p) { pos_ = p; }
+  void SetPos(const lqGeo::lqPoint3D& p) {
+    watch_.Changed();
+    pos_ = p;
+  }
+  void Watch() { watch_.Watch(); }
   CZAVNode* GetNode() const { return node_; }
   double GetElevation() const { return elevation_; }
   void SetElevation(double e) { elevation_ = e; }
@@ -58,6 +83,7 @@ class CNodePt {
   int editMark_ = 0;
   m4vDbBlock* linked_ = nullptr;
   void* data_ = nullptr;
+  GeometryWatch watch_;
 };
 
 class CGridCurve {
@@ -105,9 +131,19 @@ class CGridCurve {
   CNodePt* GetStart() const { return start_; }
   CNodePt* GetEnd() const { return end_; }
   CNodePt* GetCentre() const { return centre_; }
-  void SetStart(CNodePt* p) { start_ = p; }
-  void SetEnd(CNodePt* p) { end_ = p; }
-  void SetCentre(CNodePt* p) { centre_ = p; }
+  void SetStart(CNodePt* p) {
+    watch_.Changed();
+    start_ = p;
+  }
+  void SetEnd(CNodePt* p) {
+    watch_.Changed();
+    end_ = p;
+  }
+  void SetCentre(CNodePt* p) {
+    watch_.Changed();
+    centre_ = p;
+  }
+  void Watch() { watch_.Watch(); }
   int GetStartIndex() const { return start_ ? start_->GetIndex() : -1; }
   int GetEndIndex() const { return end_ ? end_->GetIndex() : -1; }
   int GetCentreIndex() const { return centre_ ? centre_->GetIndex() : -1; }
@@ -143,6 +179,7 @@ class CGridCurve {
   std::list<CNodePt*> splits_;
   double box_[6] = {0, 0, 0, 0, 0, 0};
   std::int64_t data_ = 0;
+  GeometryWatch watch_;
 };
 
 // An existing grid being cut into pieces, for the member distribution.

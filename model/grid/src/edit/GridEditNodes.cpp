@@ -279,18 +279,7 @@ CNodePt* CAlgorithmGrid_Edit::FindOtherNodePoint(CNodePt* p, const NodeList& lis
     if (!q || q == p) return false;
     return is3D_ ? q->Pos().QEqual(p->Pos(), tol) : q->GetPoint2D().QEqual(p->GetPoint2D(), tol);
   };
-  if (&list == &nodes_ && index_) {
-    std::vector<CNodePt*> near;
-    index_->NodesNear(p->Pos(), tol, near);
-    CNodePt* best = nullptr;
-    std::size_t bestSeq = 0;
-    for (CNodePt* q : near)
-      if (same(q)) {
-        const std::size_t s = index_->nodeSeq.at(q);
-        if (!best || s < bestSeq) best = q, bestSeq = s;
-      }
-    return best;
-  }
+  if (&list == &nodes_ && index_) return index_->FirstNodeNear(p->Pos(), tol, same);
   for (CNodePt* q : list)
     if (same(q)) return q;
   return nullptr;
