@@ -91,7 +91,9 @@ TEST_F(ContainerLinks, ReferencesEndInTheirNaturalStoreyOrAreRemoved) {
     EXPECT_EQ(c.ref->GetZrcID(), c.key);
     EXPECT_FALSE(c.ref->isErased());
     EXPECT_EQ(c.ref->GetZrcIndex(), c.zrc ? GetBlockIdIndex(c.zrc) : kUntouched);
-    if (c.zrc) EXPECT_TRUE(Lists(c.zrc, c.ref));
+    if (c.zrc) {
+      EXPECT_TRUE(Lists(c.zrc, c.ref));
+    }
   }
   EXPECT_FALSE(Lists(upper, ofUnassembled));
 

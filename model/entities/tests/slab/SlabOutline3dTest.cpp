@@ -135,7 +135,9 @@ TEST(MatchEdgeHeights, ChainsAndClosures) {
     std::vector<int> chosen;
     const bool closed = MatchEdgeHeights(c.levels, 0, 0.0, chosen, false);
     EXPECT_EQ(closed, c.closed);
-    if (c.closed) EXPECT_EQ(chosen, c.chosen);
+    if (c.closed) {
+      EXPECT_EQ(chosen, c.chosen);
+    }
   }
 }
 
