@@ -38,3 +38,8 @@ int AreCantileverSlabsMergeable(const CZAVGrid* a, const CZAVGrid* b);
 // lines go with their members. False (nothing changed) when the members cannot be joined
 // without loss: loads on them, or room slabs bounded by the grid lines.
 bool RemoveNodeJoiningGrids(CZAVNode* node);
+
+// The name the storey clean-up is known under by the "cleargrid" command.
+inline void CleanUnusedNodesOfStorey(int mergeBraces, CZAVBzcInfo* floor, int removeUnusedGrids) {
+  CleanStoreyNodes(mergeBraces, floor, removeUnusedGrids);
+}
