@@ -267,13 +267,20 @@ int GridsHaveNoOpening(const CZAVGrid* a, const CZAVGrid* b) {
   return !CarriesOfKinds(a, {21}) && !CarriesOfKinds(b, {21});
 }
 
+// Elevations are compared at the node the two grid lines share, and rises along the joined line,
+// whichever way each grid line runs.
 int AreBeamsMergeable(const CZAVEntity* a, const CZAVEntity* b, const CZAVGrid* ga, const CZAVGrid* gb) {
+  const int shared = ga->GetNode1idNew() == gb->GetNode1idNew() || ga->GetNode1idNew() == gb->GetNode2idNew()
+                         ? ga->GetNode1idNew()
+                         : ga->GetNode2idNew();
   int a1, a2, b1, b2;
   a->GetEndElevations(a1, a2, true);
   b->GetEndElevations(b1, b2, true);
-  const bool continues = gb->GetNode1idNew() == ga->GetNode2idNew();
-  if (std::abs(continues ? a2 - b1 : a1 - b2) > 5) return 0;
-  const int riseA = a1 - a2, riseB = b1 - b2;
+  const bool aStarts = ga->GetNode1idNew() == shared, bStarts = gb->GetNode1idNew() == shared;
+  const int nearA = aStarts ? a1 : a2, farA = aStarts ? a2 : a1;
+  const int nearB = bStarts ? b1 : b2, farB = bStarts ? b2 : b1;
+  if (std::abs(nearA - nearB) > 5) return 0;
+  const int riseA = nearA - farA, riseB = farB - nearB;
   if (riseA == riseB) return 1;
   const double la = std::hypot(ga->GetLength(), riseA), lb = std::hypot(gb->GetLength(), riseB);
   if (la <= 0 || lb <= 0) return 0;

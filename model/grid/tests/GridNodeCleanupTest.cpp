@@ -1,6 +1,7 @@
 // Clean-up of unused grid lines and nodes on small storeys.
 #include <column/ZAVColumn.h>
 #include <core/ColumnCreators.h>
+#include <core/LoadCreators.h>
 #include <core/WallOpeningCreators.h>
 #include <wall/ZAVWallDef.h>
 #include <wall/ZAVWall.h>
@@ -108,6 +109,55 @@ TEST_F(GridNodeCleanup, NodesThatStay) {
     CleanStoreyNodes(0, floor, 0);
     EXPECT_TRUE(IsLiveBlock(l.m)) << name;
     EXPECT_EQ(Count(-2), 2u) << name;
+  }
+}
+
+// Joins through the middle node of a two-beam line: the far-end elevation lands on the right
+// end of the kept beam whichever way the first line runs; loads refuse the join (they would be
+// lost), so does a joined wall longer than 50 m.
+TEST_F(GridNodeCleanup, JoinsAndRefusals) {
+  enum Setup { kSupportProperty, kReversedFirst, kBeamLoad, kNodeLoad, kLongWalls };
+  struct Case {
+    Setup setup;
+    const char* name;
+    bool joined;
+  };
+  const Case cases[] = {{kSupportProperty, "only the support property", true},
+                        {kReversedFirst, "first line reversed", true},
+                        {kBeamLoad, "load on a beam", false},
+                        {kNodeLoad, "load on the node", false},
+                        {kLongWalls, "walls 60 m joined", false}};
+  for (const Case& c : cases) {
+    Reset();
+    WallNodeCleanMode = 0;
+    const double half = c.setup == kLongWalls ? 30000 : 6000;
+    CZAVNode* a = Node(0, 0);
+    CZAVNode* m = Node(half, 0);
+    CZAVNode* b = Node(2 * half, 0);
+    Column(a);
+    Column(b);
+    CZAVGrid* left = c.setup == kReversedFirst ? Grid(m, a) : Grid(a, m);
+    CZAVGrid* right = Grid(m, b);
+    if (c.setup == kLongWalls) {
+      Wall(left);
+      Wall(right);
+    } else {
+      CZAVBeam* first = Beam(left, 0, 0, 0);
+      Beam(right, 0, 0, -30);
+      if (c.setup == kBeamLoad) AddLoad(floor, 0, 1, -1, GetBlockIdIndex(first), 1);
+    }
+    if (c.setup == kNodeLoad) AddLoad(floor, 0, 1, -1, GetBlockIdIndex(m), 1);
+    if (c.setup == kSupportProperty) m->GetPropertiesRef().emplace_back(CString(L"support"), 1);
+    CleanStoreyNodes(0, floor, 0);
+    EXPECT_EQ(!IsLiveBlock(m), c.joined) << c.name;
+    EXPECT_EQ(Count(-2), c.joined ? 1u : 2u) << c.name;
+    if (c.setup == kReversedFirst) {
+      int e1 = 0, e2 = 0;
+      ASSERT_EQ(Live<CZAVBeam>(12).size(), 1u);
+      Live<CZAVBeam>(12)[0]->GetEndElevations(e1, e2, false);
+      EXPECT_EQ(e1, -30) << "the line now runs from b to a";
+      EXPECT_EQ(GridsBetween(0, 0, 12000, 0), 1);
+    }
   }
 }
 
