@@ -6,6 +6,8 @@
 #include <wall/ZAVWallDef.h>
 #include <wall/ZAVWall.h>
 
+#include <testkit/transcript.h>
+
 #include "GridFixture.h"
 #include "grid/GridNodeCleanup.h"
 
@@ -174,6 +176,46 @@ TEST_F(GridNodeCleanup, WallOnlyNodeKeptInModeOneJoinedInModeZero) {
     EXPECT_EQ(IsLiveBlock(l.m), mode == 1) << mode;
     EXPECT_EQ(Count(1), mode == 1 ? 2u : 1u) << mode;
   }
+}
+
+// The whole-building run cleans only assembled storeys, with the progress texts; the spatial
+// storey (a 3-D floor) loses its dangling lines but is never joined through nodes.
+TEST_F(GridNodeCleanup, WholeBuildingRunCleansAssembledStoreysOnly) {
+  Line l = ColumnLine();
+  Beam(l.left, 0, 0, 0);
+  Beam(l.right, 0, 0, 0);
+  Grid(l.b, Node(12000, 4000));
+  CleanUnusedGridNodes(1, 1, 0, 0);
+  EXPECT_EQ(Count(-2), 3u) << "not assembled: untouched";
+  floor->OpenforWrite();
+  floor->SetAssembled(1);
+  floor->Close();
+  zavplat::Transcript::Instance().Clear();
+  CleanUnusedGridNodes(1, 1, 0, 0);
+  EXPECT_EQ(Count(-2), 1u);
+  EXPECT_EQ(Live<CZAVBeam>(12).size(), 1u);
+  bool logged = false;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    logged = logged || e.text.find(L"正在清理第1层无用节点") != std::wstring::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(GridNodeCleanup, SpatialStoreyIsNeverJoinedThroughNodes) {
+  CZAVBzcInfo* space = project->GetSpaceBzc();
+  if (!space) space = AddBzcInfo(-1, 0, 0, nullptr, 0);
+  ASSERT_TRUE(space && space->Is3DFloor());
+  CZAVNode* a = AddNode(space, 0, 0, 0, 0, 1, 1);
+  CZAVNode* m = AddNode(space, 0, 6000, 0, 0, 1, 1);
+  CZAVNode* b = AddNode(space, 0, 12000, 0, 0, 1, 1);
+  AddColumn(space, 0, -1, a, 0, 0, 0, 0.0, 1);
+  AddColumn(space, 0, -1, b, 0, 0, 0, 0.0, 1);
+  int id = 0;
+  const int def = GetBlockIdIndex(NewBeamDef(1, 300, 600, 0, 0, 0, 0, 0, 6, 0, id));
+  AddBeam(space, 0, def, AddGrid(space, 0, a, m, nullptr, nullptr, 1), 0, 0, 0, 0.0, 1);
+  AddBeam(space, 0, def, AddGrid(space, 0, m, b, nullptr, nullptr, 1), 0, 0, 0, 0.0, 1);
+  WallNodeCleanMode = 0;
+  CleanStoreyNodes(0, space, 1);
+  EXPECT_TRUE(IsLiveBlock(m));
 }
 
 TEST_F(GridNodeCleanup, TraceStopsAtColumnsDeadEndsAndTurns) {
