@@ -59,5 +59,8 @@ void PlaceBzcMembersInZrc(CZAVBzcInfo* bzc, CZAVZrcInfo* zrc);
 // The model edit bracket: one framework entity edit around a batch of changes; a nested begin
 // does nothing, the first end closes it.
 bool IsEntityEditOpen();
+class m4vDataBase;
+// The database the open bracket edits; null while it is closed.
+m4vDataBase* BracketDatabase();
 void BeginEntityEdit();
 void EndEntityEdit();

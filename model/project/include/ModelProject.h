@@ -238,7 +238,11 @@ class CModelProject {
 };
 
 // Appends a block to a group: a block group records it as a member, a plain group by its id.
-void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block);
+// A group of a database is opened for writing when it is closed, and closed again. Answers the
+// member's id (ERR for a null group or block, or a block group refusing the block).
+m4vUniqueID AppendToBlockGroup(m4vDbGroup* g, m4vDbBlock* block);
+// The same, for callers that do not need the id.
+inline void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block) { AppendToBlockGroup(g, block); }
 
 extern CModelProject* g_pModelProject;
 // Model ids of the natural storeys shown by the last display operation, in request order.

@@ -62,6 +62,12 @@ void ApplyPendingMemberChanges(int convertHaunches);
 int SaveCurrentProject(int exportDataModel);
 // Writes the working database as P.zav at version 146; 1 on success, else an "error" entry.
 int WriteProjectFile(const CString& basePath);
+// The save of the working drawing as P.zav (WriteProjectFile) with the release of the solid
+// meshes that follows it.
+int SaveDrawingAndReleaseSolids(const CString& basePath);
+// Writes the photovoltaic parameters of the project to P.pvp. The model holds no such record:
+// logs "photovoltaic side file: not available", writes nothing and answers 0.
+int SavePvpFile();
 // The lighter save used by other modules and after the temporary layers were emptied.
 int zavSaveProject(int flag);
 // The save dialog; the chosen path without extension, unchanged when cancelled.

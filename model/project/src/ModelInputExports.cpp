@@ -49,6 +49,7 @@ CZAVBzcInfo* GetBzcById(int id) {
 }
 
 bool IsEntityEditOpen() { return g_bracketDb != nullptr; }
+m4vDataBase* BracketDatabase() { return g_bracketDb; }
 
 // The bracket keeps the database it opened: a container rebuilt inside it (zavMoveDataToZVB)
 // does not leave the framework's edit open on the old one.
@@ -126,9 +127,15 @@ void zavNewProject(const wchar_t* path, int) {
     DebugHook(L"zavNewProject: path too long");
     return;
   }
+  m4vInterfaceMgr::CameraModelToFit(1);
   ResetLayerStates();
   zavsvc::SetProjectFileName(p);
+  // The new container empties the working database (and sets the file version): the drawing
+  // layer of kind 0 is made current in the new one.
   ResetModelProject(ModelProjectHolder::Global(), 0);
+  GetOrCreateKindLayer(0, 0, 0);
+  m4vInterfaceMgr::SetRenderSDK(0);
+  m4vInterfaceMgr::SetCameraState(1);
 }
 
 void zavRestCadInfo() { SyncDataModel(1, 1); }

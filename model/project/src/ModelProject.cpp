@@ -37,14 +37,17 @@ CModelProject::CModelProject(int clearDataModel) {
 
 CModelProject::~CModelProject() = default;
 
-void AppendBlockToGroup(m4vDbGroup* g, m4vDbBlock* block) {
-  if (!g || !block) return;
+m4vUniqueID AppendToBlockGroup(m4vDbGroup* g, m4vDbBlock* block) {
+  if (!g || !block) return m4vUniqueID::ERR;
+  const bool open = g->database() && !(g->GetState() & kDbOpenForWrite) && g->OpenforWrite(true, false) != 0;  // no change notice: the group append is not a model change of its own
+  m4vUniqueID member = block->Getid();
   if (auto* bg = m4vDbBlockGroup::cast(g)) {
-    m4vUniqueID member;
-    bg->Append(block, member);
+    if (!bg->Append(block, member)) member = m4vUniqueID::ERR;
   } else {
-    g->Append(block->Getid());
+    g->Append(member);
   }
+  if (open) g->Close();
+  return member;
 }
 
 m4vDbBlockGroupTable* CModelProject::CurrentBlockGroupTable() {

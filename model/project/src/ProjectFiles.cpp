@@ -56,6 +56,15 @@ int WriteProjectFile(const CString& basePath) {
   return 0;
 }
 
+// The solid-mesh library is not part of this system: nothing is ever loaded to release.
+int SaveDrawingAndReleaseSolids(const CString& basePath) { return WriteProjectFile(basePath); }
+
+// The model keeps no photovoltaic parameter record yet: nothing to write, and no empty file.
+int SavePvpFile() {
+  NotAvailable(L"photovoltaic side file");
+  return 0;
+}
+
 namespace {
 
 // Upgrade steps whose routines belong to parts of the library that are not built.
@@ -345,8 +354,9 @@ int zavSaveProject(int flag) {
   const int s = zavsvc::GetModuleDataState();
   if (flag) SyncDataModel(1, 1);
   SetLeaveLayerNo(GetCurrentBzcNo());
+  SavePvpFile();
   zavsvc::SetModuleDataState(s == 0 ? 100 : s);
-  if (!WriteProjectFile(zavsvc::GetProjectFileName())) {
+  if (!SaveDrawingAndReleaseSolids(zavsvc::GetProjectFileName())) {
     zavsvc::SetModuleDataState(s);
     return 0;
   }

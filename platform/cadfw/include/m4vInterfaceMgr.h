@@ -192,6 +192,15 @@ class m4vInterfaceMgr {
   static void SetWorkPlane(double level);
   static double GetWorkPlane();
   static bool ISNeadRedraw();
+  // Camera and render interface of the view. There is no view to fit or render here: the
+  // calls are kept (the transcript's "camera" entries, in order) and the last values answered.
+  // CameraModelToFit counts the fits asked for; the state and interface start at 0.
+  static void CameraModelToFit(int flag);
+  static int GetCameraFitCount();
+  static void SetCameraState(int state);
+  static int GetCameraState();
+  static void SetRenderSDK(int sdk);
+  static int GetRenderSDK();
 
   static void BeginCreateTempData(int mode = 1);
   static void EndCreateTempData();

@@ -109,3 +109,19 @@ TEST_F(Globals, HookWithoutAPendingInputDoesNothing) {
   EXPECT_EQ(m4vInterfaceMgr::GetSCPoint(p, nullptr, L"point"), 1 | 2 | 0x20);
   EXPECT_DOUBLE_EQ(p.y, 2);
 }
+
+TEST_F(Globals, CameraAndRenderCallsAreKeptInOrderAndAnswered) {
+  const int fits = m4vInterfaceMgr::GetCameraFitCount();
+  zavplat::Transcript::Instance().Clear();
+  m4vInterfaceMgr::CameraModelToFit(1);
+  m4vInterfaceMgr::SetRenderSDK(0);
+  m4vInterfaceMgr::SetCameraState(3);
+  m4vInterfaceMgr::SetCameraState(1);
+  EXPECT_EQ(m4vInterfaceMgr::GetCameraFitCount(), fits + 1);
+  EXPECT_EQ(m4vInterfaceMgr::GetCameraState(), 1);
+  EXPECT_EQ(m4vInterfaceMgr::GetRenderSDK(), 0);
+  EXPECT_TRUE(zavplat::Transcript::Instance().ContainsInOrder({{L"camera", L"CameraModelToFit 1"},
+                                                               {L"camera", L"SetRenderSDK 0"},
+                                                               {L"camera", L"SetCameraState 3"},
+                                                               {L"camera", L"SetCameraState 1"}}));
+}
