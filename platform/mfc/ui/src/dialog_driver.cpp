@@ -4,6 +4,7 @@
 
 #include <testkit/scripted_input.h>
 
+#include "W_Cls_ListCtrl.h"
 #include "gdi/recording.h"
 #include "internal.h"
 
@@ -109,6 +110,35 @@ void DialogDriver::Leave(int id) {
   if (::GetFocus() != static_cast<HWND>(c)) ::SetFocus(c);
   if (auto* d = dynamic_cast<CDialog*>(Rec(dialog_)->attached)) d->NextDlgCtrl();
   if (::GetFocus() == static_cast<HWND>(c)) ::SetFocus(nullptr);
+  DrainPostedMessages();
+}
+
+void DialogDriver::EditCell(int id, int row, int column, std::wstring_view text) {
+  WindowRec* c = Control(id, true);
+  if (!c) return;
+  auto* list = dynamic_cast<W_Cls_ListCtrl_*>(c->attached);
+  if (!list) {
+    ReportUiFailure(L"control " + Wide(id) + L" has no editable cells");
+    return;
+  }
+  CWnd* editor = list->OpenCellEditor(row, column);
+  if (!editor) {
+    ReportUiFailure(L"cell " + Wide(row) + L"," + Wide(column) + L" of control " + Wide(id) + L" is not editable");
+    return;
+  }
+  const std::wstring t(text);
+  if (auto* combo = dynamic_cast<CComboBox*>(editor)) {
+    const int n = combo->FindStringExact(-1, t.c_str());
+    if (n < 0) {
+      ReportUiFailure(L"control " + Wide(id) + L" has no entry \"" + t + L"\"");
+      list->CancelCellEditor();
+      return;
+    }
+    combo->SetCurSel(n);
+  } else {
+    editor->SetWindowText(t.c_str());
+  }
+  list->SetFocus();
   DrainPostedMessages();
 }
 
@@ -255,6 +285,13 @@ bool DialogDriver::RunActions(std::wstring_view script) {
       if (!rest.empty() && rest[0] == L' ') rest.erase(0, 1);
       if (verb == L"type") Type(id, rest);
       else Choose(id, rest);
+    } else if (verb == L"cell") {
+      int row = -1, column = -1;
+      in >> id >> row >> column;
+      std::wstring rest;
+      std::getline(in, rest);
+      if (!rest.empty() && rest[0] == L' ') rest.erase(0, 1);
+      EditCell(id, row, column, rest);
     } else if (verb == L"leave") {
       in >> id;
       Leave(id);
