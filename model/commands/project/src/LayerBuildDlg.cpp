@@ -92,6 +92,8 @@ BEGIN_MESSAGE_MAP(CLayerBuildDlg, CDialog)
   ON_BN_CLICKED(IDC_LB_AUTOLEVEL, OnAutoLevel)
   ON_BN_CLICKED(IDC_LB_ENTER, OnEnter)
   ON_LBN_SELCHANGE(IDC_LB_STOREYS, OnStdFloorSelChange)
+  ON_MESSAGE(W_Cls_ListCtrl_::kCellEdited, OnCellEditMessage)
+  ON_MESSAGE(W_Cls_ListCtrl_::kCellComboChosen, OnCellComboMessage)
 END_MESSAGE_MAP()
 
 CListCtrl& CLayerBuildDlg::List() { return list_; }
@@ -132,6 +134,12 @@ BOOL CLayerBuildDlg::OnInitDialog() {
                                 {L"层高(mm)", L"Height(mm)"}, {L"层底标高(m)", L"Level(m)"}};
   const int widths[5] = {40, 100, 60, 60, 80};
   for (int c = 0; c < 5; ++c) List().InsertColumn(c, heads[c][english ? 1 : 0], LVCFMT_LEFT, widths[c]);
+  using Kind = W_Cls_ListCtrl_::EditorKind;
+  list_.SetColumnEditor(1, Kind::Text, 250);
+  list_.SetColumnEditor(2, Kind::DropDown);
+  list_.SetColumnEditor(3, Kind::Digits, 12);
+  list_.SetColumnEditor(4, Kind::Numeric, 12);
+  list_.SetItemSource([this](CStringArray& texts) { return ListStdFloorNumbers(texts); });
   rows_.ReadFromModel();
   rows_.modified = 0;
   FillRowList(static_cast<int>(rows_.rows.size()) - 1);
@@ -271,6 +279,15 @@ int CLayerBuildDlg::OnCellEdited(int row, int column, const CString& text) {
   else if (column == 4) changed = rows_.EditLevel(row, MetresToMm(RealOf(text)));
   if (changed) FillRowList(row);
   return 1;
+}
+
+LRESULT CLayerBuildDlg::OnCellEditMessage(WPARAM row, LPARAM column) {
+  const int r = static_cast<int>(row), c = static_cast<int>(column);
+  return OnCellEdited(r, c, list_.GetItemText(r, c));
+}
+
+LRESULT CLayerBuildDlg::OnCellComboMessage(WPARAM row, LPARAM) {
+  return OnCellComboChosen(static_cast<int>(row), list_.GetChosenItem() + 1);
 }
 
 int CLayerBuildDlg::OnCellComboChosen(int row, int n) {

@@ -3,6 +3,7 @@
 // from them, edits them through the buttons and writes them on OK.
 #pragma once
 #include <afxcmn.h>
+#include <W_Cls_ListCtrl.h>
 #include <afxwin.h>
 
 #include "StoreyAssembly.h"
@@ -60,6 +61,9 @@ class CLayerBuildDlg : public CDialog {
   afx_msg void OnStdFloorSelChange();
   afx_msg void OnEnter();
   afx_msg void OnAutoLevel();
+  // The row list's cell editors: wParam row, lParam column.
+  afx_msg LRESULT OnCellEditMessage(WPARAM row, LPARAM column);
+  afx_msg LRESULT OnCellComboMessage(WPARAM row, LPARAM column);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -75,7 +79,7 @@ class CLayerBuildDlg : public CDialog {
   CListBox& StoreyList() const;
 
   CStoreyRows rows_;
-  CListCtrl list_;
+  W_Cls_ListCtrl_ list_;
   int lastRow_ = -1;
 };
 
