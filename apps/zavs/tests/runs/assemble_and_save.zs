@@ -10,8 +10,9 @@ expect transcript "log" "current standard storey: 1001"
 combo ID_Floors 2
 answer dialog "click 1005; ok"
 combo ID_Floors 2
-# Standard storey 2 goes on top of the building; the first row is renamed in its cell.
-answer dialog "choose 1333 2; type 1123 3000; click 1125; click 1355; cell 1116 0 1 底层; ok"
+# Standard storey 2 goes on top of the building; the second row, picked in the list, is renamed
+# through the input fields and Modify; the first row is renamed in its cell.
+answer dialog "choose 1333 2; type 1123 3000; click 1125; click 1355; select 1116 1; type 1139 二层; click 1127; cell 1116 0 1 底层; ok"
 run layerbuild
 combo ID_Floors 1
 expect transcript "log" "current standard storey: 1001"

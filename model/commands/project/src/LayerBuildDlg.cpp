@@ -92,6 +92,7 @@ BEGIN_MESSAGE_MAP(CLayerBuildDlg, CDialog)
   ON_BN_CLICKED(IDC_LB_AUTOLEVEL, OnAutoLevel)
   ON_BN_CLICKED(IDC_LB_ENTER, OnEnter)
   ON_LBN_SELCHANGE(IDC_LB_STOREYS, OnStdFloorSelChange)
+  ON_NOTIFY(LVN_ITEMCHANGED, IDC_LB_ROWS, OnRowItemChanged)
   ON_MESSAGE(W_Cls_ListCtrl_::kCellEdited, OnCellEditMessage)
   ON_MESSAGE(W_Cls_ListCtrl_::kCellComboChosen, OnCellComboMessage)
 END_MESSAGE_MAP()
@@ -181,6 +182,12 @@ void CLayerBuildDlg::SelectRow(int row) {
 
 int CLayerBuildDlg::SelectedRow() const {
   return const_cast<CLayerBuildDlg*>(this)->List().GetNextItem(-1, LVNI_SELECTED);
+}
+
+void CLayerBuildDlg::OnRowItemChanged(NMHDR* header, LRESULT* result) {
+  const auto* nm = reinterpret_cast<const NMLISTVIEW*>(header);
+  *result = 0;
+  if ((nm->uNewState & LVIS_SELECTED) && !(nm->uOldState & LVIS_SELECTED)) OnRowChanged(nm->iItem);
 }
 
 void CLayerBuildDlg::OnRowChanged(int row) {

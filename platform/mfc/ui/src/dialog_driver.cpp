@@ -142,6 +142,24 @@ void DialogDriver::EditCell(int id, int row, int column, std::wstring_view text)
   DrainPostedMessages();
 }
 
+void DialogDriver::SelectRow(int id, int row) {
+  WindowRec* c = Control(id, true);
+  if (!c) return;
+  auto* list = dynamic_cast<CListCtrl*>(c->attached);
+  if (!list) {
+    ReportUiFailure(L"control " + Wide(id) + L" is not a list view");
+    return;
+  }
+  if (row < 0 || row >= list->GetItemCount()) {
+    ReportUiFailure(L"control " + Wide(id) + L" has no row " + Wide(row));
+    return;
+  }
+  for (int i = list->GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list->GetNextItem(i, LVNI_SELECTED))
+    if (i != row) list->SetItemState(i, 0, LVIS_SELECTED);
+  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  DrainPostedMessages();
+}
+
 void DialogDriver::Click(int id) {
   WindowRec* c = Control(id, true);
   if (!c) return;
@@ -292,6 +310,10 @@ bool DialogDriver::RunActions(std::wstring_view script) {
       std::getline(in, rest);
       if (!rest.empty() && rest[0] == L' ') rest.erase(0, 1);
       EditCell(id, row, column, rest);
+    } else if (verb == L"select") {
+      int row = -1;
+      in >> id >> row;
+      SelectRow(id, row);
     } else if (verb == L"leave") {
       in >> id;
       Leave(id);

@@ -140,4 +140,14 @@ TEST_F(CellListTest, CellsThatCannotBeEditedAreRefused) {
   EXPECT_TRUE(dlg.log.empty());
 }
 
+TEST_F(CellListTest, SelectPicksOneRowAndRefusesWhatIsNoRowOfAListView) {
+  dlg.list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_TRUE(driver.RunActions(L"select 1116 1"));
+  EXPECT_EQ(dlg.list.GetNextItem(-1, LVNI_SELECTED), 1);
+  EXPECT_EQ(dlg.list.GetNextItem(1, LVNI_SELECTED), -1);
+  EXPECT_NONFATAL_FAILURE(driver.RunActions(L"select 1116 2"), "control 1116 has no row 2");
+  EXPECT_NONFATAL_FAILURE(driver.RunActions(L"select 1117 0"), "control 1117 is not a list view");
+  EXPECT_EQ(dlg.list.GetNextItem(-1, LVNI_SELECTED), 1);
+}
+
 }  // namespace

@@ -63,6 +63,8 @@ class CLayerBuildDlg : public CDialog {
   afx_msg void OnAutoLevel();
   // The row list's cell editors: wParam row, lParam column.
   afx_msg LRESULT OnCellEditMessage(WPARAM row, LPARAM column);
+  // Item change of list 1116: a row that becomes selected is shown.
+  afx_msg void OnRowItemChanged(NMHDR* header, LRESULT* result);
   afx_msg LRESULT OnCellComboMessage(WPARAM row, LPARAM column);
   DECLARE_MESSAGE_MAP()
 

@@ -41,6 +41,8 @@ class DialogDriver {
   // A cell of an in-place editing list: opens its editor, types the text (a drop-down: chooses the
   // item of that text), then moves the focus back to the list so the cell takes the text.
   void EditCell(int id, int row, int column, std::wstring_view text);
+  // A row of a list view selected alone (and focused), as a click on it would: LVN_ITEMCHANGED.
+  void SelectRow(int id, int row);
   // A left click at the control's centre: button down and up go through hooks and
   // PreTranslateMessage to the control like a user's (the cursor moves there); then, unless one
   // of them was taken on the way, the button acts as on BM_CLICK: toggles, checks radios, BN_CLICKED.
