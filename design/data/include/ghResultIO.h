@@ -7,6 +7,8 @@
 // Write(CFile&) and Read(CFile&) (the latter answering 0 on failure).
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include <afx.h>
@@ -131,6 +133,34 @@ int ReadArrayMap(CFile& f, CMap<K, K, CArray<T, T>*, CArray<T, T>*>& m) {
     }
     delete m[k];  // a repeated key keeps the last array
     m[k] = a;
+  }
+  return 1;
+}
+
+// Standard maps of owned records, the flag before the key: count, then flag; when 1: key, record.
+template <class K, class R>
+void WriteRecordMap(CFile& f, const std::map<K, std::unique_ptr<R>>& m) {
+  Put(f, static_cast<int>(m.size()));
+  for (const auto& [key, v] : m) {
+    Put(f, v ? 1 : 0);
+    if (!v) continue;
+    Put(f, key);
+    v->Write(f);
+  }
+}
+template <class K, class R>
+int ReadRecordMap(CFile& f, std::map<K, std::unique_ptr<R>>& m) {
+  m.clear();
+  int n = 0;
+  if (!GetCount(f, n, sizeof(int))) return 0;
+  for (int i = 0; i < n; ++i) {
+    int flag = 0;
+    if (!Get(f, flag)) return m.clear(), 0;
+    if (flag != 1) continue;
+    K key{};
+    auto v = std::make_unique<R>();
+    if (!Get(f, key) || !v->Read(f)) return m.clear(), 0;
+    m[key] = std::move(v);
   }
   return 1;
 }

@@ -175,56 +175,24 @@ int ghNLPrc::Read(CFile& f) {
 // ---- ghNLCheck ----
 
 int ghNLCheckData::Write(CFile& f) const {
-  Put(f, static_cast<int>(m_mapNL.size()));
-  for (const auto& [key, v] : m_mapNL) {
-    Put(f, v ? 1 : 0);
-    if (!v) continue;
-    Put(f, key);
-    v->Write(f);
-  }
+  ghResultIO::WriteRecordMap(f, m_mapNL);
   return 1;
 }
 
 int ghNLCheckData::Read(CFile& f) {
   Clear();
-  int n = 0;
-  if (!GetCount(f, n, sizeof(int))) return 0;
-  for (int i = 0; i < n; ++i) {
-    int flag = 0;
-    if (!Get(f, flag)) return Clear(), 0;
-    if (flag != 1) continue;
-    unsigned long long key = 0;
-    auto v = std::make_unique<ghNLData>();
-    if (!Get(f, key) || !v->Read(f)) return Clear(), 0;
-    m_mapNL[key] = std::move(v);
-  }
+  if (!ghResultIO::ReadRecordMap(f, m_mapNL)) return Clear(), 0;
   return 1;
 }
 
 int ghNLCheck::Write(CFile& f) const {
-  Put(f, static_cast<int>(m_mapNL.size()));
-  for (const auto& [key, v] : m_mapNL) {
-    Put(f, v ? 1 : 0);
-    if (!v) continue;
-    Put(f, key);
-    v->Write(f);
-  }
+  ghResultIO::WriteRecordMap(f, m_mapNL);
   return 1;
 }
 
 int ghNLCheck::Read(CFile& f) {
   Clear();
-  int n = 0;
-  if (!GetCount(f, n, sizeof(int))) return 0;
-  for (int i = 0; i < n; ++i) {
-    int flag = 0;
-    if (!Get(f, flag)) return Clear(), 0;
-    if (flag != 1) continue;
-    int key = 0;
-    auto v = std::make_unique<ghNLCheckData>();
-    if (!Get(f, key) || !v->Read(f)) return Clear(), 0;
-    m_mapNL[key] = std::move(v);
-  }
+  if (!ghResultIO::ReadRecordMap(f, m_mapNL)) return Clear(), 0;
   return 1;
 }
 
