@@ -1,5 +1,5 @@
 // Arrays, maps and texts in the result files: round trips, byte layouts, damaged files.
-#include "DesignTestSupport.h"
+#include "ResultFileTest.h"
 #include "ghMethod.h"
 
 namespace {
@@ -15,22 +15,14 @@ struct Rec {
   int Read(CFile& f) { return ghResultIO::Get(f, a) && ghResultIO::Get(f, b) ? 1 : 0; }
 };
 
-class ResultIOTest : public dsntest::DesignTest {
+class ResultIOTest : public dsntest::ResultFileTest {
  protected:
-  CString Path() const { return CString(zavplat::WideFromUtf8(dir_ + "/r.data").c_str()); }
-  template <class W>
-  std::string Written(W write) {
-    {
-      CFile f(Path(), CFile::modeCreate | CFile::modeWrite);
-      write(f);
-    }
-    return dsntest::ReadFile(dir_ + "/r.data");
-  }
+  using ResultFileTest::ReadBack;
+  // Reads the given bytes back from the file.
   template <class R>
   int ReadBack(const std::string& bytes, R read) {
     dsntest::WriteFile(dir_ + "/r.data", bytes);
-    CFile f(Path(), CFile::modeRead);
-    return read(f);
+    return ResultFileTest::ReadBack(read);
   }
   static std::string Ints(std::initializer_list<int> v) {
     std::string s;
