@@ -1,0 +1,16 @@
+// A pending block file (P.zvb) of any bytes beside a sound P.zav: the project opens, and the
+// pending blocks are merged or set aside, never a crash.
+#include "ProjectSeed.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const CString base = zavfuzz::BasePath("pending");
+  const std::string& project = zavfuzz::SeedProjectBytes();
+  std::error_code ec;
+  std::filesystem::remove_all(zavfuzz::Folder() / "pending", ec);
+  zavfuzz::BasePath("pending");
+  zavfuzz::WriteInput("pending/p.zav", reinterpret_cast<const uint8_t*>(project.data()), project.size());
+  zavfuzz::WriteInput("pending/p.zvb", data, size);
+  if (OpenProjectFile(base, ModelProjectHolder::Global(), 1, 0) == 1) MergePendingBlockFile(base);
+  zavfuzz::CloseProject();
+  return 0;
+}
