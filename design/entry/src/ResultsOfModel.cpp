@@ -20,6 +20,7 @@ struct StandardStoreyCounts {
 };
 
 StandardStoreyCounts ReadCounts(int bzc) {
+  zavClrNLyEx();  // a standard storey that cannot be read holds nothing, not the previous one's members
   zavRedlyr(bzc);
   int* beams = nullptr;
   int* columns = nullptr;
