@@ -267,9 +267,9 @@ storey1 = ('answer value "b=300 h=600"\n' + points([(a, b) for _, a, b in segmen
            "".join("answer pick node@%s,%s\n" % (mm(x), mm(y)) for x, y in COLUMN_AT) +
            "answer key esc\nrun zav_arrange_column\nrun zav_formslab\n")
 added = "".join('answer dialog "click 1003; ok"\ncombo ID_Floors %d\n' % n for n in range(2, max(STANDARD) + 1))
-files["model.zs"] = """# The four-storey example: the project is created and saved by the model library; the pre-processing
-# data in analysis/ numbers its members by their places in the model (README.md). Written by
-# gen_tower4.py.
+files["model.zs"] = """# The four-storey example: the project is created and saved by the model library; the
+# pre-processing data in analysis/ numbers its members by their places in the model (README.md).
+# Written by gen_tower4.py.
 msg 8 "@PROJECT@/tower4.zav" kind=zav
 expect transcript "log" "project created: @PROJECT@/tower4"
 combo ID_Floors 1

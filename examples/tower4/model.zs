@@ -1,6 +1,6 @@
-# The four-storey example: the project is created and saved by the model library; the pre-processing
-# data in analysis/ numbers its members by their places in the model (README.md). Written by
-# gen_tower4.py.
+# The four-storey example: the project is created and saved by the model library; the
+# pre-processing data in analysis/ numbers its members by their places in the model (README.md).
+# Written by gen_tower4.py.
 msg 8 "@PROJECT@/tower4.zav" kind=zav
 expect transcript "log" "project created: @PROJECT@/tower4"
 combo ID_Floors 1

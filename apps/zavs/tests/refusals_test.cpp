@@ -93,9 +93,10 @@ TEST_F(ZavsRefusals, StartsWithoutAnAlarmingLine) {
 TEST_F(ZavsRefusals, DumpCommandsListsBothLibrariesWithBuiltAndPending) {
   const Split r = RunQuiet("dump commands\n");
   EXPECT_EQ(r.exit, 0) << r.err;
-  for (const char* line : {"--- commands of libZAVCad.so (", "\nzav_exportzdbdefault\t2\tpending\n",
-                           "--- group commands of zavdesign (23, 13 built)\n", "\ndsnCalculating_Design\t8388608\tbuilt\n",
-                           "\ndsnCalculating_Cal\t8388608\tbuilt\n", "\ndsnCompare\t8388608\tpending\n"})
+  for (const char* line :
+       {"--- commands of libZAVCad.so (", "\nzav_exportzdbdefault\t2\tpending\n",
+        "--- group commands of zavdesign (23, 13 built)\n", "\ndsnCalculating_Design\t8388608\tbuilt\n",
+        "\ndsnCalculating_Cal\t8388608\tbuilt\n", "\ndsnCompare\t8388608\tpending\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
