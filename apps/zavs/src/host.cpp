@@ -70,12 +70,20 @@ void Host::Print(const std::wstring& text) {
 
 void Host::Say(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"zavs", text); }
 
-void Host::Report(const char* what, const std::wstring& message) {
+namespace {
+
+void ReportTo(const std::string& script, int line, const char* what, const std::wstring& message) {
   std::fflush(stdout);
-  std::string where = options_.script;
-  if (current_) where += ":" + std::to_string(current_->number);
+  std::string where = script;
+  if (line > 0) where += ":" + std::to_string(line);
   std::fprintf(stderr, "%s: %s: %s\n", where.c_str(), what, Utf8FromWide(message).c_str());
   std::fflush(stderr);
+}
+
+}  // namespace
+
+void Host::Report(const char* what, const std::wstring& message) {
+  ReportTo(options_.script, current_ ? current_->number : 0, what, message);
 }
 
 void Host::Fail(const std::wstring& message) {
@@ -139,6 +147,21 @@ int Host::UnconsumedErrors() const {
   return n;
 }
 
+void Host::NoteErrorLines(std::size_t from, int line) {
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  for (std::size_t i = from; i < entries.size(); ++i)
+    if (entries[i].category == L"error") errorLines_[i] = line;
+}
+
+void Host::ReportUnconsumedErrors() const {
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].category != L"error" || consumedErrors.count(i)) continue;
+    const auto line = errorLines_.find(i);
+    ReportTo(options_.script, line == errorLines_.end() ? 0 : line->second, "error", entries[i].text);
+  }
+}
+
 bool Host::ProjectUnsaved() const {
   for (const auto& p : zavplat::host::Plugins()) {
     using Fn = int (*)();
@@ -155,12 +178,16 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     if (stop_) break;
     current_ = &line;
     if (!options_.quiet) Print(L"> " + line.source);
+    const std::size_t recorded = zavplat::Transcript::Instance().Entries().size();
     try {
       verbs_.Find(line.tokens[0].text)->run(*this, line);
     } catch (const UsageError& e) {
       Report("error", e.message + L"  (usage: " + verbs_.Find(line.tokens[0].text)->usage + L")");
+      NoteErrorLines(recorded, line.number);
+      ReportUnconsumedErrors();
       return kExitUsage;
     }
+    NoteErrorLines(recorded, line.number);
     if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");
   }
   if (stop_ && ProjectUnsaved()) {
@@ -178,6 +205,7 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     }
   }
   const int errors = UnconsumedErrors();
+  ReportUnconsumedErrors();
   if (failures_ || unmet_ || errors) {
     std::fprintf(stderr, "zavs: %d failure(s), %d unmet expectation(s), %d error entr%s\n", failures_, unmet_, errors,
                  errors == 1 ? "y" : "ies");

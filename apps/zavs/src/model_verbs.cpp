@@ -1,12 +1,16 @@
-// Verbs that ask the model library itself: the command list (`dump commands`) and a picture of
-// the current view (`png FILE [WIDTH HEIGHT]`). Both find the library's exports among the loaded
-// plug-ins, so they work with whatever library offers them.
+// Verbs that ask the model library itself: the command list (`dump commands`, with the group
+// commands the plug-ins registered with the host) and a picture of the current view (`png FILE
+// [WIDTH HEIGHT]`). Both find the library's exports among the loaded plug-ins, so they work with
+// whatever library offers them.
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <m4vFilterView.h>
 
@@ -20,34 +24,55 @@ namespace {
 using ListCommandsFn = int (*)(void (*)(void*, const wchar_t*, int, int), void*);
 using DrawViewFn = int (*)(void*);
 
-// The first loaded plug-in exporting the symbol; null when none does.
-void* FindExport(const Host& host, const char* symbol) {
+// The first loaded plug-in exporting the symbol, and the symbol; null when none does.
+std::pair<const Plugin*, void*> FindExportOf(const Host& host, const char* symbol) {
   for (const Plugin& p : host.plugins())
     if (p.handle && !p.fromRegistry)
-      if (void* f = dlsym(p.handle, symbol)) return f;
-  return nullptr;
+      if (void* f = dlsym(p.handle, symbol)) return {&p, f};
+  return {nullptr, nullptr};
 }
 
-void DumpCommands(Host& host) {
-  auto list = reinterpret_cast<ListCommandsFn>(FindExport(host, "zavListCommands"));
-  if (!list) {
-    host.Say(L"dump commands: not available (no library lists its commands)");
-    return;
-  }
+void* FindExport(const Host& host, const char* symbol) { return FindExportOf(host, symbol).second; }
+
+// One listed command: name, flags ("-" for none), built or pending.
+struct CommandLines {
   std::wstring text;
+  int count = 0;
   int built = 0;
-  std::pair<std::wstring*, int*> sink{&text, &built};
-  const int n = list(
-      [](void* ctx, const wchar_t* name, int flags, int isBuilt) {
-        auto* out = static_cast<std::pair<std::wstring*, int*>*>(ctx);
-        *out->first += std::wstring(name) + L"\t" + (flags < 0 ? std::wstring(L"-") : std::to_wstring(flags)) +
-                       L"\t" + (isBuilt ? L"built" : L"pending") + L"\n";
-        *out->second += isBuilt;
-      },
-      &sink);
-  Host::Print(L"--- commands (" + std::to_wstring(n) + L", " + std::to_wstring(built) + L" built)");
-  if (!text.empty()) text.pop_back();
-  Host::Print(text);
+  void Add(const std::wstring& name, long long flags, bool isBuilt) {
+    text += name + L"\t" + (flags < 0 ? std::wstring(L"-") : std::to_wstring(flags)) + L"\t" +
+            (isBuilt ? L"built" : L"pending") + L"\n";
+    ++count;
+    built += isBuilt;
+  }
+  void Print(const std::wstring& title) {
+    Host::Print(L"--- " + title + L" (" + std::to_wstring(count) + L", " + std::to_wstring(built) + L" built)");
+    if (!text.empty()) text.pop_back();
+    Host::Print(text);
+  }
+};
+
+// The model library's commands (its export zavListCommands), then the group commands that the
+// plug-ins registered with the host (the design library's among them), group by group.
+void DumpCommands(Host& host) {
+  bool any = false;
+  const auto [lister, symbol] = FindExportOf(host, "zavListCommands");
+  if (auto list = reinterpret_cast<ListCommandsFn>(symbol)) {
+    CommandLines lines;
+    list([](void* ctx, const wchar_t* name, int flags, int isBuilt) {
+      static_cast<CommandLines*>(ctx)->Add(name, flags, isBuilt != 0);
+    }, &lines);
+    lines.Print(L"commands of " + lister->name);
+    any = true;
+  }
+  std::vector<std::wstring> groups;
+  std::map<std::wstring, CommandLines> byGroup;
+  for (const auto& c : zavplat::host::GroupCommands()) {
+    if (!byGroup.count(c.group)) groups.push_back(c.group);
+    byGroup[c.group].Add(c.name, c.flags, !c.pending);
+  }
+  for (const auto& group : groups) byGroup[group].Print(L"group commands of " + group);
+  if (!any && groups.empty()) host.Say(L"dump commands: not available (no library lists its commands)");
 }
 
 int PositiveSize(const std::wstring& text) {

@@ -136,7 +136,8 @@ TEST_F(Framework, PickKeysAndCtrlReachTheCaller) {
   EXPECT_EQ(m4vInterfaceMgr::PickSCObject(key, picked, pts, nullptr, L""), kInputPicked);
   EXPECT_TRUE(picked.empty());
   EXPECT_TRUE(m4vInterfaceMgr::isDowncontrolKey());
-  EXPECT_EQ(Transcript::Instance().Count(L"input"), 1u);
+  // A reference that names nothing is an error of the script, not a quiet miss.
+  EXPECT_TRUE(Transcript::Instance().ContainsInOrder({{L"error", L"pick reference not found: 424242"}}));
 }
 
 TEST_F(Framework, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {

@@ -70,20 +70,25 @@ struct RunLevel {
 int FrameworkDepth() { return g_framework.depth ? g_framework.depth() : 0; }
 
 // Group commands and stand-ins; the framework's own tables are asked first by the callers.
-bool RunHostCommand(const std::wstring& name) {
+CommandResult RunHostCommand(const std::wstring& name) {
   if (GroupCommand* c = FindGroupCommand(name)) {
+    if (c->pending) {
+      const std::wstring text = NotBuiltText(c->name);
+      Record(L"cmdline", text);
+      return {CommandStatus::Failed, text};
+    }
     CommandFunc::Callback cb = c->cb;  // the table may change while it runs
     Record(L"command", c->group + L"_" + c->name);
     RunLevel level;
     if (cb) cb();
-    return true;
+    return {CommandStatus::Done, L""};
   }
   if (Stub* st = FindStub(name)) {
     RunLevel level;
     RunStub(*st);
-    return true;
+    return {CommandStatus::Done, L""};
   }
-  return false;
+  return {CommandStatus::Unknown, L""};
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ bool RunHostCommand(const std::wstring& name) {
 void SetFrameworkCommands(FrameworkCommands f) { g_framework = std::move(f); }
 
 // Called by the framework bridge for names the framework does not know.
-bool RunFallbackCommand(const std::wstring& name) { return RunHostCommand(name); }
+CommandResult RunFallbackCommand(const std::wstring& name) { return RunHostCommand(name); }
 
 bool HasCommand(const std::wstring& name) {
   if (g_framework.has && g_framework.has(name)) return true;
@@ -117,15 +122,34 @@ CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstrin
       RunLevel level;
       ran = g_framework.run(name, w, l);
     }
-    // Known, but its validity test refused it (no project, say).
-    if (!ran) return {CommandStatus::Failed, L"not valid now"};
+    // Known, but its validity test refused it: it says why (not built yet, no project ...).
+    if (!ran) {
+      const std::wstring reason = g_framework.refusal ? g_framework.refusal() : std::wstring();
+      return {CommandStatus::Failed, reason.empty() ? L"not valid now" : reason};
+    }
     return {CommandStatus::Done, L""};
   }
   if (!args.empty() && (FindGroupCommand(name) || FindStub(name)))
     return {CommandStatus::Failed, name + L" takes no arguments"};
-  if (RunHostCommand(name)) return {CommandStatus::Done, L""};
+  CommandResult r = RunHostCommand(name);
+  if (r.status != CommandStatus::Unknown) return r;
   Record(L"command", L"unknown " + name);
   return {CommandStatus::Unknown, L"unknown command: " + name};
+}
+
+std::wstring NotBuiltText(const std::wstring& name) { return L"命令 " + name + L" 尚未提供，未执行。"; }
+
+bool MarkGroupCommandPending(const std::wstring& name) {
+  GroupCommand* c = FindGroupCommand(name);
+  if (c) c->pending = true;
+  return c != nullptr;
+}
+
+std::vector<GroupCommandInfo> GroupCommands() {
+  std::vector<GroupCommandInfo> out;
+  out.reserve(S().groupCommands.size());
+  for (const auto& c : S().groupCommands) out.push_back({c.group, c.name, c.flags, c.pending});
+  return out;
 }
 
 void InstallCommandRunner() {

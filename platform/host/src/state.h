@@ -28,6 +28,7 @@ struct GroupCommand {
   std::wstring group, name;
   CommandFunc::Callback cb = nullptr;
   unsigned flags = 0;
+  bool pending = false;  // not built yet: refused, never called
 };
 
 struct Stub {
@@ -63,7 +64,7 @@ bool SameText(const std::wstring& a, const std::wstring& b);
 void Record(const std::wstring& category, const std::wstring& text);
 std::wstring W(const CString& s);
 int ShowMessageBox(const std::wstring& text, unsigned type);
-bool RunFallbackCommand(const std::wstring& name);
+CommandResult RunFallbackCommand(const std::wstring& name);
 std::wstring ExecutableFolder();
 // Runs the pending cleaners whatever the depth (the end of the outermost command).
 void RunCleanersNow();

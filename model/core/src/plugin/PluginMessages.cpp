@@ -229,7 +229,11 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
   (void)third;
   switch (message) {
     case 2:
-      NotAvailable(L"group commands");
+      // The group manager's commands are started from the work tree, the work panel and the
+      // drawing's context menu; none of them exists here, so nothing is missing for a script.
+      zavplat::Transcript::Instance().Record(L"log",
+                                             L"group commands: not registered; they are started from the work tree "
+                                             L"and work panel, which this host does not have");
       return 0;
     case 7: return OpenModelFileMessage(first, second);
     case 8: return NewProjectMessage(first, second);

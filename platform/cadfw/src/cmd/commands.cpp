@@ -35,6 +35,7 @@ struct RunState {
   std::deque<Deferred> deferred;
   zavplat::CommandFallback fallback;
   std::vector<std::function<void(const CString&)>> endListeners;
+  CString refusal;  // why the last command refused to run
 };
 
 RunState& R() {
@@ -88,6 +89,14 @@ const RuntimeCommand* FindRuntimeCommand(const CString& name) {
 
 void SetCommandFallback(CommandFallback f) { R().fallback = std::move(f); }
 
+void SetCommandRefusal(const CString& reason) { R().refusal = reason; }
+
+CString TakeCommandRefusal() {
+  CString reason = R().refusal;
+  R().refusal.Empty();
+  return reason;
+}
+
 void AddCommandEndListener(std::function<void(const CString&)> f) { R().endListeners.push_back(std::move(f)); }
 
 void NotifyStepUndone(const CString& step, bool redo) {
@@ -128,6 +137,7 @@ void EndTopLevel(const CString& name, m4vDataBase* startDb) {
 }
 
 int RunNow(const CString& name, std::uint64_t w, std::int64_t l) {
+  R().refusal.Empty();
   vDrawBaseCmd* cmd = zavplat::FindCommand(name);
   const zavplat::RuntimeCommand* rc = cmd ? nullptr : zavplat::FindRuntimeCommand(name);
   if (!cmd && !rc) {

@@ -237,7 +237,8 @@ void ResolveReference(const Answer& a, std::vector<vDrawDbEntity*>& out) {
     } else if (S().resolver) {
       ok = S().resolver(tok, out);
     }
-    if (!ok) zavplat::Transcript::Instance().Record(L"input", L"pick reference not found: " + tok);
+    // A script that names something to pick that is not there is wrong: an error, not a quiet miss.
+    if (!ok) zavplat::Transcript::Instance().Record(L"error", L"pick reference not found: " + tok);
   }
 }
 

@@ -69,12 +69,29 @@ int CommandDepth();
 // Installs the bus as the test kit's command runner (zavs `run`, sessions).
 void InstallCommandRunner();
 
+// A command that is not built yet refuses to run with this command-line text:
+// "命令 NAME 尚未提供，未执行。"
+std::wstring NotBuiltText(const std::wstring& name);
+// A plug-in marks a group command of its own whose work is not built yet: the bus then refuses it
+// (the text above on the command line, status Failed) and the listing shows it pending. False
+// when no group command of that name is registered.
+bool MarkGroupCommandPending(const std::wstring& name);
+struct GroupCommandInfo {
+  std::wstring group, name;
+  unsigned flags = 0;
+  bool pending = false;
+};
+// The plug-ins' group commands, in the order they were registered.
+std::vector<GroupCommandInfo> GroupCommands();
+
 // Framework bridge: set by the framework layer when present (the host links it).
 struct FrameworkCommands {
   std::function<bool(const std::wstring&)> has;
   std::function<int(const std::wstring&, std::uint64_t, std::int64_t)> run;
   std::function<int()> depth;  // commands running inside the framework
   std::function<void()> abort; // cancels the pending interaction
+  // Why the command just refused by its validity test refused (empty: it did not say).
+  std::function<std::wstring()> refusal;
 };
 void SetFrameworkCommands(FrameworkCommands f);
 
