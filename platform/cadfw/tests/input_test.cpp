@@ -114,6 +114,16 @@ TEST_F(Framework, APointTheInstalledCheckRefusesIsNotHandedOver) {
   EXPECT_EQ(p.x, 1);
   EXPECT_EQ(m4vInterfaceMgr::GetSCPoint(p, nullptr, L""), kInputPicked | kInputPoint | kInputKeyData);
   EXPECT_EQ(p.x, 5);
+  Answer at;
+  at.kind = AnswerKind::Pick;
+  at.pickShape = PickShape::Point;
+  at.coords = {std::nan(""), 0};
+  Push(at);
+  int key = 0;
+  std::vector<vDrawDbEntity*> picked;
+  std::vector<m4vPoint3d> pts;
+  EXPECT_EQ(m4vInterfaceMgr::PickSCObject(key, picked, pts, nullptr, L""), kInputCancel);
+  EXPECT_TRUE(pts.empty());
   zavplat::SetPointInputCheck(nullptr);
 }
 

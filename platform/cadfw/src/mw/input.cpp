@@ -88,10 +88,8 @@ std::optional<Answer> Wait(const std::vector<AnswerKind>& kinds, const CString& 
   return a;
 }
 
-// A point answer the installed check refuses is not handed over.
-bool PointAccepted(const Answer& a) {
-  return !S().pointCheck || S().pointCheck(m4vPoint3d(a.x, a.y, a.z));
-}
+// A point the installed check refuses is not handed over.
+bool PointAccepted(const m4vPoint3d& p) { return !S().pointCheck || S().pointCheck(p); }
 
 // A key answer: Esc cancels, any other key is key data.
 int KeyResult(const Answer& a, int* keyOut) {
@@ -269,6 +267,12 @@ int DoPick(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d
     return kInputCancel;
   }
   if (a->kind == AnswerKind::Key) return KeyResult(*a, &key);
+  // A pick at a point hands the point to the command: it passes the point check too.
+  if (a->pickShape == PickShape::Point && a->coords.size() >= 2 &&
+      !PointAccepted(m4vPoint3d(a->coords[0], a->coords[1], 0.0))) {
+    key = 27;
+    return kInputCancel;
+  }
   if (a->pickShape == PickShape::Reference) ResolveReference(*a, picked);
   else ResolveGeometric(*a, picked);
   for (std::size_t i = 0; i + 1 < a->coords.size(); i += 2) points.emplace_back(a->coords[i], a->coords[i + 1], 0.0);
@@ -311,7 +315,7 @@ CmdInput ReadCmdInput(const CString& prompt, m4vPoint3d* pt, CString* word, int*
     *word = CString(t);
     return CmdInput::Word;
   }
-  if (!PointAccepted(*a)) return CmdInput::Cancel;
+  if (!PointAccepted(m4vPoint3d(a->x, a->y, a->z))) return CmdInput::Cancel;
   *pt = m4vPoint3d(a->x, a->y, a->z);
   SetKeyRecord(1);
   return CmdInput::Point;
@@ -348,7 +352,7 @@ int m4vInterfaceMgr::GetSCPoint(m4vPoint3d& pt, vDrawCallBack* cb, const CString
   auto a = Wait({AnswerKind::Point, AnswerKind::Key}, prompt);
   if (!a) return kInputCancel;
   if (a->kind == AnswerKind::Key) return KeyResult(*a, nullptr);
-  if (!PointAccepted(*a)) return kInputCancel;
+  if (!PointAccepted(m4vPoint3d(a->x, a->y, a->z))) return kInputCancel;
   pt = m4vPoint3d(a->x, a->y, a->z);
   SetKeyRecord(1);
   if (cb) Preview(cb, pt, nullptr);
