@@ -328,6 +328,12 @@ bool InputPending();
 using PickRefResolver = std::function<bool(const std::wstring& token, std::vector<vDrawDbEntity*>& out)>;
 void SetPickRefResolver(PickRefResolver r);
 
+// Every point a person gives (GetSCPoint, the framework commands' point prompts) passes this
+// check before it is handed over. A refused point (the check has said why) ends the input as
+// cancelled. The model layer installs its coordinate range; without a check every point passes.
+using PointInputCheck = std::function<bool(const m4vPoint3d& point)>;
+void SetPointInputCheck(PointInputCheck check);
+
 // Message boxes of the framework: recorded ("msgbox") and answered from the scripted input
 // (an empty queue answers IDOK). The host may route them elsewhere.
 using MessageBoxHandler = std::function<int(const CString& text, UINT type)>;

@@ -9,6 +9,7 @@
 
 #include "drwCmdMng.h"
 #include "state.h"
+#include "testkit/scripted_input.h"
 #include "win32/codepage.h"
 #include "win32/files.h"
 
@@ -110,6 +111,8 @@ CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstrin
   std::uint64_t w = 0;
   std::int64_t l = 0;
   if (args.size() > 2) return {CommandStatus::Failed, L"a command takes at most two numbers"};
+  // A command refused before this one has ended: a new top-level command takes its answers.
+  if (S().depth == 0) zavplat::ScriptedInput::Instance().EndRefusal();
   for (std::size_t i = 0; i < args.size(); ++i) {
     wchar_t* end = nullptr;
     const long long v = std::wcstoll(args[i].c_str(), &end, 0);

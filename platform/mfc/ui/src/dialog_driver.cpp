@@ -288,6 +288,7 @@ bool DialogDriver::RunActions(std::wstring_view script) {
     in >> verb;
     if (verb.empty()) continue;
     std::size_t before = ScriptedInput::Instance().Failures().size();
+    const std::size_t refusalsBefore = ScriptedInput::Instance().Refusals();
     int id = 0;
     if (verb == L"ok") {
       Click(IDOK);
@@ -326,6 +327,8 @@ bool DialogDriver::RunActions(std::wstring_view script) {
       return false;
     }
     if (ScriptedInput::Instance().Failures().size() != before) return false;
+    // A refused value ends the person's actions: the rest was meant for a dialog that took it.
+    if (ScriptedInput::Instance().Refusals() != refusalsBefore) return false;
   }
   return true;
 }

@@ -63,7 +63,8 @@ class DialogDriver {
   bool SavePng(const std::string& file);
 
   // A small action language for scripts: "type 1203 100; click 1; check 1001; choose 1005 text;
-  // key 13; ok; cancel". Returns false (after reporting) at the first action it cannot do.
+  // key 13; ok; cancel". Returns false (after reporting) at the first action it cannot do, and
+  // after an action whose value the dialog refused (ScriptedInput::Refuse): the rest is not run.
   bool RunActions(std::wstring_view script);
 
  private:
