@@ -121,6 +121,15 @@ inline std::wstring Num(double v) {
   return buf;
 }
 
+// Address-sanitizer builds (gcc and clang say so differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAV_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAV_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 // Runs `body` in a forked child whose address space may grow by at most `slackBytes`, and
 // answers whether the child ended normally with body answering true. A reader that asks for
 // memory in proportion to a damaged count dies there (std::bad_alloc), which fails the test.
@@ -130,7 +139,7 @@ inline bool RunsWithinMemoryLimit(const std::function<bool()>& body, std::size_t
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ZAV_TEST_UNDER_ASAN)
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + slackBytes;
