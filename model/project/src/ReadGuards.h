@@ -9,7 +9,8 @@ class ModelProjectHolder;
 // The containers over the working database, taken out of use while a file replaces it: the read
 // clears the database their objects live in and then redraws the new blocks, which must find no
 // container at all rather than one over freed blocks. Restore() puts them back after a failed
-// read; Release() deletes them after a successful one. Nothing else may be done meanwhile.
+// read; Release() deletes them after a successful one. A read left by an exception leaves them
+// detached (the database may be cleared already): no container is safer than a stale one.
 class DetachedProjects {
  public:
   explicit DetachedProjects(ModelProjectHolder& holder);
