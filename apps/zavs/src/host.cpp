@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <new>
 
 #include "testkit/scripted_input.h"
 #include "testkit/transcript.h"
@@ -92,6 +93,14 @@ void Host::Fail(const std::wstring& message) {
   Report("error", message);
 }
 
+// Commands and messages through the host's bus have their own boundary; this one takes what
+// a verb or a command runner of a plug-in lets out, as the bus would.
+void Host::StoppedByException(const ScriptLine& line, const std::wstring& text) {
+  const std::wstring message = line.tokens[0].text + L" stopped by an exception: " + text;
+  zavplat::Transcript::Instance().Record(L"error", message);
+  Fail(message);
+}
+
 void Host::Unmet(const std::wstring& message) {
   ++unmet_;
   Report("unmet", message);
@@ -122,8 +131,10 @@ bool Host::LoadLibrary(const std::string& path) {
 }
 
 bool Host::Broadcast(int message, void* first, void* second, std::intptr_t third) {
-  bool any = false;
-  zavplat::host::Broadcast(message, first, second, third, &any, L"zavs");
+  bool any = false, failed = false;
+  zavplat::host::Broadcast(message, first, second, third, &any, L"zavs", &failed);
+  // The error entry says why; the script stops here, as after a failed command.
+  if (failed) Fail(L"message " + std::to_wstring(message) + L" stopped by an exception");
   return any;
 }
 
@@ -186,6 +197,12 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
       NoteErrorLines(recorded, line.number);
       ReportUnconsumedErrors();
       return kExitUsage;
+    } catch (const std::bad_alloc&) {
+      StoppedByException(line, L"out of memory (std::bad_alloc)");
+    } catch (const std::exception& e) {
+      StoppedByException(line, WideFromUtf8(e.what()));
+    } catch (...) {
+      StoppedByException(line, L"unknown exception");
     }
     NoteErrorLines(recorded, line.number);
     if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");

@@ -92,6 +92,8 @@ class Host {
   void Say(const std::wstring& text);
   void Fail(const std::wstring& message);
   void Unmet(const std::wstring& message);
+  // A verb left by an exception: an "error" entry and a failure that stops the script.
+  void StoppedByException(const ScriptLine& line, const std::wstring& text);
   [[noreturn]] static void Usage(const std::wstring& message) { throw UsageError{message}; }
 
   // Print to stdout (always, also with --quiet): dumps.

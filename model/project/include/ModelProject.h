@@ -47,7 +47,11 @@ class CModelProject {
   // The block-group table in force: the external one while an external block table is open,
   // else the working database's (null without one).
   static m4vDbBlockGroupTable* CurrentBlockGroupTable();
+  // Takes the project information block of the bound block table (the last live one; the
+  // global one only when no table is bound).
   CGlobalOtherInfo* AttachInfoBlock();
+  // The last live project information block of a block table; null when it holds none.
+  static CGlobalOtherInfo* FindInfoBlock(const m4vDbBlockTable* table);
   void Clear();
   void Close() { Clear(); }
   void OnUndoRedo() {}

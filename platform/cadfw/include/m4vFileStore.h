@@ -11,7 +11,8 @@ namespace zavplat {
 
 // Why the last database file read or write failed ("" after a success): "missing", "not a
 // project file", "unsupported version N", "unknown class NAME", "damaged at byte N",
-// "truncated at byte N", "checksum mismatch", "cannot write: ...".
+// "truncated at byte N", "truncated at byte N (no end record)", "checksum mismatch",
+// "damaged object N (CLASS)", "cannot write: ...".
 const std::wstring& LastFileError();
 void SetLastFileError(const std::wstring& reason);
 
@@ -24,6 +25,11 @@ int WriteFileSafely(const std::string& hostPath, const std::string& bytes, bool 
 // Copies the file at the host path to <folder>/backup/<name>_<yyyymmdd-hhmmss>.<ext> (a numbered
 // suffix when that name is taken); answers the backup's host path, empty on failure.
 std::string MakeBackupCopy(const std::string& hostPath);
+
+// The bytes of a database file with its end record (length and checksum) made anew, an old one
+// replaced: tests and fuzz seeds change a file's stream and still reach the reader behind the
+// checksum, as a file damaged before it was sealed would.
+std::string SealDatabaseFileBytes(std::string bytes);
 
 // Faults a test can make the file system show to the next safe writes: the write of the
 // temporary file fails, or the final rename fails. Stays until set back to None.

@@ -128,15 +128,106 @@ TEST_F(FileStore, MissingFilesNewerVersionsAndUnknownClassesAreNamed) {
   EXPECT_EQ(m4vInterfaceMgr::GetLastFileError(), CString(L"unknown class LostBlock"));
 }
 
-TEST_F(FileStore, FilesWithoutTheEndRecordStillOpenWhenComplete) {
-  std::string bytes = SaveSample();
-  bytes.resize(bytes.size() - 20);
-  WriteAll(file, bytes);
+TEST_F(FileStore, FilesWithoutTheEndRecordOpenOnlyWhenOlderThanTheEndRecord) {
+  struct Case {
+    int version;
+    bool opens;
+  };
+  for (const Case c : {Case{145, true}, Case{146, false}}) {
+    m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(c.version);
+    std::string bytes = SaveSample();
+    bytes.resize(bytes.size() - 20);
+    WriteAll(file, bytes);
+    EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), c.opens ? 1 : 0) << c.version;
+    if (c.opens) {
+      // An older file still has to read to its last byte.
+      WriteAll(file, bytes + "xx");
+      EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0);
+      EXPECT_EQ(m4vInterfaceMgr::GetLastFileError().str().rfind(L"damaged at byte", 0), 0u);
+    } else {
+      EXPECT_EQ(m4vInterfaceMgr::GetLastFileError().str(),
+                L"truncated at byte " + std::to_wstring(bytes.size()) + L" (no end record)");
+    }
+  }
+  m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(146);
+}
+
+namespace {
+
+// Where the stream stores the 32-bit value just before a record's class name: the table code
+// (its Int32 tag and value come right before the name's Text tag and count).
+std::size_t TableCodeOffset(const std::string& file, const std::u16string& cls) {
+  const std::string name(reinterpret_cast<const char*>(cls.data()), cls.size() * 2);
+  const auto at = file.find(name);
+  return at == std::string::npos ? at : at - 4 - 1 - 4;
+}
+
+void PutInt32(std::string& bytes, std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, sizeof v); }
+
+}  // namespace
+
+TEST_F(FileStore, ARecordFiledInATableOfAnotherKindIsRefusedAsDamaged) {
+  const std::string good = SaveSample();
+  TestBlock* kept = AddBlock(3333);
+  struct Case {
+    std::u16string cls;
+    std::int32_t table;  // written in place of the record's own table code
+  };
+  const Case cases[] = {{u"m4vDbBlockGroup", 1}, {u"m4vDbBlockGroup", 0}, {u"TestBlock", 1},
+                        {u"TestBlock", 4},       {u"TestBlock", 2},       {u"TestBlock", -1}};
+  for (const Case& c : cases) {
+    const std::string what = zavplat::WideToUtf8(std::wstring(c.cls.begin(), c.cls.end())) + " as " + std::to_string(c.table);
+    std::string bytes = good;
+    const std::size_t at = TableCodeOffset(bytes, c.cls);
+    ASSERT_NE(at, std::string::npos) << what;
+    ASSERT_EQ(bytes[at - 1], 1) << what;  // the Int32 tag
+    PutInt32(bytes, at, static_cast<std::uint32_t>(c.table));
+    WriteAll(file, zavplat::SealDatabaseFileBytes(bytes));
+    EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0) << what;
+    const std::wstring reason = m4vInterfaceMgr::GetLastFileError().str();
+    EXPECT_EQ(reason.rfind(L"damaged object ", 0), 0u) << what << ": " << zavplat::WideToUtf8(reason);
+    EXPECT_NE(reason.find(L"(" + std::wstring(c.cls.begin(), c.cls.end()) + L")"), std::wstring::npos) << what;
+    EXPECT_EQ(db->GetBlocktable()->GetBlock(kept->Getid()), kept) << what;
+  }
+  // The untouched file, sealed anew, still opens: the check refuses only what is wrong.
+  WriteAll(file, zavplat::SealDatabaseFileBytes(good));
   EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 1);
-  bytes += "xx";
-  WriteAll(file, bytes);
-  EXPECT_EQ(m4vInterfaceMgr::Open(CString(file.wstring())), 0);
-  EXPECT_EQ(m4vInterfaceMgr::GetLastFileError().str().rfind(L"damaged at byte", 0), 0u);
+}
+
+TEST_F(FileStore, HugeCountsAreRefusedBeforeAnyMemoryIsTaken) {
+  const std::string good = SaveSample();
+  // Offsets in the stream (after the 12-byte header): the slot count's value, then per record
+  // the class name's count, then the body's length after the five fields that follow the name.
+  const std::size_t slots = 12 + 1;
+  const std::size_t name = TableCodeOffset(good, u"TestBlock") + 4 + 1;
+  const std::size_t body = name + 4 + 2 * 9 + 5 + 5 + 3 + 5 + 1;
+  ASSERT_EQ(good[body - 1], 8);  // the raw-bytes tag
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint32_t value;
+  };
+  const Case cases[] = {{"slot count of 2^24", slots, 1u << 24},
+                        {"class name of 2^32-1 units", name, 0xFFFFFFFFu},
+                        {"body of 2^31-1 bytes", body, 0x7FFFFFFFu}};
+  for (const Case& c : cases) {
+    std::string bytes = good;
+    PutInt32(bytes, c.at, c.value);
+    WriteAll(file, zavplat::SealDatabaseFileBytes(bytes));
+    EXPECT_TRUE(RunsWithinMemoryLimit([&] {
+      const int opened = m4vInterfaceMgr::Open(CString(file.wstring()));
+      const std::wstring reason = m4vInterfaceMgr::GetLastFileError().str();
+      return opened == 0 && (reason.rfind(L"damaged at byte", 0) == 0 || reason.rfind(L"truncated at byte", 0) == 0);
+    })) << c.what;
+  }
+  // Thirty bytes that claim sixteen million slots and hold nothing.
+  std::string tiny = good.substr(0, 12);
+  for (std::uint32_t v : {1u << 24, 0u, 0xFFFFFFFFu}) {
+    tiny += '\1';
+    tiny.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  WriteAll(file, zavplat::SealDatabaseFileBytes(tiny));
+  EXPECT_TRUE(RunsWithinMemoryLimit([&] { return m4vInterfaceMgr::Open(CString(file.wstring())) == 0; }));
 }
 
 TEST_F(FileStore, AFailedWriteOrRenameLeavesTheOldFileReadableAndNoTemporaryFile) {

@@ -96,6 +96,30 @@ CommandResult RunHostCommand(const std::wstring& name) {
 
 void SetFrameworkCommands(FrameworkCommands f) { g_framework = std::move(f); }
 
+std::wstring RunAtBoundary(const std::wstring& what, const std::function<void()>& body) {
+  State& s = S();
+  if (s.inBoundary || s.depth > 0 || FrameworkDepth() > 0) {
+    body();
+    return std::wstring();
+  }
+  std::wstring error;
+  s.inBoundary = true;
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+    error = L"out of memory (std::bad_alloc)";
+  } catch (const std::exception& e) {
+    error = zavplat::Utf8ToWide(e.what());
+    if (error.empty()) error = L"exception without text";
+  } catch (...) {
+    error = L"unknown exception";
+  }
+  s.inBoundary = false;
+  if (error.empty()) return error;
+  Record(L"error", what + L" stopped by an exception: " + error);
+  return error;
+}
+
 // Called by the framework bridge for names the framework does not know.
 CommandResult RunFallbackCommand(const std::wstring& name) { return RunHostCommand(name); }
 
@@ -119,12 +143,14 @@ CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstrin
     if (args[i].empty() || !end || *end) return {CommandStatus::Failed, L"not a number: " + args[i]};
     if (i == 0) w = static_cast<std::uint64_t>(v); else l = v;
   }
+  const std::wstring what = L"command " + name;
   if (g_framework.has && g_framework.has(name)) {
     int ran = 0;
-    {
+    const std::wstring error = RunAtBoundary(what, [&] {
       RunLevel level;
       ran = g_framework.run(name, w, l);
-    }
+    });
+    if (!error.empty()) return {CommandStatus::Failed, error};
     // Known, but its validity test refused it: it says why (not built yet, no project ...).
     if (!ran) {
       const std::wstring reason = g_framework.refusal ? g_framework.refusal() : std::wstring();
@@ -134,7 +160,9 @@ CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstrin
   }
   if (!args.empty() && (FindGroupCommand(name) || FindStub(name)))
     return {CommandStatus::Failed, name + L" takes no arguments"};
-  CommandResult r = RunHostCommand(name);
+  CommandResult r;
+  const std::wstring error = RunAtBoundary(what, [&] { r = RunHostCommand(name); });
+  if (!error.empty()) return {CommandStatus::Failed, error};
   if (r.status != CommandStatus::Unknown) return r;
   Record(L"command", L"unknown " + name);
   return {CommandStatus::Unknown, L"unknown command: " + name};

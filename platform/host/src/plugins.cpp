@@ -80,8 +80,9 @@ const Plugin* Adopt(Plugin p, const std::wstring& category) {
   }
   // Start-up message: the plug-in registers its group commands.
   if (p.messageProc) {
-    const intptr_t r = p.messageProc(2, nullptr, nullptr, 0);
-    Record(category, L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
+    intptr_t r = 0;
+    if (RunAtBoundary(L"msg 2 -> " + name, [&] { r = p.messageProc(2, nullptr, nullptr, 0); }).empty())
+      Record(category, L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
   }
   return &List()[index];
 }
@@ -140,9 +141,11 @@ bool MayReplaceProjectFile(const wchar_t* path, const PlugInFileDescriptor* file
 
 }  // namespace
 
-intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any, const std::wstring& category) {
+intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any, const std::wstring& category,
+                   bool* failed) {
   intptr_t result = 0;
   bool sent = false;
+  if (failed) *failed = false;
   if (message == 8 && first && second &&
       !MayReplaceProjectFile(static_cast<const wchar_t*>(first), static_cast<const PlugInFileDescriptor*>(second))) {
     Record(category, L"msg 8 not sent: the existing project is kept");
@@ -163,8 +166,14 @@ intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool*
     const Plugin p = List()[i];
     if (!p.messageProc) continue;
     sent = true;
-    const intptr_t r = p.messageProc(message, first, second, third);
-    Record(category, L"msg " + std::to_wstring(message) + L" -> " + p.name + L": answered " + std::to_wstring(r));
+    const std::wstring what = L"msg " + std::to_wstring(message) + L" -> " + p.name;
+    intptr_t r = 0;
+    if (!RunAtBoundary(what, [&] { r = p.messageProc(message, first, second, third); }).empty()) {
+      // The plug-in stopped half way: the others are not sent a message that builds on it.
+      if (failed) *failed = true;
+      break;
+    }
+    Record(category, what + L": answered " + std::to_wstring(r));
     if (result == 0) result = r;
   }
   if (any) *any = sent;
