@@ -91,16 +91,23 @@ bool IsTemporaryOf(const std::string& entry, const std::string& head, bool exact
 }
 
 // Whether no process holds the file under its advisory lock: a temporary file that is still
-// being written is held by its writer until it is renamed.
-bool IsAbandoned(const std::string& path) {
+// being written is held by its writer until it is renamed. With `remove` the file goes while this
+// process holds the lock, so that a writer that locks it afterwards finds its name gone.
+bool IsAbandoned(const std::string& path, bool remove) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
-  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  struct stat held {}, named {};
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+                    ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+  if (free && remove) ::unlink(path.c_str());
   ::close(fd);
   return free;
 }
 
-std::vector<std::string> AbandonedTemporaries(const std::string& folder, const std::string& head, bool exact) {
+// The abandoned temporary files in the folder whose names start with "." + head (see
+// IsTemporaryOf); removed with `remove`.
+std::vector<std::string> AbandonedTemporaries(const std::string& folder, const std::string& head, bool exact,
+                                              bool remove) {
   std::vector<std::string> out;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return out;
@@ -108,7 +115,7 @@ std::vector<std::string> AbandonedTemporaries(const std::string& folder, const s
     const std::string entry = e->d_name;
     if (!IsTemporaryOf(entry, head, exact)) continue;
     const std::string path = folder + "/" + entry;
-    if (Exists(path) && IsAbandoned(path)) out.push_back(path);
+    if (Exists(path) && IsAbandoned(path, remove)) out.push_back(path);
   }
   ::closedir(dir);
   std::sort(out.begin(), out.end());
@@ -211,7 +218,7 @@ bool BackupOrder(const std::string& entry, const std::string& stem, const std::s
 // Keeps the newest `keep` backups of one file (by the stamp and number in their names), never
 // the one just made; removes abandoned temporary files of its backups too.
 void PruneBackups(const std::string& folder, const std::string& stem, const std::string& ext, const std::string& made) {
-  for (const std::string& left : AbandonedTemporaries(folder, stem + "_", false)) ::unlink(left.c_str());
+  AbandonedTemporaries(folder, stem + "_", false, /*remove=*/true);
   const int keep = CopiesKept();
   if (keep <= 0) return;
   std::vector<std::tuple<std::string, long, std::string>> copies;
@@ -308,7 +315,7 @@ FileStamp StampOfFile(const std::string& hostPath) {
 }
 
 std::vector<std::string> SaveLeftovers(const std::string& hostPath) {
-  return AbandonedTemporaries(FolderOf(hostPath), NameOf(hostPath), true);
+  return AbandonedTemporaries(FolderOf(hostPath), NameOf(hostPath), true, /*remove=*/false);
 }
 
 std::string MakeBackupCopy(const std::string& hostPath) {
@@ -362,7 +369,7 @@ int WriteFileSafely(const std::string& hostPath, const std::string& bytes, bool 
   tmp.Keep();
   SyncFolder(FolderOf(hostPath));
   // What interrupted saves of this file left behind is of no use once a save went through.
-  for (const std::string& left : SaveLeftovers(hostPath)) ::unlink(left.c_str());
+  AbandonedTemporaries(FolderOf(hostPath), NameOf(hostPath), true, /*remove=*/true);
   SetLastFileError(L"");
   return 1;
 }
