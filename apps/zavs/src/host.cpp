@@ -207,12 +207,19 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     NoteErrorLines(recorded, line.number);
     if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");
   }
-  if (stop_ && ProjectUnsaved()) {
-    std::fprintf(stderr, "zavs: the script stopped with unsaved changes in the project (not saved)\n");
-    std::fflush(stderr);
-  }
   current_ = nullptr;
   auto& in = zavplat::ScriptedInput::Instance();
+  if (ProjectUnsaved()) {
+    // Said however the script ends; in strict mode unsaved work is a failure of the run.
+    const std::wstring text = std::wstring(L"the script ") + (stop_ ? L"stopped" : L"ended") +
+                              L" with unsaved changes in the project (not saved)";
+    if (in.Strict()) {
+      Fail(text);
+    } else {
+      std::fprintf(stderr, "zavs: %s\n", Utf8FromWide(text).c_str());
+      std::fflush(stderr);
+    }
+  }
   if (!stop_ && in.Pending() > 0) {
     std::wstring text = std::to_wstring(in.Pending()) + L" answer(s) left unused";
     if (in.Strict()) {

@@ -19,6 +19,7 @@
 #include "plugin/Options.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/Reactors.h"
+#include "project/ProjectOnDisk.h"
 #include "project/SaveOverlays.h"
 
 namespace {
@@ -52,7 +53,12 @@ void SetVersion(int v) { m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(v
 int WriteProjectFile(const CString& basePath) {
   SetVersion(kProjectFileVersion);
   const CString file = basePath + L".zav";
-  if (m4vInterfaceMgr::Save(file)) return 1;
+  // Read-only here, another process's project, or changed on disk since: refused, said why.
+  if (!projectdisk::MayWrite(basePath)) return 0;
+  if (m4vInterfaceMgr::Save(file)) {
+    projectdisk::Written(basePath);
+    return 1;
+  }
   ReportProjectFileError(L"cannot save", file, m4vInterfaceMgr::GetLastFileError());
   return 0;
 }

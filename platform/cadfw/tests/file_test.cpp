@@ -1,6 +1,12 @@
 // Database files on disk: damaged files are refused with a reason and change nothing, saves go
 // through a temporary file and a rename, backups, classes known from the start.
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -261,4 +267,130 @@ TEST_F(FileStore, RealTimeBackupKeepsTheReplacedFileAndMakeBackupCopiesTheCurren
   m4vInterfaceMgr::SetRealTimeBackup(false);
   ASSERT_EQ(m4vInterfaceMgr::makeBackup(), 1);  // same second: a numbered name, nothing replaced
   EXPECT_EQ(static_cast<int>(std::distance(fs::directory_iterator(dir / "backup"), fs::directory_iterator())), 2);
+}
+
+namespace {
+
+// Sets a file's modification time `seconds` away from now.
+void Age(const fs::path& p, int seconds) {
+  fs::last_write_time(p, fs::file_time_type::clock::now() + std::chrono::seconds(seconds));
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+// Temporary files of saves that were killed before their rename: a whole one newer than the
+// file is named at open (not read); the next save removes them all, except one that a save is
+// writing now (held under its lock) and those of other files.
+TEST_F(FileStore, LeftoversOfInterruptedSavesAreNamedAtOpenAndGoWithTheNextSave) {
+  const std::string whole = SaveSample();
+  Age(file, -60);
+  struct Planted {
+    const char* name;
+    std::string bytes;
+    int age;
+  };
+  const Planted planted[] = {
+      {".p.zav.tmp-Whole1", whole, 0},
+      {".p.zav.tmp-Parts1", whole.substr(0, whole.size() - 10), 0},
+      {".p.zav.tmp-Older1", whole, -120},
+      {".p.zav.tmp-Write1", whole, 0},
+      {".q.zav.tmp-Whole1", whole, 0},
+  };
+  for (const Planted& p : planted) {
+    WriteAll(dir / p.name, p.bytes);
+    Age(dir / p.name, p.age);
+  }
+  const int writing = ::open((dir / ".p.zav.tmp-Write1").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+  const auto unused = m4vInterfaceMgr::FindUnusedSaves(CString(file.wstring()));
+  ASSERT_EQ(unused.size(), 1u);
+  EXPECT_EQ(fs::path(unused[0]).filename(), ".p.zav.tmp-Whole1");
+
+  AddBlock(6666);
+  ASSERT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 1);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{".p.zav.tmp-Write1", ".q.zav.tmp-Whole1", "p.zav"}));
+  ::close(writing);
+}
+
+// Several processes back the same file up in the same second: each copy gets a name of its own.
+TEST_F(FileStore, BackupNamesAreClaimedAtomicallyByConcurrentProcesses) {
+  const std::string bytes = SaveSample();
+  zavplat::SetBackupCopiesKept(0);
+  constexpr int kProcesses = 8;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kProcesses; ++i) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      char go = 0;
+      (void)!::read(start[0], &go, 1);  // all start together, when the pipe closes
+      ::_exit(zavplat::MakeBackupCopy(file.string()).empty() ? 1 : 0);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto names = Names(dir / "backup");
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kProcesses));
+  for (const auto& n : names) EXPECT_EQ(ReadAll(dir / "backup" / n), bytes) << n;
+}
+
+TEST_F(FileStore, OnlyTheNewestBackupsOfAFileAreKept) {
+  SaveSample();
+  fs::create_directories(dir / "backup");
+  for (const char* name : {"p_20190101-000000.zav", "p_20200101-000000.zav", "p_20200101-000000-2.zav",
+                           "p_20210101-000000.zav", "p_final.zav", "q_20000101-000000.zav",
+                           "p_20000101-000000.zvb", ".p_20200101-000000.zav.tmp-Dead01"})
+    WriteAll(dir / "backup" / name, "x");
+  zavplat::SetBackupCopiesKept(3);
+  const std::string made = fs::path(zavplat::MakeBackupCopy(file.string())).filename().string();
+  ASSERT_FALSE(made.empty());
+  std::vector<std::string> kept = {made, "p_20000101-000000.zvb", "p_20200101-000000-2.zav", "p_20210101-000000.zav",
+                                   "p_final.zav", "q_20000101-000000.zav"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir / "backup"), kept);
+}
+
+TEST_F(FileStore, AFailedBackupCopySaysWhyAndTheFileStaysAsItWas) {
+  const struct {
+    const char* what;
+    zavplat::FileFault fault;
+    bool backupIsAFile;
+    std::wstring reason;
+  } cases[] = {
+      {"full disk", zavplat::FileFault::Backup, false, L"No space left on device"},
+      {"backup is a file", zavplat::FileFault::None, true, L"backup: Not a directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string old = SaveSample();
+    fs::remove_all(dir / "backup");
+    if (c.backupIsAFile) WriteAll(dir / "backup", "x");
+    zavplat::SetFileFaultForTests(c.fault);
+    m4vInterfaceMgr::SetRealTimeBackup(true);
+    AddBlock(7777);
+    EXPECT_EQ(m4vInterfaceMgr::Save(CString(file.wstring())), 0) << c.what;
+    const std::wstring error = m4vInterfaceMgr::GetLastFileError().str();
+    EXPECT_EQ(error.rfind(L"cannot write: the backup copy of the old file failed: ", 0), 0u) << c.what;
+    EXPECT_NE(error.find(c.reason), std::wstring::npos) << c.what << ": " << zavplat::WideToUtf8(error);
+    EXPECT_EQ(ReadAll(file), old) << c.what;
+    for (const auto& n : Names(dir)) EXPECT_EQ(n.find(".tmp-"), std::string::npos) << c.what << ": " << n;
+    m4vInterfaceMgr::SetRealTimeBackup(false);
+    zavplat::SetFileFaultForTests(zavplat::FileFault::None);
+    fs::remove_all(dir / "backup");
+  }
 }

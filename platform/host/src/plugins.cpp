@@ -127,16 +127,8 @@ const Plugin* FindPlugin(const std::wstring& nameOrPath) {
 
 namespace {
 
-// A new project (message 8) on the path of a file that exists replaces it: the host's file
-// dialog asks first, as its overwrite prompt does. No answer keeps the file.
-bool MayReplaceProjectFile(const wchar_t* path, const PlugInFileDescriptor* file) {
-  if (!path || !file || !file->kind || !SameText(file->kind, L"zav")) return true;
-  std::wstring target = path;
-  if (target.size() < 4 || !SameText(target.substr(target.size() - 4), L".zav")) target += L".zav";
-  if (!PathFileExistsW(target.c_str())) return true;
-  constexpr unsigned kYesNo = 4;
-  constexpr int kIdYes = 6;
-  return QAfxMessageBox(CString((target + L" 已存在。要替换它吗?").c_str()), kYesNo) == kIdYes;
+bool IsProjectFileRecord(const PlugInFileDescriptor* file) {
+  return file && file->kind && SameText(file->kind, L"zav");
 }
 
 }  // namespace
@@ -146,8 +138,8 @@ intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool*
   intptr_t result = 0;
   bool sent = false;
   if (failed) *failed = false;
-  if (message == 8 && first && second &&
-      !MayReplaceProjectFile(static_cast<const wchar_t*>(first), static_cast<const PlugInFileDescriptor*>(second))) {
+  if (message == 8 && first && IsProjectFileRecord(static_cast<const PlugInFileDescriptor*>(second)) &&
+      !MayReplaceProjectFile(CString(static_cast<const wchar_t*>(first)))) {
     Record(category, L"msg 8 not sent: the existing project is kept");
     if (any) *any = !List().empty();
     return 0;
@@ -277,4 +269,16 @@ intptr_t PluginBase::EntryPoint(unsigned long code, void* data) {
     case kPluginRibbonSwitchIn: return OnRibbonSwitchIn(first, second);
     default: return 0;
   }
+}
+
+// A new project on the path of a project file that exists replaces it: asked first, as the file
+// dialog's overwrite prompt does, on every road to a new project. No answer keeps the file.
+bool MayReplaceProjectFile(const CString& path) {
+  std::wstring target = W(path);
+  if (target.empty()) return true;
+  if (target.size() < 4 || !SameText(target.substr(target.size() - 4), L".zav")) target += L".zav";
+  if (!PathFileExistsW(target.c_str())) return true;
+  constexpr unsigned kYesNo = 4;
+  constexpr int kIdYes = 6;
+  return QAfxMessageBox(CString((target + L" 已存在。要替换它吗?").c_str()), kYesNo) == kIdYes;
 }

@@ -21,6 +21,7 @@ struct Store {
   std::map<int, std::wstring> optionNames;
   std::vector<std::pair<std::wstring, float>> buckling;
   std::string unreadable;  // host path of a file that could not be read
+  bool held = false;       // saves keep the set in memory (SParaHoldSaves)
 };
 
 // Constructed on first use, never destroyed: callers may read during shutdown.
@@ -46,6 +47,16 @@ void SParaSetProjectFileSource(std::function<std::wstring()> source) {
 std::wstring SParaFilePath() {
   std::lock_guard lock(S().mutex);
   return FilePathLocked(S());
+}
+
+void SParaHoldSaves(bool hold) {
+  std::lock_guard lock(S().mutex);
+  S().held = hold;
+}
+
+bool SParaSavesHeld() {
+  std::lock_guard lock(S().mutex);
+  return S().held;
 }
 
 void SParaResetToDefaults() {
@@ -136,6 +147,7 @@ const zavSParaMapType* zavSParaMap() { return &S().set; }
 
 int zavSParaSave() {
   std::lock_guard lock(S().mutex);
+  if (S().held) return 1;
   const std::wstring file = zavplat::FilePathLocked(S());
   if (file.empty()) {
     zavplat::Log(L"no project: the parameters are not saved");

@@ -93,6 +93,42 @@ TEST_F(ProjectFiles, AFailedSaveReportsItKeepsTheOldFileAndTheChangesUnsaved) {
   }
 }
 
+// Someone else wrote P.zav after this process read or saved it: saving would lose their work,
+// so the save is refused and says why; read again, the project saves.
+TEST_F(ProjectFiles, ASaveRefusesToWriteOverAProjectFileChangedOnDisk) {
+  NewProject("q");
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  CloseCurrentProject();
+  NewProject();
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  std::filesystem::copy_file(Host("q.zav"), Host("p.zav"), std::filesystem::copy_options::overwrite_existing);
+  const std::string theirs = Bytes("p.zav");
+  AddBzcInfo(0, 0.0, 0.0, nullptr, 0);
+  zavsvc::SetModuleDataState(0);
+  EXPECT_EQ(SaveCurrentProject(0), 0);
+  EXPECT_TRUE(HasError(L"cannot save " + std::wstring(Path("p.zav").GetString()) + L": the file changed on disk"));
+  EXPECT_TRUE(Bytes("p.zav") == theirs);
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 0);
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 1), 1);
+  EXPECT_EQ(SaveCurrentProject(0), 1);
+}
+
+// The lock file marks the project open in this process; a new project where no lock file can
+// be made (here a "folder" that is a file) is refused with the reason and changes nothing.
+TEST_F(ProjectFiles, AProjectIsLockedWhileOpenAndANewOneWhereNoLockCanBeMadeIsRefused) {
+  NewProject();
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  EXPECT_TRUE(Exists("p.zav.lock"));
+  Touch("plain");
+  EXPECT_EQ(CreateNewProject(Path("plain/q"), 1), 0);
+  EXPECT_TRUE(HasError(L"cannot create " + std::wstring(Path("plain/q.zav").GetString()) +
+                       L": the folder cannot be written: "));
+  EXPECT_EQ(zavsvc::GetProjectFileName(), Path("p"));
+  EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
+  CloseCurrentProject();
+  EXPECT_FALSE(Exists("p.zav.lock"));
+}
+
 TEST_F(ProjectFiles, ASaveKeepsAStateAboveSavedInTheFileAndInMemory) {
   NewProject();
   zavsvc::SetModuleDataState(3500);

@@ -22,6 +22,7 @@
 #include "plugin/ResStrings.h"
 #include "ProjectFiles.h"
 #include "project/ProjectCommands.h"
+#include "project/ProjectOnDisk.h"
 
 int LeaveAnswer = -1;
 int LeaveSaveFlag = 0;
@@ -86,7 +87,8 @@ intptr_t NewProjectMessage(void* first, void* second) {
   CString path = Text(first);
   if (path.GetLength() < 4 || path.Right(4).CompareNoCase(L".zav") != 0) path += L".zav";
   if (!OfferToSaveCurrentProject(true)) return 0;
-  CreateNewProject(WithoutExtension(path), 1);
+  if (!CreateNewProject(WithoutExtension(path), 1)) return 0;
+  // Kept in memory until the project's first save (a new project writes nothing before).
   zavSetSPara(685, 1);
   zavSParaSave();
   return 0;
@@ -122,6 +124,7 @@ intptr_t LeftModelMessage() {
     RemoveInputPointMonitor();
   }
   SetProjectFileName(CString());
+  projectdisk::Release();
   SetCurrentModule(-1);
   ShownLabelMemberKinds().clear();
   ShownLabelKinds().clear();

@@ -127,6 +127,18 @@ int PeekDatabaseFileVersion(const CString& path) {
   return static_cast<int>(version);
 }
 
+bool IsCompleteDatabaseFile(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return false;
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() < kHeader + kTrailer || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return false;
+  const std::size_t streamEnd = file.size() - kTrailer;
+  if (std::memcmp(file.data() + streamEnd, kEndMagic, sizeof kEndMagic) != 0) return false;
+  if (GetRaw<std::uint64_t>(file, streamEnd + sizeof kEndMagic) != streamEnd - kHeader) return false;
+  return GetRaw<std::uint32_t>(file, file.size() - sizeof(std::uint32_t)) ==
+         Crc32(reinterpret_cast<const std::uint8_t*>(file.data()) + sizeof kMagic, streamEnd - sizeof kMagic);
+}
+
 int m4vDataBase::SaveToFile(const CString& path) {
   NotifyAll([](m4vDbReactor* r) { r->BeforeSaveDocument(); });
   const int version = m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize();

@@ -122,6 +122,11 @@ zavSParaMapType SParaDefaults();
 // The set is kept in "<name>.spara.json".
 void SParaSetProjectFileSource(std::function<std::wstring()> source);
 std::wstring SParaFilePath();
+// While held, zavSParaSave keeps the set in memory only and answers 1: a new project that
+// replaces an older one of the same name writes its parameters at its first save, never over
+// the older project's file before.
+void SParaHoldSaves(bool hold);
+bool SParaSavesHeld();
 
 // Whole-set operations for the host and tests.
 void SParaResetToDefaults();
