@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <win32/codepage.h>
+#include <win32/safewrite.h>
 
 namespace zavplat {
 
@@ -28,38 +29,12 @@ std::wstring Reason(const char* what, int err) {
   return Utf8ToWide(std::string(what) + ": " + std::strerror(err));
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto sep = path.rfind('/');
-  return sep == std::string::npos ? std::string(".") : path.substr(0, sep == 0 ? 1 : sep);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto sep = path.rfind('/');
-  return sep == std::string::npos ? path : path.substr(sep + 1);
-}
+std::string FolderOf(const std::string& path) { return HostFolderOf(path); }
+std::string NameOf(const std::string& path) { return HostNameOf(path); }
 
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Writes all bytes to an open descriptor and flushes them to disk.
-bool WriteAllAndSync(int fd, const std::string& bytes, int& err) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    err = errno;
-    return false;
-  }
-  return true;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -69,27 +44,12 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-// Writes the bytes to a new temporary file beside `target`; answers its path, empty on failure.
+// Writes the bytes to a new temporary file beside `target` (platform/win32 safewrite.h); answers
+// its path, empty on failure.
 std::string WriteTemporary(const std::string& target, const std::string& bytes) {
-  const std::string folder = FolderOf(target);
-  std::string tmp = folder + "/." + NameOf(target) + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    SetLastFileError(L"cannot write: " + Reason("temporary file", errno));
-    return {};
-  }
-  int err = 0;
-  bool ok = Fault() == FileFault::Write ? (err = ENOSPC, false) : WriteAllAndSync(fd, bytes, err);
-  if (::close(fd) != 0 && ok) {
-    err = errno;
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    SetLastFileError(L"cannot write: " + Reason("temporary file", err));
-    return {};
-  }
-  ::chmod(tmp.c_str(), 0644);
+  int err = ENOSPC;
+  const std::string tmp = Fault() == FileFault::Write ? std::string() : WriteTemporaryBeside(target, bytes, err);
+  if (tmp.empty()) SetLastFileError(L"cannot write: " + Reason("temporary file", err));
   return tmp;
 }
 
