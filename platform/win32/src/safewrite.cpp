@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +34,6 @@ int WriteAllAndSync(int fd, const std::string& bytes) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, int& err) {
@@ -68,7 +60,6 @@ int ReplaceWithTemporary(const std::string& temporary, const std::string& target
     ::unlink(temporary.c_str());
     return err;
   }
-  SyncFolder(HostFolderOf(target));
   return 0;
 }
 

@@ -15,8 +15,10 @@ std::string HostNameOf(const std::string& path);
 // path; empty with `err` set when it cannot be written (nothing is left behind).
 std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, int& err);
 
-// Renames a temporary made by WriteTemporaryBeside over `target` and flushes the folder. 0, or
-// the errno of the failure (the temporary is removed, the target untouched).
+// Renames a temporary made by WriteTemporaryBeside over `target`. 0, or the errno of the failure
+// (the temporary is removed, the target untouched). The folder is not flushed: after a power
+// loss the rename may be lost, leaving the old file whole (profiles are written key by key, and
+// a flush of the folder at every key doubled their cost).
 int ReplaceWithTemporary(const std::string& temporary, const std::string& target);
 
 // Both steps for a file written whole. An existing target keeps its permissions, and one that may
