@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <win32/codepage.h>
+#include <win32/safewrite.h>
 
 namespace zavplat {
 
