@@ -14,8 +14,8 @@
 
 #include <m4vFilterView.h>
 
-#include "gdi/recording.h"
 #include "host.h"
+#include "plan_picture.h"
 #include "testkit/utf8.h"
 
 namespace zavs {
@@ -87,58 +87,6 @@ int PositiveSize(const std::wstring& text) {
   return v;
 }
 
-// The display list, seen from above, fitted into the picture with a margin; y up.
-void Render(const zavplat::DisplayList& list, int width, int height, const std::string& file, Host& host) {
-  double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
-  for (const auto& item : list.Items())
-    for (const auto& p : item.points) {
-      minX = std::min(minX, p.x - item.radius), maxX = std::max(maxX, p.x + item.radius);
-      minY = std::min(minY, p.y - item.radius), maxY = std::max(maxY, p.y + item.radius);
-    }
-  const double margin = 20;
-  const double spanX = std::max(maxX - minX, 1.0), spanY = std::max(maxY - minY, 1.0);
-  const double scale = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
-  auto at = [&](const m4vPoint3d& p) {
-    return POINT{static_cast<LONG>(std::lround(margin + (p.x - minX) * scale)),
-                 static_cast<LONG>(std::lround(height - margin - (p.y - minY) * scale))};
-  };
-  HDC dc = zavplat::gdi::CreateRecordingDC(width, height);
-  RECT all{0, 0, width, height};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  for (const auto& item : list.Items()) {
-    const COLORREF colour = RGB((item.color >> 16) & 0xFF, (item.color >> 8) & 0xFF, item.color & 0xFF);
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
-    if (item.kind == L"circle" && !item.points.empty()) {
-      const POINT c = at(item.points[0]);
-      const LONG r = std::max<LONG>(2, static_cast<LONG>(std::lround(item.radius * scale)));
-      Ellipse(dc, c.x - r, c.y - r, c.x + r, c.y + r);
-    } else if (item.kind == L"text" && !item.points.empty()) {
-      const POINT p = at(item.points[0]);
-      SetTextColor(dc, colour);
-      SetBkMode(dc, TRANSPARENT);
-      TextOutW(dc, p.x, p.y, item.text.c_str(), static_cast<int>(item.text.size()));
-    } else if (item.points.size() >= 2) {
-      std::vector<POINT> pts;
-      for (const auto& p : item.points) pts.push_back(at(p));
-      if (item.closed) pts.push_back(pts.front());
-      Polyline(dc, pts.data(), static_cast<int>(pts.size()));
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
-  }
-  const zavplat::gdi::DisplayList* drawn = zavplat::gdi::GetDisplayList(dc);
-  const bool written = drawn && zavplat::gdi::WritePng(*drawn, file);
-  DeleteDC(dc);
-  if (!written) {
-    host.Fail(L"png: cannot write " + zavplat::WideFromUtf8(file));
-    return;
-  }
-  host.Say(L"png " + zavplat::WideFromUtf8(file) + L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
-           L", " + std::to_wstring(list.Size()) + L" items");
-}
-
 void PngVerb(Host& host, const ScriptLine& line) {
   const std::size_t n = line.tokens.size() - 1;
   if (n != 1 && n != 3) Host::Usage(L"png FILE [WIDTH HEIGHT]");
@@ -154,7 +102,13 @@ void PngVerb(Host& host, const ScriptLine& line) {
     host.Fail(L"png: no current view (open a project first)");
     return;
   }
-  Render(list, width, height, zavplat::Utf8FromWide(line.tokens[1].text), host);
+  const std::string file = zavplat::Utf8FromWide(line.tokens[1].text);
+  if (!WritePlanPicture(list, width, height, file)) {
+    host.Fail(L"png: cannot write " + line.tokens[1].text);
+    return;
+  }
+  host.Say(L"png " + line.tokens[1].text + L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) + L", " +
+           std::to_wstring(list.Size()) + L" items");
 }
 
 }  // namespace
