@@ -1,6 +1,7 @@
 // The project's one parameter set and the library's exports.
 #include <afx.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -17,6 +18,7 @@ namespace {
 struct Store {
   std::mutex mutex;
   zavSParaMapType set = SParaDefaults();
+  std::atomic<uint64_t> generation{1};  // advanced by every change of `set`
   std::function<std::wstring()> projectFile;
   std::map<int, std::wstring> optionNames;
   std::vector<std::pair<std::wstring, float>> buckling;
@@ -51,22 +53,28 @@ std::wstring SParaFilePath() {
 void SParaResetToDefaults() {
   std::lock_guard lock(S().mutex);
   S().set = SParaDefaults();
+  ++S().generation;
 }
 
 void SParaClear() {
   std::lock_guard lock(S().mutex);
   S().set.clear();
+  ++S().generation;
 }
 
 void SParaRemove(int number) {
   std::lock_guard lock(S().mutex);
   S().set.erase(number);
+  ++S().generation;
 }
 
 void SParaSet(int number, const zavSParaEntry& value) {
   std::lock_guard lock(S().mutex);
   S().set[number] = value;
+  ++S().generation;
 }
+
+uint64_t SParaGeneration() { return S().generation.load(std::memory_order_acquire); }
 
 const zavSParaEntry* SParaFind(int number) {
   std::lock_guard lock(S().mutex);
@@ -168,6 +176,7 @@ int zavSParaSave() {
 
 int zavSParaReload() {
   std::lock_guard lock(S().mutex);
+  ++S().generation;
   const std::wstring file = zavplat::FilePathLocked(S());
   const std::string host = file.empty() ? std::string() : zavplat::ToHostPath(file);
   std::ifstream in(host, std::ios::binary);

@@ -129,6 +129,9 @@ void SParaClear();
 void SParaRemove(int number);
 void SParaSet(int number, const zavSParaEntry& value);
 const zavSParaEntry* SParaFind(int number);
+// Advances with every change of the set (set, remove, reset, clear, reload), without a lock: a
+// reader that keeps values it read reads them again when the generation differs.
+uint64_t SParaGeneration();
 void SParaSetOptionName(int code, const std::wstring& name);
 void SParaSetBucklingLoadComb(const std::vector<std::pair<std::wstring, float>>& combinations);
 

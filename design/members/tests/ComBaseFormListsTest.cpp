@@ -4,6 +4,8 @@
 // performance targets, own set, missing cases, whole-building number) for every type and
 // sub-kind. Every list is formed twice (the second may come from a shared list) and both must
 // match. ZAV_WRITE_COMBINATION_REFERENCE=1 writes the files from the code under test instead.
+// The lists shared between members: a change of any input gives the list of the new inputs,
+// members get copies of their own, and the shared lists serve the parallel member loops.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "DesignTestSupport.h"
 #include "ghComBase.h"
 #include "ghLDCaseEnv.h"
+#include "ghMemberCombCache.h"
 #include "ghMethod.h"
 #include "ghProData.h"
 
@@ -285,17 +288,6 @@ std::vector<Project> Projects() {
   return p;
 }
 
-class Member : public ghComBase {
- public:
-  Member(int kind, std::set<int> lacks) : kind_(kind), lacks_(std::move(lacks)) {}
-  int HasLDCase(int ldcase) const override { return lacks_.count(ldcase) ? 0 : 1; }
-  int GetComKindCode() const override { return kind_; }
-
- private:
-  int kind_;
-  std::set<int> lacks_;
-};
-
 // The shortest text that reads back as the same float.
 std::string FloatText(float f) {
   char buf[32];
@@ -321,7 +313,33 @@ std::string RecordLine(const ghLoadCombinationData& r) {
   return s;
 }
 
-class ComBaseFormReferenceTest : public dsntest::DesignTest {
+class Member : public ghComBase {
+ public:
+  Member(int kind, std::set<int> lacks) : kind_(kind), lacks_(std::move(lacks)) {}
+  int HasLDCase(int ldcase) const override { return lacks_.count(ldcase) ? 0 : 1; }
+  int GetComKindCode() const override { return kind_; }
+  int GetCombLevel() const override { return level_; }
+  void Lack(int ldcase) { lacks_.insert(ldcase); }
+  void SetKind(int kind) { kind_ = kind; }
+  void SetCombLevel(int level) { level_ = level; }
+
+ private:
+  int kind_;
+  std::set<int> lacks_;
+  int level_ = 0;
+};
+
+// The text of a list, a record a line.
+std::string ListText(const ghComBase& m, int type, int sub) {
+  ghLDCombArray list;
+  m.FormLDCombData(m.GetComKindCode(), type, sub, &list);
+  std::string text;
+  for (const ghLoadCombinationData* r : list) text += RecordLine(*r) + "\n";
+  ghLoadCombination::ClearLDCombArray(&list);
+  return text;
+}
+
+class ComBaseFormListsTest : public dsntest::DesignTest {
  protected:
   void SetUp() override {
     DesignTest::SetUp();
@@ -372,23 +390,29 @@ class ComBaseFormReferenceTest : public dsntest::DesignTest {
     return 0;
   }
 
+  static std::unique_ptr<Member> MakeMember(const Project& p, const MemberSpec& spec) {
+    std::set<int> lacks;
+    for (const std::string& name : spec.lacks) lacks.insert(CaseNumber(p, name));
+    auto m = std::make_unique<Member>(spec.kind, lacks);
+    m->m_nSeisGrade = spec.grade;
+    m->m_nFire = spec.fire;
+    m->m_nPerfTarget1 = spec.target1;
+    m->m_nPerfTarget2 = spec.target2;
+    m->m_nAllNo = spec.wholeNo;
+    m->m_fGravLiveCoe = spec.gravLive;
+    m->m_fCombPara901 = spec.importance;
+    if (spec.ownSet) m->BuildOwnLoadCombination();
+    return m;
+  }
+
   // Every list of the project's members, as the reference file holds it.
   std::string Lists(const Project& p) {
     std::ostringstream out;
     out << "# " << p.name << ": " << DesignRun().m_ProData.m_LDCase.GetCount() << " load cases\n";
     int index = 0;
     for (const MemberSpec& spec : p.members) {
-      std::set<int> lacks;
-      for (const std::string& name : spec.lacks) lacks.insert(CaseNumber(p, name));
-      Member m(spec.kind, lacks);
-      m.m_nSeisGrade = spec.grade;
-      m.m_nFire = spec.fire;
-      m.m_nPerfTarget1 = spec.target1;
-      m.m_nPerfTarget2 = spec.target2;
-      m.m_nAllNo = spec.wholeNo;
-      m.m_fGravLiveCoe = spec.gravLive;
-      m.m_fCombPara901 = spec.importance;
-      if (spec.ownSet) m.BuildOwnLoadCombination();
+      const std::unique_ptr<Member> made = MakeMember(p, spec);
+      Member& m = *made;
       ++index;
       for (auto [type, sub] : {std::pair{2, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}}) {
         if (sub == 2 && !p.oblique) continue;
@@ -418,7 +442,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST_F(ComBaseFormReferenceTest, EveryListMatchesItsReference) {
+TEST_F(ComBaseFormListsTest, EveryListMatchesItsReference) {
   const bool write = std::getenv("ZAV_WRITE_COMBINATION_REFERENCE") != nullptr;
   for (const Project& p : Projects()) {
     Prepare(p);
@@ -443,6 +467,144 @@ TEST_F(ComBaseFormReferenceTest, EveryListMatchesItsReference) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A project where each change of the table below changes the lists of its column.
+Project Sensitive() {
+  Cases c = PlainWith(kSeismic);
+  for (auto n : {std::pair<std::string, std::string>{"LIVE", "USERL"}, {"DEAD", "HNDX1"}, {"TMP", "TMPU"},
+                 {"FIRESAFE", "FIRESAFE"}, {"DEAD", "BaseDead"}, {"WATER", "WATER"}, {"WATER", "Flotage"},
+                 {"C", "CRNBS1"}, {"C", "CRNCS1"}})
+    c.push_back(n);
+  Project x = Named("inputs", c);
+  x.ints = {{604, 60402}, {113, 1}, {617, 1}, {1009, 100901}};
+  x.userCases = {UserCase(L"USERL", 0.4f, {0, 1.5, 1.5, 1.3, 1.3, 0.8, 0.6, 0.7, 0.5})};
+  x.members = {MemberSpec{}};
+  return x;
+}
+
+std::string AllLists(const ghComBase& m) {
+  std::string text;
+  for (auto [type, sub] : {std::pair{2, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}}) text += ListText(m, type, sub) + "--\n";
+  return text;
+}
+
+int EmptyTableWarnings() {
+  int n = 0;
+  for (const auto& e : zavplat::Transcript::Instance().Entries())
+    n += e.text.find(L"custom combination tables empty") != std::wstring::npos ? 1 : 0;
+  return n;
+}
+
+TEST_F(ComBaseFormListsTest, AChangedInputNeverGetsTheListOfTheOldInputs) {
+  struct Change {
+    const char* name;
+    std::function<void(Member&, const Project&)> apply;
+  };
+  ghProData& pro = DesignRun().m_ProData;
+  const Change changes[] = {
+      {"member kind", [](Member& m, const Project&) { m.SetKind(1); }},
+      {"a load case the member lacks", [](Member& m, const Project& p) { m.Lack(CaseNumber(p, "HNDX1")); }},
+      {"fire state", [](Member& m, const Project&) { m.m_nFire = 2; }},
+      {"seismic grade", [](Member& m, const Project&) { m.m_nSeisGrade = 70106; }},
+      {"gravity live factor", [](Member& m, const Project&) { m.m_fGravLiveCoe = 0.0f; }},
+      {"importance factor", [](Member& m, const Project&) { m.m_fCombPara901 = 1.1f; }},
+      {"performance target", [](Member& m, const Project&) { m.m_nPerfTarget1 = 70502; }},
+      {"own combination set",
+       [](Member& m, const Project&) {
+         m.m_fCombPara901 = 1.2f;
+         m.BuildOwnLoadCombination();
+       }},
+      {"parameter", [](Member&, const Project&) { zavSetSPara(1009, 100903); }},
+      {"general code", [&](Member&, const Project&) { pro.m_SPre.m_nGeneralCode = 1; }},
+      {"live design-life factor", [&](Member&, const Project&) { pro.m_SPre.m_fLiveLifeAdjust = 1.1f; }},
+      {"custom table row",
+       [&](Member&, const Project& p) {
+         pro.m_SPre.m_LDCombGrpCoe.m_Tables[2].push_back(
+             std::make_unique<ghLoadCombGrpCoe::Row>(ghLoadCombGrpCoe::Row{{CaseNumber(p, "LIVE"), 0.5f}}));
+       }},
+      {"factor of a load case",
+       [&](Member&, const Project& p) {
+         pro.m_LDCase.GetLDCaseData(CaseNumber(p, "USERL"))->m_fFactors[ghLDCaseData::kGama1] = 1.7f;
+       }},
+      {"load-case table",
+       [&](Member&, const Project& p) {
+         dsntest::CaseListResults r;
+         int n = 0;
+         for (const auto& [kw, name] : p.cases) r.cases.push_back({++n, kw, name});
+         r.cases.push_back({++n, "TMP", "TMPD"});
+         pro.m_LDCase.Reload(&r);
+       }},
+      {"project combination",
+       [&](Member&, const Project&) { pro.m_LDComb.m_MainGroup.m_arrBasic[0]->SetCoe(ghLoadCombination::kDead, 1.3f); }},
+  };
+  const Project p = Sensitive();
+  for (const Change& change : changes) {
+    Prepare(p);
+    const std::unique_ptr<Member> m = MakeMember(p, p.members[0]);
+    const std::string before = AllLists(*m);
+    change.apply(*m, p);
+    const std::string after = AllLists(*m);
+    ghMemberCombCache::Instance().Clear();
+    EXPECT_TRUE(after == AllLists(*m)) << change.name << ": not the list of the new inputs";
+    EXPECT_TRUE(after != before) << change.name << ": the change does not show in this project";
+  }
+}
+
+TEST_F(ComBaseFormListsTest, MembersWithTheSameInputsShareOneListAndGetTheirOwnRecords) {
+  const Project p = Sensitive();
+  Prepare(p);
+  ghMemberCombCache& cache = ghMemberCombCache::Instance();
+  cache.Clear();
+  const std::unique_ptr<Member> a = MakeMember(p, p.members[0]), b = MakeMember(p, p.members[0]);
+  ghLDCombArray la, lb;
+  a->FormLDCombData(3, 2, 1, &la);
+  ASSERT_FALSE(la.empty());
+  EXPECT_EQ(cache.Size(), 1u);
+  la[0]->SetCoe(0, 99.0f);  // the caller's records are its own
+  b->FormLDCombData(3, 2, 1, &lb);
+  EXPECT_EQ(cache.Size(), 1u);
+  ASSERT_EQ(lb.size(), la.size());
+  EXPECT_NE(lb[0], la[0]);
+  EXPECT_NE(lb[0]->m_arrCoe[0], 99.0f);
+  ghLoadCombination::ClearLDCombArray(&la);
+  ghLoadCombination::ClearLDCombArray(&lb);
+  b->Lack(CaseNumber(p, "HNDX1"));
+  b->FormLDCombData(3, 2, 1, &lb);
+  EXPECT_EQ(cache.Size(), 2u);
+  ghLoadCombination::ClearLDCombArray(&lb);
+
+  // Columns and beams formed on eight threads from an empty store get the lists formed alone.
+  auto lists = [](int kind) {
+    Member m(kind, {});
+    m.m_nSeisGrade = 70102;
+    return AllLists(m);
+  };
+  const std::string column = lists(3), beam = lists(1);
+  cache.Clear();
+  std::vector<std::string> got(64);
+#pragma omp parallel for num_threads(8) schedule(dynamic, 1)
+  for (int i = 0; i < static_cast<int>(got.size()); ++i) got[i] = lists(i % 2 ? 1 : 3);
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(got[i] == (i % 2 ? beam : column)) << "member " << i;
+}
+
+TEST_F(ComBaseFormListsTest, TheEmptyTablesWarningIsSaidInEveryRun) {
+  const Project p = Sensitive();
+  Prepare(p);  // the project's forming starts a run
+  const std::unique_ptr<Member> m = MakeMember(p, p.members[0]);
+  ListText(*m, 2, 1);
+  ListText(*m, 3, 1);
+  EXPECT_EQ(EmptyTableWarnings(), 1);
+  // The next run forms the same lists: from the shared store, and said again.
+  ghLoadCombCoe coe;
+  ghMethod::GetLDCombCoeInf(&coe);
+  DesignRun().m_ProData.m_LDComb.FormLDComb(1, &coe);
+  ListText(*m, 2, 1);
+  EXPECT_EQ(EmptyTableWarnings(), 2);
 }
 
 }  // namespace
