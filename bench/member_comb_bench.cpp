@@ -105,8 +105,29 @@ void BM_MemberLoadCombinations(benchmark::State& state) {
   state.counters["load_cases"] = DesignRun().m_ProData.m_LDCase.GetCount();
 }
 
+// Every member forming its lists anew (the store emptied before each): the cost of a member whose
+// inputs no other member shares.
+void BM_MemberLoadCombinationsUnshared(benchmark::State& state) {
+  PrepareProject();
+  const int members = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    for (int m = 0; m < 2 * members; ++m) {
+      ghMemberCombCache::Instance().Clear();
+      const AllCasesMember com(m < members ? 3 : 1);
+      ghLDCombArray out;
+      for (int t = 2; t <= 5; ++t) {
+        com.FormLDCombData(com.GetComKindCode(), t, 1, &out);
+        ghLoadCombination::ClearLDCombArray(&out);
+      }
+    }
+  state.counters["per_member"] =
+      benchmark::Counter(static_cast<double>(2 * members), benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_MemberLoadCombinationsUnshared)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemberLoadCombinations)
     ->Args({200, 1})
     ->Args({200, 8})

@@ -10,6 +10,7 @@
 
 class ghComBase;
 class ghLDCase;
+class ghLDCaseData;
 
 // The design numbers of the standard numbers of the project's load cases, read once.
 class ghStandardCases {
@@ -84,6 +85,15 @@ class ghUserCasePass {
 
  private:
   void ExpandOne(const ghCombRows::Head& head, const ghLoadCombinationData& record, ghCombRows& out);
+  // A family of cases with its leading-load rule: the variable cases, or one wind direction's.
+  struct Family {
+    int standard = 0;                          // the built-in case's standard number
+    std::vector<const ghLDCaseData*> members;  // user cases and the plain built-in case
+    const ghLDCaseData* plain = nullptr;
+    float psiLife = 1;
+    bool hasUser = false;
+  };
+  std::vector<Family> families_;
   const ghComBase& com_;
   const ghLDCase& cases_;
   bool active_ = false;

@@ -246,6 +246,22 @@ ghUserCasePass::ghUserCasePass(const ghComBase& com, int sub, const ghStandardCa
   p901_ = ghMethod::FloatPara(901), p901m_ = com.m_fCombPara901;
   p905_ = pro.m_SPre.m_fLiveLifeAdjust, p913_ = pro.m_SPre.m_fWindAmplify;
   target_ = sub == 1 ? com.m_nPerfTarget1 : sub == 2 ? com.m_nPerfTarget2 : 70503;
+  // The variable family (the user cases and the live case), then each wind direction's.
+  const int windStd[4] = {41, 44, 51, 54};
+  for (int fi = 0; fi < 5; ++fi) {
+    Family fam;
+    fam.standard = fi == 0 ? 101 : windStd[fi - 1];
+    fam.plain = cases_.GetLDCaseDataByLDCaseOld(fam.standard);
+    fam.psiLife = fi == 0 ? p905_ : p913_;
+    for (const ghLDCaseData* c : *cases_.GetKindList(fi == 0 ? 2 : 3)) {
+      const bool member = fi == 0 ? c->IsPMUser() || c->m_nLDCaseOld == 101
+                                  : (c->IsPMUser() && c->m_nBaseCase == fam.standard) || c->m_nLDCaseOld == fam.standard;
+      if (!member) continue;
+      fam.members.push_back(c);
+      fam.hasUser = fam.hasUser || c->IsPMUser();
+    }
+    families_.push_back(std::move(fam));
+  }
 }
 
 void ghUserCasePass::Expand(const ghCombRows& in, ghCombRows& out) {
@@ -258,13 +274,12 @@ void ghUserCasePass::Expand(const ghCombRows& in, ghCombRows& out) {
 void ghUserCasePass::ExpandOne(const ghCombRows::Head& head, const ghLoadCombinationData& record, ghCombRows& out) {
   const ghLoadCombinationData* R = &record;
   const ghLDCase& cases = cases_;
-  const float P901 = p901_, P901m = p901m_, P905 = p905_, P913 = p913_;
+  const float P901 = p901_, P901m = p901m_, P913 = p913_;
   const int target = target_;
   const bool option = UserCaseUnfavourableOption() != 0;
   const ghLDCase::List& perm = *cases.GetKindList(1);
   const ghLDCase::List& vari = *cases.GetKindList(2);
   const ghLDCase::List& wind = *cases.GetKindList(3);
-  const int windStd[4] = {41, 44, 51, 54};
   auto at = [&](const ghLoadCombinationData& r, const ghLDCaseData* c) { return r.Coe(c->m_nLDCase - 1); };
   auto stdFactor = [&](const ghLoadCombinationData& r, int standard) {
     const int n = design_(standard);
@@ -371,78 +386,49 @@ void ghUserCasePass::ExpandOne(const ghCombRows::Head& head, const ghLoadCombina
     }
 
     // Non-seismic: the leading case of the variable family and of each wind direction.
-    struct Family {
-      std::vector<const ghLDCaseData*> members;  // user cases and the plain built-in case
-      const ghLDCaseData* plain = nullptr;
-      float factor = 0;
-      float psiLife = 1;
-      bool leads = false;
-      bool hasUser = false;
-    };
-    std::vector<Family> families;
-    {
-      Family v;
-      v.plain = cases.GetLDCaseDataByLDCaseOld(101);
-      v.factor = stdFactor(*R, 101);
-      v.psiLife = P905;
-      for (const ghLDCaseData* c : vari)
-        if (c->IsPMUser() || c->m_nLDCaseOld == 101) v.members.push_back(c), v.hasUser = v.hasUser || c->IsPMUser();
-      v.leads = R->IsLiveLeading(&coe, 101) || R->IsLiveLeadingAll(&coe, 101);
-      families.push_back(v);
+    const size_t nf = families_.size();
+    float factor[5];
+    bool leads[5];
+    int present[5], count[5], index[5];
+    for (size_t fi = 0; fi < nf; ++fi) {
+      const Family& fam = families_[fi];
+      factor[fi] = stdFactor(*R, fam.standard);
+      leads[fi] = fi == 0 ? R->IsLiveLeading(&coe, 101) || R->IsLiveLeadingAll(&coe, 101)
+                          : R->IsWindLeading(&coe, fam.standard) || R->IsWindLeadingAll(&coe, fam.standard);
+      present[fi] = 0;
+      for (const ghLDCaseData* c : fam.members) present[fi] += std::fabs(at(*R, c)) > 0.001f ? 1 : 0;
+      // The choices of the leading index (when the family leads and has user cases).
+      count[fi] = fam.hasUser && leads[fi] ? static_cast<int>(fam.members.size()) : 1;
+      index[fi] = 0;
     }
-    for (int k = 0; k < 4; ++k) {
-      Family w;
-      w.plain = cases.GetLDCaseDataByLDCaseOld(windStd[k]);
-      w.factor = stdFactor(*R, windStd[k]);
-      w.psiLife = P913;
-      for (const ghLDCaseData* c : wind)
-        if ((c->IsPMUser() && c->m_nBaseCase == windStd[k]) || c->m_nLDCaseOld == windStd[k])
-          w.members.push_back(c), w.hasUser = w.hasUser || c->IsPMUser();
-      w.leads = R->IsWindLeading(&coe, windStd[k]) || R->IsWindLeadingAll(&coe, windStd[k]);
-      families.push_back(w);
-    }
-    // The choices of leading indices (one per family that leads and has user cases).
-    std::vector<std::vector<int>> choices = {{}};
-    for (const Family& fam : families) {
-      std::vector<std::vector<int>> next;
-      const int n = fam.hasUser && fam.leads ? static_cast<int>(fam.members.size()) : 1;
-      for (const auto& c : choices)
-        for (int i = 0; i < n; ++i) {
-          auto d = c;
-          d.push_back(fam.hasUser && fam.leads ? i : -1);
-          next.push_back(d);
-        }
-      choices.swap(next);
-    }
-    for (const auto& choice : choices) {
+    // Every choice, the last family turning fastest.
+    for (bool more = true; more;) {
       choice_.m_arrCoe = base->m_arrCoe;
       choice_.m_nNo = R->m_nNo, choice_.m_nKind = R->m_nKind;
       ghLoadCombinationData* r = &choice_;
       bool discard = false;
-      for (size_t fi = 0; fi < families.size(); ++fi) {
-        const Family& fam = families[fi];
-        const int chosen = choice[fi];
-        int present = 0;
-        for (const ghLDCaseData* c : fam.members) present += std::fabs(at(*R, c)) > 0.001f ? 1 : 0;
+      for (size_t fi = 0; fi < nf; ++fi) {
+        const Family& fam = families_[fi];
+        const int chosen = fam.hasUser && leads[fi] ? index[fi] : -1;
         bool userChosen = chosen >= 0 && fam.members[chosen]->IsPMUser();
         for (size_t mi = 0; mi < fam.members.size(); ++mi) {
           const ghLDCaseData* c = fam.members[mi];
           const float rf = at(*R, c);
-          const float s = SignRatio(rf, fam.factor, true);
+          const float s = SignRatio(rf, factor[fi], true);
           const float* k = c->m_fFactors;
-          bool leading = static_cast<int>(mi) == chosen || (present == 1 && std::fabs(rf) > 0.001f) || !option;
+          bool leading = static_cast<int>(mi) == chosen || (present[fi] == 1 && std::fabs(rf) > 0.001f) || !option;
           if (c == fam.plain && !userChosen) leading = leading || fi > 0;
-          if (static_cast<int>(mi) == chosen && fam.leads && std::fabs(rf) <= 0.001f) discard = true;
+          if (static_cast<int>(mi) == chosen && leads[fi] && std::fabs(rf) <= 0.001f) discard = true;
           const float G = K2 ? k[F::kGama1] : k[F::kGama2];
           float f = rf;
           if (cat == 2) {
             if (K1 && fi == 0) f = s * k[F::kGama1] * k[F::kPsiC] * P901m * fam.psiLife;
-            else if (fam.leads && leading) f = s * G * P901m * fam.psiLife;
+            else if (leads[fi] && leading) f = s * G * P901m * fam.psiLife;
             else f = s * G * k[F::kPsiC] * P901m * fam.psiLife;
           } else if (cat == 3) {
-            if (!(fam.leads && leading)) f = s * k[F::kPsiC];
+            if (!(leads[fi] && leading)) f = s * k[F::kPsiC];
           } else if (cat == 4) {
-            f = fam.leads && leading ? s * k[F::kPsiF] : s * k[F::kPsiQ];
+            f = leads[fi] && leading ? s * k[F::kPsiF] : s * k[F::kPsiQ];
           } else if (cat == 5) {
             f = s * k[F::kPsiQ];
           }
@@ -450,6 +436,9 @@ void ghUserCasePass::ExpandOne(const ghCombRows::Head& head, const ghLoadCombina
         }
       }
       if (!discard) keep(r->m_arrCoe.data());
+      size_t fi = nf;
+      while (fi > 0 && ++index[fi - 1] == count[fi - 1]) index[--fi] = 0;
+      more = fi > 0;
     }
   }
 }

@@ -1,5 +1,6 @@
 // The first pass of a member's design combinations: one record per admissible variant of every
 // source record, factors per load case; then the passes of ghComBaseExpand.cpp and the finish.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -252,21 +253,28 @@ std::shared_ptr<const ghMemberCombList> ghComBase::FormLDCombList(int ch, int t,
         V = f;
         break;
       }
-    for (int d : dirs)
-      for (int b = 0; b < (HA ? NB : 1); ++b)
+    // A variant of a factor that is 0 only writes zeros where the first variant wrote them: its
+    // records equal those of the first variant (formed before it) and would all be dropped as
+    // duplicates, so only the first variant is formed.
+    const bool noWind = FWXp == 0.0f && FWXn == 0.0f && FWYp == 0.0f && FWYn == 0.0f;
+    const size_t nDirs = FD == 0.0f && FL == 0.0f ? std::min<size_t>(dirs.size(), 1) : dirs.size();
+    const int nB = HA && FL != 0.0f ? NB : 1, nW = HT && FT != 0.0f ? NW : 1, nF = HF && FT != 0.0f ? NF : 1;
+    const int nC = HC && FC != 0.0f ? NC : 1, nS = FEX == 0.0f && FEY == 0.0f ? 1 : NS, nJ = noWind ? 1 : NJ;
+    for (size_t di = 0; di < nDirs; ++di)
+      for (int b = 0, d = dirs[di]; b < nB; ++b)
         // Without live-load imperfection cases every direction keeps the dead-load case alone.
         for (int e : {HL ? d : 0})
-          for (int w = 0; w < (HT ? NW : 1); ++w)
-            for (int f = 0; f < (HF ? NF : 1); ++f)
-              for (int c = 0; c < (HC ? NC : 1); ++c)
-                for (int a = 0; a < NS; ++a) {
+          for (int w = 0; w < nW; ++w)
+            for (int f = 0; f < nF; ++f)
+              for (int c = 0; c < nC; ++c)
+                for (int a = 0; a < nS; ++a) {
                   if (a > 0 && type != 2 && type != 3) break;
                   if ((a == 1 || a == 2) && !HE) continue;
                   if (a == 3 && !E8) continue;
                   if (a > 3 && A <= 0) continue;
-                  for (int j = 0; j < NJ; ++j) {
+                  for (int j = 0; j < nJ; ++j) {
                     if (ck == 3 && j == 1 && P223 == 1) continue;
-                    const int iMax = ck == 3 ? 2 : 6;
+                    const int iMax = noWind ? 0 : ck == 3 ? 2 : 6;
                     for (int i = 0; i <= iMax; ++i) {
                       if (ck == 3 && P223 == 1 && i != 0) continue;
                       if (ck != 3) {
