@@ -17,9 +17,12 @@ class ghStandardCases {
  public:
   explicit ghStandardCases(const ghLDCase& cases);
   // The design number of a standard number, 0 when the project has no such case.
-  int operator()(int standard) const;
+  int operator()(int standard) const {
+    return standard >= 0 && standard < static_cast<int>(design_.size()) ? design_[standard] : Lookup(standard);
+  }
 
  private:
+  int Lookup(int standard) const;
   const ghLDCase& cases_;
   std::array<int, 340> design_{};
 };
@@ -33,6 +36,7 @@ class ghCaseFactorPass {
   // Whether an empty custom table was read (and read as all ones).
   bool ReadEmptyTable() const { return readEmptyTable_; }
 
+ private:
   // A factor map of a table with a row by design number; a null map gives 1.0 to every case.
   struct Map {
     const std::map<int, float>* source = nullptr;
@@ -44,8 +48,6 @@ class ghCaseFactorPass {
     const Map* first = nullptr;
     size_t count = 0;
   };
-
- private:
   const std::vector<Map>& TableMaps(int table);
   Maps Used(int table, float familyFactor);
   // The factors of a first-pass record that the maps scale.

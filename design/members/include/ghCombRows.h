@@ -80,7 +80,6 @@ class ghCombRows {
   const Head& HeadAt(size_t i) const { return heads_[i]; }
   const float* Row(size_t i) const { return rows_.data() + i * width_; }
   void SetLinkNo(size_t i, int link) { heads_[i].linkNo = link; }
-  void Reserve(size_t records);
 
   // Appends a record with a copy of `from` (width factors; zeros for null) and gives it to be
   // changed; Commit then keeps it (true) or, in a unique block holding an equal record, drops

@@ -18,10 +18,7 @@ ghStandardCases::ghStandardCases(const ghLDCase& cases) : cases_(cases) {
   for (int s = 0; s < static_cast<int>(design_.size()); ++s) design_[s] = cases.GetLDCaseByLDCaseOld(s);
 }
 
-int ghStandardCases::operator()(int standard) const {
-  return standard >= 0 && standard < static_cast<int>(design_.size()) ? design_[standard]
-                                                                       : cases_.GetLDCaseByLDCaseOld(standard);
-}
+int ghStandardCases::Lookup(int standard) const { return cases_.GetLDCaseByLDCaseOld(standard); }
 
 float ghCaseFactorPass::Map::At(int ldcase) const {
   if (!source) return 1.0f;

@@ -46,13 +46,6 @@ void ghRowIndex::Grow(size_t rows) {
   }
 }
 
-void ghCombRows::Reserve(size_t records) {
-  heads_.reserve(records);
-  rows_.reserve(records * width_);
-  if (unique_ == Unique::kFactorKeys) keys_.reserve(records * width_);
-  if (unique_ != Unique::kNone) index_.Reserve(records);
-}
-
 ghCombRows::Ref ghCombRows::Append(const Head& head, const float* from) {
   heads_.push_back(head);
   const size_t at = rows_.size();
