@@ -1,6 +1,7 @@
 // The project's one parameter set and the library's exports.
 #include <afx.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@ namespace {
 struct Store {
   std::mutex mutex;
   zavSParaMapType set = SParaDefaults();
+  std::atomic<uint64_t> generation{1};  // advanced by every change of `set`
   std::function<std::wstring()> projectFile;
   std::map<int, std::wstring> optionNames;
   std::vector<std::pair<std::wstring, float>> buckling;
@@ -71,16 +73,19 @@ bool SParaSavesHeld() {
 void SParaResetToDefaults() {
   std::lock_guard lock(S().mutex);
   S().set = SParaDefaults();
+  ++S().generation;
 }
 
 void SParaClear() {
   std::lock_guard lock(S().mutex);
   S().set.clear();
+  ++S().generation;
 }
 
 void SParaRemove(int number) {
   std::lock_guard lock(S().mutex);
   S().set.erase(number);
+  ++S().generation;
 }
 
 bool SParaSet(int number, const zavSParaEntry& value) {
@@ -89,6 +94,7 @@ bool SParaSet(int number, const zavSParaEntry& value) {
   if (!SParaFloatsFinite(value)) return RefuseBeyondFloatRange(number);
   std::lock_guard lock(S().mutex);
   S().set[number] = value;
+  ++S().generation;
   return true;
 }
 
@@ -96,6 +102,8 @@ std::wstring SParaLastSaveError() {
   std::lock_guard lock(S().mutex);
   return S().saveError;
 }
+
+uint64_t SParaGeneration() { return S().generation.load(std::memory_order_acquire); }
 
 const zavSParaEntry* SParaFind(int number) {
   std::lock_guard lock(S().mutex);
@@ -204,6 +212,7 @@ int zavSParaSave() {
 
 int zavSParaReload() {
   std::lock_guard lock(S().mutex);
+  ++S().generation;
   const std::wstring file = zavplat::FilePathLocked(S());
   const std::string host = file.empty() ? std::string() : zavplat::ToHostPath(file);
   std::ifstream in(host, std::ios::binary);

@@ -180,6 +180,27 @@ TEST_F(SParaStore, SaveAndReloadFollowTheProjectFile) {
   EXPECT_EQ(zavGetSPara(644)->lVal, 388977);
 }
 
+TEST_F(SParaStore, EveryChangeOfTheSetAdvancesTheGeneration) {
+  // Readers keep values they read until the generation moves: every way of changing the set must
+  // move it, and reading must not.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"int", [] { zavSetSPara(709, 7); }},
+      {"float", [] { zavSetSPara(710, 0.5f); }},
+      {"entry", [] { zavplat::SParaSet(316, zavSParaEntry::FloatArray({15, 30})); }},
+      {"remove", [] { zavplat::SParaRemove(601); }},
+      {"clear", [] { zavplat::SParaClear(); }},
+      {"defaults", [] { zavplat::SParaResetToDefaults(); }},
+      {"reload", [] { zavSParaReload(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const uint64_t before = zavplat::SParaGeneration();
+    zavGetSPara(709);
+    EXPECT_EQ(zavplat::SParaGeneration(), before) << name;
+    change();
+    EXPECT_NE(zavplat::SParaGeneration(), before) << name;
+  }
+}
+
 TEST_F(SParaStore, WithoutAProjectSaveRefuses) {
   EXPECT_EQ(zavSParaSave(), 0);
   EXPECT_TRUE(Logged(L"not saved"));

@@ -145,6 +145,9 @@ bool SParaFloatOf(double value, float& out);
 // Why the last zavSParaSave failed ("cannot write FILE: REASON"); empty after a success.
 std::wstring SParaLastSaveError();
 const zavSParaEntry* SParaFind(int number);
+// Advances with every change of the set (set, remove, reset, clear, reload), without a lock: a
+// reader that keeps values it read reads them again when the generation differs.
+uint64_t SParaGeneration();
 void SParaSetOptionName(int code, const std::wstring& name);
 void SParaSetBucklingLoadComb(const std::vector<std::pair<std::wstring, float>>& combinations);
 
