@@ -49,6 +49,9 @@ class DialogDriver {
   void Click(int id);
   void Choose(int id, std::wstring_view item);   // a combo/list entry by its text; CBN/LBN_SELCHANGE
   void ChooseIndex(int id, int index);
+  // One more entry of a list box that takes several (LBS_EXTENDEDSEL / LBS_MULTIPLESEL) added to
+  // its selection, as a Ctrl+click on it would: LBN_SELCHANGE.
+  void Pick(int id, std::wstring_view item);
   // Key down to the focused control: hooks, PreTranslateMessage, dialog keys. With ctrl, a
   // Ctrl key-down goes first and a Ctrl key-up after, the same way.
   void Key(UINT virtualKey, bool ctrl = false);
