@@ -1,10 +1,13 @@
 // Forming the design load combinations of members (first pass, per-case factor maps, duplicate
-// removal) for 10,000 columns and 10,000 beams of a project with about 80 load cases, categories
-// 2 to 5, on 1 and 15 OpenMP threads. Reports the time per member and the records per member
-// before duplicate removal is not visible from outside: `records` is the count after it.
+// removal, user cases) for 10,000 columns and 10,000 beams of a project with 79 load cases,
+// categories 2 to 5, on 1 and 8 OpenMP threads. Each run starts with an empty store of shared
+// lists, as a design run does, so the lists formed first are in the time. Reports the time per
+// member, the records per member (after duplicate removal) and the parallel efficiency
+// t1 / (n * tn) against the one-thread run of the same size.
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "CaseListResults.h"
 #include "ghComBase.h"
 #include "ghDesignRun.h"
+#include "ghMemberCombCache.h"
 #include "ghMethod.h"
 
 namespace {
@@ -66,12 +70,17 @@ void PrepareProject() {
   pro.m_LDComb.FormLDComb(1, &coe);
 }
 
+std::map<int, double> g_one_thread_seconds;  // by member count, for the efficiency
+
 void BM_MemberLoadCombinations(benchmark::State& state) {
   PrepareProject();
   const int members = static_cast<int>(state.range(0));
   const int threads = static_cast<int>(state.range(1));
   long long records = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    const double start = omp_get_wtime();
+    ghMemberCombCache::Instance().Clear();
     records = 0;
 #pragma omp parallel for num_threads(threads) reduction(+ : records) schedule(dynamic, 16)
     for (int m = 0; m < 2 * members; ++m) {
@@ -83,7 +92,12 @@ void BM_MemberLoadCombinations(benchmark::State& state) {
         ghLoadCombination::ClearLDCombArray(&out);
       }
     }
+    seconds += omp_get_wtime() - start;
   }
+  const double pass = seconds / static_cast<double>(state.iterations());
+  if (threads == 1) g_one_thread_seconds[members] = pass;
+  if (g_one_thread_seconds.count(members))
+    state.counters["efficiency"] = g_one_thread_seconds[members] / (threads * pass);
   state.counters["per_member"] =
       benchmark::Counter(static_cast<double>(2 * members), benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
@@ -91,6 +105,36 @@ void BM_MemberLoadCombinations(benchmark::State& state) {
   state.counters["load_cases"] = DesignRun().m_ProData.m_LDCase.GetCount();
 }
 
+// Every member forming its lists anew (the store emptied before each): the cost of a member whose
+// inputs no other member shares.
+void BM_MemberLoadCombinationsUnshared(benchmark::State& state) {
+  PrepareProject();
+  const int members = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    for (int m = 0; m < 2 * members; ++m) {
+      ghMemberCombCache::Instance().Clear();
+      const AllCasesMember com(m < members ? 3 : 1);
+      ghLDCombArray out;
+      for (int t = 2; t <= 5; ++t) {
+        com.FormLDCombData(com.GetComKindCode(), t, 1, &out);
+        ghLoadCombination::ClearLDCombArray(&out);
+      }
+    }
+  state.counters["per_member"] =
+      benchmark::Counter(static_cast<double>(2 * members), benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
-BENCHMARK(BM_MemberLoadCombinations)->Args({200, 1})->Args({10000, 1})->Args({10000, 15})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_MemberLoadCombinationsUnshared)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemberLoadCombinations)
+    ->Args({200, 1})
+    ->Args({200, 8})
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->Args({10000, 4})
+    ->Args({10000, 8})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -15,15 +15,18 @@ for level in range(3):  # z = 0, 3.6, 7.2
     for (x, y) in corners:
         nodes.append({"number": len(nodes) + 1, "x": x, "y": y, "z": level * H})
 def node(level, corner): return level * 4 + corner + 1
+# Both storeys stand on standard storey 1 of the model (model.zs): its columns at the corners in
+# this order and its beams from each corner to the next; a member's model number is its 1-based
+# position in the standard storey's table of its kind.
 columns, beams = [], []
 for storey in (1, 2):
     for c in range(4):
-        columns.append({"number": len(columns) + 1, "storey": storey, "tower": 1, "modelNo": 100 + len(columns) + 1,
+        columns.append({"number": len(columns) + 1, "storey": storey, "tower": 1, "modelNo": c + 1,
                         "nodes": [node(storey, c), node(storey - 1, c)]})  # upper end first
 for storey in (1, 2):
     for c in range(4):
         beams.append({"number": 8 + len(beams) + 1, "storey": storey, "tower": 1, "noInStorey": c + 1,
-                      "modelNo": 200 + len(beams) + 1, "nodes": [node(storey, c), node(storey, (c + 1) % 4)]})
+                      "modelNo": c + 1, "nodes": [node(storey, c), node(storey, (c + 1) % 4)]})
 spre = {
     "storeys": [{"number": 1, "towers": [{"tower": 1, "height": H, "bottom": 0.0, "above": [[2, 1]], "below": []}]},
                 {"number": 2, "towers": [{"tower": 1, "height": H, "bottom": H, "above": [], "below": [[1, 1]]}]}],

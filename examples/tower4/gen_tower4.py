@@ -84,20 +84,23 @@ def line_load(kind, a, b, q):
     return 0.0
 
 # ---- members ----
+COLUMN_AT = [(x, y) for y in YS for x in XS]  # the grid nodes, row by row
 columns, beams, walls = [], [], []
 storey_count = len(HEIGHTS)
+# A member's model number is its 1-based position in its standard storey's table of its kind:
+# every standard storey is a copy of storey 1, whose columns and beams model.zs places in the order
+# of these lists.
 for s in range(1, storey_count + 1):
-    for y in YS:
-        for x in XS:
-            columns.append({"number": len(columns) + 1, "storey": s, "tower": 1, "modelNo": 1000 + len(columns) + 1,
-                            "nodes": [node_at[(x, y, s)], node_at[(x, y, s - 1)]],
-                            "props": dict(PROPS, Corner=1 if x in (XS[0], XS[-1]) and y in (YS[0], YS[-1]) else 0)})
+    for j, (x, y) in enumerate(COLUMN_AT):
+        columns.append({"number": len(columns) + 1, "storey": s, "tower": 1, "modelNo": j + 1,
+                        "nodes": [node_at[(x, y, s)], node_at[(x, y, s - 1)]],
+                        "props": dict(PROPS, Corner=1 if x in (XS[0], XS[-1]) and y in (YS[0], YS[-1]) else 0)})
 first_beam = len(columns) + 1
 beam_info = {}
 for s in range(1, storey_count + 1):
     for k, (kind, a, b) in enumerate(segments):
         number = first_beam + len(beams)
-        beams.append({"number": number, "storey": s, "tower": 1, "noInStorey": k + 1, "modelNo": 2000 + len(beams) + 1,
+        beams.append({"number": number, "storey": s, "tower": 1, "noInStorey": k + 1, "modelNo": k + 1,
                       "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]], "props": dict(PROPS)})
         beam_info[number] = (kind, a, b, s)
     for w, (a, b) in enumerate(WALLS):
@@ -241,14 +244,37 @@ def assembly_rows():
         s = e + 1
     return "; ".join(rows)
 
-added = "".join('answer dialog "click 1005; ok"\ncombo ID_Floors %d\n' % n for n in range(2, max(STANDARD) + 1))
-files["model.zs"] = """# The four-storey example: the project is created and saved by the model library. The model
-# library's member commands are not built yet, so the building itself is the one that analysis/
-# describes (README.md). Written by gen_tower4.py.
+def wall_pieces():
+    """The walls' grid lines in pieces: the beam from wall 1 ends on it and cuts its line in two."""
+    out = []
+    for a, b in WALLS:
+        cuts = sorted({a[1], b[1]} | {p[1] for p in (ON_WALL[0],) if p[0] == a[0] == b[0] and
+                                      min(a[1], b[1]) < p[1] < max(a[1], b[1])})
+        out += [((a[0], lo), (a[0], hi)) for lo, hi in zip(cuts, cuts[1:])]
+    return out
+
+def mm(v): return "%d" % round(v * 1000)
+def points(pairs): return "".join("answer point %s %s\nanswer point %s %s\n" % (mm(a[0]), mm(a[1]), mm(b[0]), mm(b[1]))
+                                  for a, b in pairs)
+# Standard storey 1: every segment a grid line drawn as a 300 x 600 beam (in the order of the
+# pre-processing data's beams), the wall lines drawn as grid lines and given 200 mm walls, a
+# 500 x 500 column at every grid node (in the order of its columns), the slabs formed.
+storey1 = ('answer value "b=300 h=600"\n' + points([(a, b) for _, a, b in segments]) +
+           "answer key esc\nrun zav_Beam_line2p\n" + points(WALLS) + "answer key esc\nrun zav_line2p\n" +
+           'answer value "t=200"\n' +
+           "".join("answer pick grid@%s,%s\n" % (mm(a[0]), mm((a[1] + b[1]) / 2)) for a, b in wall_pieces()) +
+           "answer key esc\nrun zav_arrange_wall\n" + 'answer value "b=500 h=500"\n' +
+           "".join("answer pick node@%s,%s\n" % (mm(x), mm(y)) for x, y in COLUMN_AT) +
+           "answer key esc\nrun zav_arrange_column\nrun zav_formslab\n")
+added = "".join('answer dialog "click 1003; ok"\ncombo ID_Floors %d\n' % n for n in range(2, max(STANDARD) + 1))
+files["model.zs"] = """# The four-storey example: the project is created and saved by the model library; the
+# pre-processing data in analysis/ numbers its members by their places in the model (README.md).
+# Written by gen_tower4.py.
 msg 8 "@PROJECT@/tower4.zav" kind=zav
 expect transcript "log" "project created: @PROJECT@/tower4"
 combo ID_Floors 1
-# The further standard storeys ("只复制网格" from the storey box's add item).
+%s# The further standard storeys, each a copy of the one before ("全部复制" from the storey box's add
+# item).
 %s# Storey assembly ("楼层组装"): the natural storeys on their standard storeys and heights, so that
 # the model lists the storeys the design run reads through the model library (zavRedlyr).
 answer dialog "%s; click 1355; ok"
@@ -256,7 +282,7 @@ run layerbuild
 answer msgbox yes
 msg 18
 expect transcript "log" "project saved: @PROJECT@/tower4.zav"
-""" % (added, assembly_rows())
+""" % (storey1, added, assembly_rows())
 LOG = '"@PROJECT@/中间数据/dsnlog.log"'
 d = ["# The design of the four-storey example from the results that analysis/ holds. Written by",
      "# gen_tower4.py.",

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <new>
 
 #include "testkit/scripted_input.h"
 #include "testkit/transcript.h"
@@ -70,18 +71,34 @@ void Host::Print(const std::wstring& text) {
 
 void Host::Say(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"zavs", text); }
 
-void Host::Report(const char* what, const std::wstring& message) {
+namespace {
+
+void ReportTo(const std::string& script, int line, const char* what, const std::wstring& message) {
   std::fflush(stdout);
-  std::string where = options_.script;
-  if (current_) where += ":" + std::to_string(current_->number);
+  std::string where = script;
+  if (line > 0) where += ":" + std::to_string(line);
   std::fprintf(stderr, "%s: %s: %s\n", where.c_str(), what, Utf8FromWide(message).c_str());
   std::fflush(stderr);
+}
+
+}  // namespace
+
+void Host::Report(const char* what, const std::wstring& message) {
+  ReportTo(options_.script, current_ ? current_->number : 0, what, message);
 }
 
 void Host::Fail(const std::wstring& message) {
   ++failures_;
   stop_ = true;
   Report("error", message);
+}
+
+// Commands and messages through the host's bus have their own boundary; this one takes what
+// a verb or a command runner of a plug-in lets out, as the bus would.
+void Host::StoppedByException(const ScriptLine& line, const std::wstring& text) {
+  const std::wstring message = line.tokens[0].text + L" stopped by an exception: " + text;
+  zavplat::Transcript::Instance().Record(L"error", message);
+  Fail(message);
 }
 
 void Host::Unmet(const std::wstring& message) {
@@ -114,8 +131,10 @@ bool Host::LoadLibrary(const std::string& path) {
 }
 
 bool Host::Broadcast(int message, void* first, void* second, std::intptr_t third) {
-  bool any = false;
-  zavplat::host::Broadcast(message, first, second, third, &any, L"zavs");
+  bool any = false, failed = false;
+  zavplat::host::Broadcast(message, first, second, third, &any, L"zavs", &failed);
+  // The error entry says why; the script stops here, as after a failed command.
+  if (failed) Fail(L"message " + std::to_wstring(message) + L" stopped by an exception");
   return any;
 }
 
@@ -139,6 +158,21 @@ int Host::UnconsumedErrors() const {
   return n;
 }
 
+void Host::NoteErrorLines(std::size_t from, int line) {
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  for (std::size_t i = from; i < entries.size(); ++i)
+    if (entries[i].category == L"error") errorLines_[i] = line;
+}
+
+void Host::ReportUnconsumedErrors() const {
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].category != L"error" || consumedErrors.count(i)) continue;
+    const auto line = errorLines_.find(i);
+    ReportTo(options_.script, line == errorLines_.end() ? 0 : line->second, "error", entries[i].text);
+  }
+}
+
 bool Host::ProjectUnsaved() const {
   for (const auto& p : zavplat::host::Plugins()) {
     using Fn = int (*)();
@@ -155,20 +189,37 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     if (stop_) break;
     current_ = &line;
     if (!options_.quiet) Print(L"> " + line.source);
+    const std::size_t recorded = zavplat::Transcript::Instance().Entries().size();
     try {
       verbs_.Find(line.tokens[0].text)->run(*this, line);
     } catch (const UsageError& e) {
       Report("error", e.message + L"  (usage: " + verbs_.Find(line.tokens[0].text)->usage + L")");
+      NoteErrorLines(recorded, line.number);
+      ReportUnconsumedErrors();
       return kExitUsage;
+    } catch (const std::bad_alloc&) {
+      StoppedByException(line, L"out of memory (std::bad_alloc)");
+    } catch (const std::exception& e) {
+      StoppedByException(line, WideFromUtf8(e.what()));
+    } catch (...) {
+      StoppedByException(line, L"unknown exception");
     }
+    NoteErrorLines(recorded, line.number);
     if (stop_ && &line != &lines.back()) Report("stopped", L"the rest of the script is not run");
-  }
-  if (stop_ && ProjectUnsaved()) {
-    std::fprintf(stderr, "zavs: the script stopped with unsaved changes in the project (not saved)\n");
-    std::fflush(stderr);
   }
   current_ = nullptr;
   auto& in = zavplat::ScriptedInput::Instance();
+  if (ProjectUnsaved()) {
+    // Said however the script ends; in strict mode unsaved work is a failure of the run.
+    const std::wstring text = std::wstring(L"the script ") + (stop_ ? L"stopped" : L"ended") +
+                              L" with unsaved changes in the project (not saved)";
+    if (in.Strict()) {
+      Fail(text);
+    } else {
+      std::fprintf(stderr, "zavs: %s\n", Utf8FromWide(text).c_str());
+      std::fflush(stderr);
+    }
+  }
   if (!stop_ && in.Pending() > 0) {
     std::wstring text = std::to_wstring(in.Pending()) + L" answer(s) left unused";
     if (in.Strict()) {
@@ -178,6 +229,7 @@ int Host::Run(const std::vector<ScriptLine>& lines) {
     }
   }
   const int errors = UnconsumedErrors();
+  ReportUnconsumedErrors();
   if (failures_ || unmet_ || errors) {
     std::fprintf(stderr, "zavs: %d failure(s), %d unmet expectation(s), %d error entr%s\n", failures_, unmet_, errors,
                  errors == 1 ? "y" : "ies");

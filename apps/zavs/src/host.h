@@ -92,6 +92,8 @@ class Host {
   void Say(const std::wstring& text);
   void Fail(const std::wstring& message);
   void Unmet(const std::wstring& message);
+  // A verb left by an exception: an "error" entry and a failure that stops the script.
+  void StoppedByException(const ScriptLine& line, const std::wstring& text);
   [[noreturn]] static void Usage(const std::wstring& message) { throw UsageError{message}; }
 
   // Print to stdout (always, also with --quiet): dumps.
@@ -108,11 +110,16 @@ class Host {
   void Report(const char* what, const std::wstring& message);
   // "error" entries of the transcript that no expectation matched.
   int UnconsumedErrors() const;
+  // Gives the error entries recorded since `from` the line of the statement that recorded them.
+  void NoteErrorLines(std::size_t from, int line);
+  // Prints each error entry that no expectation matched on stderr with its text and line.
+  void ReportUnconsumedErrors() const;
   // True when a loaded library holds a project with changes that are not saved.
   bool ProjectUnsaved() const;
   Options options_;
   VerbRegistry verbs_;
   const ScriptLine* current_ = nullptr;
+  std::map<std::size_t, int> errorLines_;  // transcript position of an error entry -> script line
   int failures_ = 0;
   int unmet_ = 0;
   bool stop_ = false;

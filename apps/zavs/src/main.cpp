@@ -1,10 +1,12 @@
 // zavs [options] SCRIPT — the command-line host.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,8 +19,8 @@ void PrintHelp(const zavs::VerbRegistry& verbs) {
   std::printf(
       "usage: zavs [options] SCRIPT\n"
       "  --lib PATH     load this library (repeatable; replaces the default list)\n"
-      "  --strict       an unanswered prompt is a failure (script: strict on|off)\n"
-      "  --appdata DIR  application-data folder\n"
+      "  --strict       an unanswered prompt, or unsaved changes at the end, is a failure (script: strict on|off)\n"
+      "  --appdata DIR  application-data folder (default: a new temporary one, removed at exit)\n"
       "  --lang N       language code\n"
       "  --code N       building-code type\n"
       "  --quiet        print only dumps and failures\n"
@@ -52,6 +54,27 @@ std::string ExecutableDir() {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
+
+// The application-data folder of a run without --appdata: a new folder of a name no other run
+// has, under the system's temporary folder, removed with its contents when zavs ends.
+class TemporaryAppData {
+ public:
+  TemporaryAppData() {
+    std::error_code ec;
+    std::string dir = (std::filesystem::temp_directory_path(ec) / "zavs-appdata-XXXXXX").string();
+    if (!ec && ::mkdtemp(dir.data())) path_ = dir;
+  }
+  ~TemporaryAppData() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryAppData(const TemporaryAppData&) = delete;
+  TemporaryAppData& operator=(const TemporaryAppData&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace
 
@@ -125,9 +148,16 @@ int main(int argc, char** argv) {
     return zavs::kExitUsage;
   }
 
+  const bool ownAppData = options.appdata.empty();
+  std::optional<TemporaryAppData> appdata;
+  if (ownAppData) {
+    appdata.emplace();
+    if (appdata->path().empty()) return UsageError("cannot make an application-data folder (--appdata DIR names one)");
+    options.appdata = appdata->path();
+  }
   zavs::Host host(options);
   if (!host.Check(lines)) return zavs::kExitUsage;
-  if (!options.appdata.empty()) host.Say(L"application data " + zavplat::WideFromUtf8(options.appdata));
+  if (!ownAppData) host.Say(L"application data " + zavplat::WideFromUtf8(options.appdata));
   if (options.lang) host.Say(L"language code " + std::to_wstring(*options.lang));
   if (options.code) host.Say(L"building code " + std::to_wstring(*options.code));
   if (!host.LoadLibraries(ExecutableDir())) return zavs::kExitUsage;

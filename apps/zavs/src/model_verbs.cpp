@@ -1,17 +1,21 @@
-// Verbs that ask the model library itself: the command list (`dump commands`) and a picture of
-// the current view (`png FILE [WIDTH HEIGHT]`). Both find the library's exports among the loaded
-// plug-ins, so they work with whatever library offers them.
+// Verbs that ask the model library itself: the command list (`dump commands`, with the group
+// commands the plug-ins registered with the host) and a picture of the current view (`png FILE
+// [WIDTH HEIGHT]`). Both find the library's exports among the loaded plug-ins, so they work with
+// whatever library offers them.
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <m4vFilterView.h>
 
-#include "gdi/recording.h"
 #include "host.h"
+#include "plan_picture.h"
 #include "testkit/utf8.h"
 
 namespace zavs {
@@ -20,34 +24,55 @@ namespace {
 using ListCommandsFn = int (*)(void (*)(void*, const wchar_t*, int, int), void*);
 using DrawViewFn = int (*)(void*);
 
-// The first loaded plug-in exporting the symbol; null when none does.
-void* FindExport(const Host& host, const char* symbol) {
+// The first loaded plug-in exporting the symbol, and the symbol; null when none does.
+std::pair<const Plugin*, void*> FindExportOf(const Host& host, const char* symbol) {
   for (const Plugin& p : host.plugins())
     if (p.handle && !p.fromRegistry)
-      if (void* f = dlsym(p.handle, symbol)) return f;
-  return nullptr;
+      if (void* f = dlsym(p.handle, symbol)) return {&p, f};
+  return {nullptr, nullptr};
 }
 
-void DumpCommands(Host& host) {
-  auto list = reinterpret_cast<ListCommandsFn>(FindExport(host, "zavListCommands"));
-  if (!list) {
-    host.Say(L"dump commands: not available (no library lists its commands)");
-    return;
-  }
+void* FindExport(const Host& host, const char* symbol) { return FindExportOf(host, symbol).second; }
+
+// One listed command: name, flags ("-" for none), built or pending.
+struct CommandLines {
   std::wstring text;
+  int count = 0;
   int built = 0;
-  std::pair<std::wstring*, int*> sink{&text, &built};
-  const int n = list(
-      [](void* ctx, const wchar_t* name, int flags, int isBuilt) {
-        auto* out = static_cast<std::pair<std::wstring*, int*>*>(ctx);
-        *out->first += std::wstring(name) + L"\t" + (flags < 0 ? std::wstring(L"-") : std::to_wstring(flags)) +
-                       L"\t" + (isBuilt ? L"built" : L"pending") + L"\n";
-        *out->second += isBuilt;
-      },
-      &sink);
-  Host::Print(L"--- commands (" + std::to_wstring(n) + L", " + std::to_wstring(built) + L" built)");
-  if (!text.empty()) text.pop_back();
-  Host::Print(text);
+  void Add(const std::wstring& name, long long flags, bool isBuilt) {
+    text += name + L"\t" + (flags < 0 ? std::wstring(L"-") : std::to_wstring(flags)) + L"\t" +
+            (isBuilt ? L"built" : L"pending") + L"\n";
+    ++count;
+    built += isBuilt;
+  }
+  void Print(const std::wstring& title) {
+    Host::Print(L"--- " + title + L" (" + std::to_wstring(count) + L", " + std::to_wstring(built) + L" built)");
+    if (!text.empty()) text.pop_back();
+    Host::Print(text);
+  }
+};
+
+// The model library's commands (its export zavListCommands), then the group commands that the
+// plug-ins registered with the host (the design library's among them), group by group.
+void DumpCommands(Host& host) {
+  bool any = false;
+  const auto [lister, symbol] = FindExportOf(host, "zavListCommands");
+  if (auto list = reinterpret_cast<ListCommandsFn>(symbol)) {
+    CommandLines lines;
+    list([](void* ctx, const wchar_t* name, int flags, int isBuilt) {
+      static_cast<CommandLines*>(ctx)->Add(name, flags, isBuilt != 0);
+    }, &lines);
+    lines.Print(L"commands of " + lister->name);
+    any = true;
+  }
+  std::vector<std::wstring> groups;
+  std::map<std::wstring, CommandLines> byGroup;
+  for (const auto& c : zavplat::host::GroupCommands()) {
+    if (!byGroup.count(c.group)) groups.push_back(c.group);
+    byGroup[c.group].Add(c.name, c.flags, !c.pending);
+  }
+  for (const auto& group : groups) byGroup[group].Print(L"group commands of " + group);
+  if (!any && groups.empty()) host.Say(L"dump commands: not available (no library lists its commands)");
 }
 
 int PositiveSize(const std::wstring& text) {
@@ -60,58 +85,6 @@ int PositiveSize(const std::wstring& text) {
   }
   if (used != text.size() || v < 16 || v > 8192) Host::Usage(L"png size must be 16 to 8192 pixels: " + text);
   return v;
-}
-
-// The display list, seen from above, fitted into the picture with a margin; y up.
-void Render(const zavplat::DisplayList& list, int width, int height, const std::string& file, Host& host) {
-  double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
-  for (const auto& item : list.Items())
-    for (const auto& p : item.points) {
-      minX = std::min(minX, p.x - item.radius), maxX = std::max(maxX, p.x + item.radius);
-      minY = std::min(minY, p.y - item.radius), maxY = std::max(maxY, p.y + item.radius);
-    }
-  const double margin = 20;
-  const double spanX = std::max(maxX - minX, 1.0), spanY = std::max(maxY - minY, 1.0);
-  const double scale = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
-  auto at = [&](const m4vPoint3d& p) {
-    return POINT{static_cast<LONG>(std::lround(margin + (p.x - minX) * scale)),
-                 static_cast<LONG>(std::lround(height - margin - (p.y - minY) * scale))};
-  };
-  HDC dc = zavplat::gdi::CreateRecordingDC(width, height);
-  RECT all{0, 0, width, height};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  for (const auto& item : list.Items()) {
-    const COLORREF colour = RGB((item.color >> 16) & 0xFF, (item.color >> 8) & 0xFF, item.color & 0xFF);
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
-    if (item.kind == L"circle" && !item.points.empty()) {
-      const POINT c = at(item.points[0]);
-      const LONG r = std::max<LONG>(2, static_cast<LONG>(std::lround(item.radius * scale)));
-      Ellipse(dc, c.x - r, c.y - r, c.x + r, c.y + r);
-    } else if (item.kind == L"text" && !item.points.empty()) {
-      const POINT p = at(item.points[0]);
-      SetTextColor(dc, colour);
-      SetBkMode(dc, TRANSPARENT);
-      TextOutW(dc, p.x, p.y, item.text.c_str(), static_cast<int>(item.text.size()));
-    } else if (item.points.size() >= 2) {
-      std::vector<POINT> pts;
-      for (const auto& p : item.points) pts.push_back(at(p));
-      if (item.closed) pts.push_back(pts.front());
-      Polyline(dc, pts.data(), static_cast<int>(pts.size()));
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
-  }
-  const zavplat::gdi::DisplayList* drawn = zavplat::gdi::GetDisplayList(dc);
-  const bool written = drawn && zavplat::gdi::WritePng(*drawn, file);
-  DeleteDC(dc);
-  if (!written) {
-    host.Fail(L"png: cannot write " + zavplat::WideFromUtf8(file));
-    return;
-  }
-  host.Say(L"png " + zavplat::WideFromUtf8(file) + L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
-           L", " + std::to_wstring(list.Size()) + L" items");
 }
 
 void PngVerb(Host& host, const ScriptLine& line) {
@@ -129,7 +102,13 @@ void PngVerb(Host& host, const ScriptLine& line) {
     host.Fail(L"png: no current view (open a project first)");
     return;
   }
-  Render(list, width, height, zavplat::Utf8FromWide(line.tokens[1].text), host);
+  const std::string file = zavplat::Utf8FromWide(line.tokens[1].text);
+  if (!WritePlanPicture(list, width, height, file)) {
+    host.Fail(L"png: cannot write " + line.tokens[1].text);
+    return;
+  }
+  host.Say(L"png " + line.tokens[1].text + L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) + L", " +
+           std::to_wstring(list.Size()) + L" items");
 }
 
 }  // namespace

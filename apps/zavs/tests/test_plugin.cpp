@@ -1,6 +1,8 @@
 // A plug-in for the zavs tests: offers the handshake, records what it is sent in the transcript
-// and installs a command runner with two commands.
+// and installs a command runner with its commands; the command "exhaust" and message 9001 leave
+// by std::bad_alloc.
 #include <cstdint>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,7 @@ zavplat::CommandResult RunTestCommand(const std::wstring& name, const std::vecto
     return {zavplat::CommandStatus::Done, L""};
   }
   if (name == L"broken") return {zavplat::CommandStatus::Failed, L"it broke"};
+  if (name == L"exhaust") throw std::bad_alloc();
   return {zavplat::CommandStatus::Unknown, L"unknown command: " + name};
 }
 
@@ -73,6 +76,8 @@ std::intptr_t PlugInMessageProc(int message, void* first, void* second, std::int
          (first ? static_cast<const wchar_t*>(first) : L"") + L"\" kind=" +
          (file && file->kind ? file->kind : L"?") + L" mode=" +
          std::to_wstring(file ? file->mode : -1));
+  } else if (message == 9001) {
+    throw std::bad_alloc();  // a plug-in that runs out of memory in a message
   } else if (message == 9000) {
     Note(L"message 9000 \"" + std::wstring(first ? static_cast<const wchar_t*>(first) : L"") + L"\"");
   } else {

@@ -1,4 +1,8 @@
 // Runs the zavs binary on scripts and checks exit codes and output.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "zavs_process.h"
@@ -53,6 +57,11 @@ TEST_F(ZavsRun, FailuresGiveTheirExitCodeAndSayWhy) {
       {"unknown command stops the script", "", "run nothing\necho \"after\"\n", 1,
        {"s.zs:1: error: unknown command: nothing", "stopped"}, {"echo: after"}},
       {"failing command", kPlugin, "run broken\n", 1, {"command broken failed: it broke"}, {}},
+      {"a command out of memory stops the script", kPlugin, "run exhaust\necho \"after\"\n", 1,
+       {"error: run stopped by an exception: out of memory (std::bad_alloc)", "1 error entry"}, {"echo: after"}},
+      {"a message out of memory stops the script", kPlugin, "msg 9001\necho \"after\"\n", 1,
+       {"error: msg 9001 -> libzavs_test_plugin.so stopped by an exception: out of memory (std::bad_alloc)",
+        "1 error entry"}, {"echo: after"}},
       {"message without a plug-in", "", "msg 8\n", 1, {"no plug-in loaded"}, {}},
       {"strict: a prompt without an answer", kPlugin, "strict on\nrun hello\n", 1,
        {"error: input: no answer for: Pick a point", "plugin: hello cancelled"}, {}},
@@ -115,5 +124,55 @@ TEST_F(ZavsRun, LoadsTheDefaultLibrariesFoundBesideIt) {
   EXPECT_EQ(o.exit, 1);
   EXPECT_NE(o.output.find("zavs: no library loaded"), std::string::npos) << o.output;
 }
+
+#ifdef ZAVS_MODEL_LIB
+const std::string kModel = std::string("--lib ") + ZAVS_MODEL_LIB + " ";
+
+// A run without --appdata makes its application-data folder under the temporary folder with a
+// name of its own and removes it at the end (the model library reads its settings there).
+TEST_F(ZavsRun, ARunWithoutAppdataLeavesNoFolderBehind) {
+  const std::string tmp = dir_ + "/tmp";
+  fs::create_directory(tmp);
+  auto o = Exec("cd " + dir_ + " && TMPDIR=" + tmp + " " + IsolatedZavs() + " -q " + kModel +
+                Write("s.zs", "msg 8 \"p.zav\" kind=zav\n"));
+  EXPECT_EQ(o.exit, 0) << o.output;
+  EXPECT_TRUE(fs::is_empty(tmp)) << fs::directory_iterator(tmp)->path();
+}
+
+// Two processes on one project. The first opens it and waits (its script reads a named pipe
+// that the test writes only later); the second is told that the project is open elsewhere, gets
+// it read-only and its save is refused; the first then saves; the lock file goes with them.
+TEST_F(ZavsRun, ASecondProcessOnAnOpenProjectGetsItReadOnlyAndCannotSave) {
+  const std::string zavs = "cd " + dir_ + " && " + IsolatedZavs() + " " + kModel;
+  auto made = Exec(zavs + "-q " + Write("made.zs", "msg 8 \"p.zav\" kind=zav\ncombo ID_Floors 1\nsave\n"));
+  ASSERT_EQ(made.exit, 0) << made.output;
+  const std::string saved = ReadFile(dir_ + "/p.zav");
+  ASSERT_EQ(::mkfifo((dir_ + "/gate").c_str(), 0600), 0);
+  FILE* first = ::popen((zavs + Write("first.zs", "msg 7 \"p.zav\" kind=zav\nexpect file \"gate\" \"go\"\nsave\n") +
+                         " 2>&1").c_str(), "r");
+  ASSERT_NE(first, nullptr);
+  // Opening the pipe for writing returns once the first process reads it: it has the project.
+  const int gate = ::open((dir_ + "/gate").c_str(), O_WRONLY);
+  ASSERT_GE(gate, 0);
+  EXPECT_TRUE(fs::exists(dir_ + "/p.zav.lock"));
+
+  auto second = Exec(zavs + Write("second.zs", "msg 7 \"p.zav\" kind=zav\nsave\n"));
+  EXPECT_EQ(second.exit, 1) << second.output;
+  for (const char* said : {"the project is open in another process (pid ", "opened read-only here, saves are refused",
+                           "error: cannot save p.zav: the project is open in another process (pid "})
+    EXPECT_NE(second.output.find(said), std::string::npos) << said << "\n" << second.output;
+  EXPECT_EQ(ReadFile(dir_ + "/p.zav"), saved);
+
+  ASSERT_EQ(::write(gate, "go\n", 3), 3);
+  ::close(gate);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, first)) > 0;) out.append(buf, n);
+  const int status = ::pclose(first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("project saved: p.zav"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(dir_ + "/p.zav.lock"));
+}
+#endif
 
 }  // namespace

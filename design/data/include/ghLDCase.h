@@ -53,6 +53,8 @@ class ghLDCase {
   const List* GetKindList(int kind) const;
   int GetCount() const { return static_cast<int>(m_mapData.size()); }
   const std::map<int, std::unique_ptr<ghLDCaseData>>& Records() const { return m_mapData; }
+  // Standard number -> design number, as GetLDCaseByLDCaseOld answers.
+  const std::map<int, int>& StandardNumbers() const { return m_mapOld2LDCase; }
 
   // ---- queries ----
   // Design numbers of the cases of a sort (1 all but bidirectional, 2 the factor-table rows,

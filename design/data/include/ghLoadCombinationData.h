@@ -73,6 +73,15 @@ class ghLoadCombinationData {
   // Sets the factor of column i; outside the factors nothing is set (one ERRO log line).
   void SetCoe(int i, float value);
   int GetCount() const { return static_cast<int>(m_arrCoe.size()); }
+  // The same checked read and write for a row of `count` factors kept outside a record (the
+  // number and kind name the combination in the log line).
+  static float CoeOf(const float* row, int count, int i, int no, int kind) {
+    return i >= 0 && i < count ? row[i] : MissingCoe(count, i, no, kind, false);
+  }
+  static void SetCoeOf(float* row, int count, int i, float value, int no, int kind) {
+    if (i >= 0 && i < count) row[i] = value;
+    else MissingCoe(count, i, no, kind, true);
+  }
 
   int m_nSeisKind = 1;  // action class
   int m_nKind = 2;      // combination kind
@@ -83,4 +92,8 @@ class ghLoadCombinationData {
   int m_nLinkNo = 0;
 
   static bool Present(float f);
+
+ private:
+  // Logs a read (answers 0) or a write outside the factors.
+  static float MissingCoe(int count, int i, int no, int kind, bool write);
 };

@@ -5,9 +5,11 @@
 #include <afxstr.h>
 #include <mfc/file.h>
 
+#include "ghReplacingFile.h"
+
 // A text report: Write takes a NUL-terminated wide text (the count is ignored) and writes its
 // bytes in the ANSI code page without the terminator.
-class CghFile : public CFile {
+class CghFile : public ghReplacingFile {
  public:
   ~CghFile() override;
   void Write(const void* buffer, UINT count) override;
@@ -25,7 +27,9 @@ class ghResultFileSet {
   ghResultFileSet& operator=(const ghResultFileSet&) = delete;
 
   // Opens number `number` (index fills %d of its name) with CFile flags; null on failure or for
-  // a number outside the table. A file of that number already open is closed first.
+  // a number outside the table. A file of that number already open is closed first. A file
+  // created (modeCreate) is written whole: it replaces the old one when it is closed
+  // (ghReplacingFile), and until then the old one stays.
   CFile* OpenResultFile(int number, int index, UINT flags);
   CFile* GetResultFile(int number) const;
   void CloseResultFile(int number);

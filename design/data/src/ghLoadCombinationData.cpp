@@ -43,21 +43,20 @@ void ghLoadCombinationData::Copy(const ghLoadCombinationData& o) {
   m_nLinkNo = o.m_nLinkNo;
 }
 
-float ghLoadCombinationData::Coe(int i) const {
-  if (i >= 0 && i < GetCount()) return m_arrCoe[i];
-  dsnLog::Logger::Instance().Log(dsnLog::kError, L"load combination %d (kind %d): no factor at column %d of %d; read as 0",
-                                 m_nNo, m_nKind, i, GetCount());
+float ghLoadCombinationData::MissingCoe(int count, int i, int no, int kind, bool write) {
+  if (write)
+    dsnLog::Logger::Instance().Log(dsnLog::kError, L"load combination %d (kind %d): no column %d of %d to set", no, kind,
+                                   i, count);
+  else
+    dsnLog::Logger::Instance().Log(dsnLog::kError,
+                                   L"load combination %d (kind %d): no factor at column %d of %d; read as 0", no, kind,
+                                   i, count);
   return 0.0f;
 }
 
-void ghLoadCombinationData::SetCoe(int i, float value) {
-  if (i >= 0 && i < GetCount()) {
-    m_arrCoe[i] = value;
-    return;
-  }
-  dsnLog::Logger::Instance().Log(dsnLog::kError, L"load combination %d (kind %d): no column %d of %d to set", m_nNo,
-                                 m_nKind, i, GetCount());
-}
+float ghLoadCombinationData::Coe(int i) const { return CoeOf(m_arrCoe.data(), GetCount(), i, m_nNo, m_nKind); }
+
+void ghLoadCombinationData::SetCoe(int i, float value) { SetCoeOf(m_arrCoe.data(), GetCount(), i, value, m_nNo, m_nKind); }
 
 // ---- result file ----
 

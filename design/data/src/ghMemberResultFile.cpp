@@ -290,10 +290,9 @@ int RewriteMemberResultFile(ghResultFileSet& files, ghMemberResultIndex& index, 
   if (!file) file = files.OpenResultFile(number, 0, CFile::modeReadWrite);
   if (!file || !ReadMemberResultIndex(file, index)) return 0;
   const CString path = file->GetFilePath();
-  CFile* temp = files.GetResultFile(201);
-  if (!temp) temp = files.OpenResultFile(201, 0, CFile::modeCreate | CFile::modeReadWrite);
-  if (!temp) return 0;
-  const CString tempPath = temp->GetFilePath();
+  // The compacted file is written whole beside the old one and replaces it only when complete.
+  ghReplacingFile temp;
+  if (!temp.Open(path.GetString(), CFile::modeCreate | CFile::modeReadWrite)) return 0;
   ghMemberResultIndex out;
   out.m_nVersion = index.m_nVersion;
   out.m_FloorTable.assign(index.m_FloorTable.size(), 0);
@@ -303,17 +302,15 @@ int RewriteMemberResultFile(ghResultFileSet& files, ghMemberResultIndex& index, 
     std::vector<std::unique_ptr<RawRecord>> owned;
     ghFloorRecords records;
     ok = ReadFloorResultIndex(file, floor, index) && CopyFloorRecords(*file, index, owned, records) &&
-         WriteFloorDesignResults(temp, floor, 2, records, out);
+         WriteFloorDesignResults(&temp, floor, 2, records, out);
   }
   files.CloseResultFile(number);
-  files.CloseResultFile(201);
   if (ok) {
-    DeleteFileW(path.GetString());
-    CopyFileW(tempPath.GetString(), path.GetString(), FALSE);
+    ok = temp.CloseAndReplace();
   } else {
-    dsnReport(dsnLog::kWarn, L"member result file could not be rewritten: kept as it was");
+    temp.Abandon();
   }
-  DeleteFileW(tempPath.GetString());
+  if (!ok) dsnReport(dsnLog::kWarn, L"member result file could not be rewritten: kept as it was");
   ReadMemberResultIndex(files.OpenResultFile(number, 0, CFile::modeReadWrite), index);
   return 0;
 }

@@ -1,9 +1,11 @@
 #include "ghProData.h"
 
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 
 #include <zavSPre.h>
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "defservices/DefinitionExports.h"
@@ -136,15 +138,38 @@ namespace {
 // Value k (from 0; value 0 is the stored count) of a float table parameter; 0 beyond it.
 float TableValue(int number, int k) { return k < 1 ? 0.0f : ghSParaListFloat(number, k, 1 << 30); }
 
+// How many values a float table parameter holds after its count (0 without the table).
+std::int64_t TableSize(int number) {
+  const VARIANT* v = zavGetSPara(number);
+  if (!v || v->vt != (VT_ARRAY | VT_R4) || !v->byref) return 0;
+  return static_cast<std::int64_t>(static_cast<const float*>(v->byref)[0]);
+}
+
+// A shape value of a table as a whole number from 0 to `most`; -1 for any other value (a real
+// beyond the int range has no int value).
+std::int64_t ShapeValue(float v, std::int64_t most) {
+  return v >= 0.0f && v <= static_cast<float>(most) ? std::llround(v) : -1;
+}
+
 // Rows of a storey-tower table parameter: value 1 the storeys, 2 the towers, 3 the row width;
-// row (i, t) starts at value w ((i - 1) T + (t - 1)).
+// row (i, t) starts at value w ((i - 1) T + (t - 1)). A shape whose rows the table cannot hold
+// gives no rows (logged): the walk is never longer than the table.
 template <class Fn>
 void ForEachTableRow(int number, Fn&& fn) {
-  const int storeys = static_cast<int>(std::lround(TableValue(number, 1)));
-  const int towers = static_cast<int>(std::lround(TableValue(number, 2)));
-  const int width = static_cast<int>(std::lround(TableValue(number, 3)));
-  for (int i = 1; i <= storeys; ++i)
-    for (int t = 1; t <= towers; ++t) fn(i, t, width * ((i - 1) * towers + (t - 1)));
+  const std::int64_t size = TableSize(number);
+  const std::int64_t storeys = ShapeValue(TableValue(number, 1), size);
+  const std::int64_t towers = ShapeValue(TableValue(number, 2), size);
+  const std::int64_t width = ShapeValue(TableValue(number, 3), size);
+  if (storeys < 0 || towers < 0 || width < 0 || storeys * towers * width > size) {
+    CString text;
+    text.Format(L"parameter %d: its storey and tower shape does not fit the values it holds: no rows read", number);
+    dsnReport(dsnLog::kError, text);
+    return;
+  }
+  if (width == 0) return;  // rows without values
+  for (std::int64_t i = 1; i <= storeys; ++i)
+    for (std::int64_t t = 1; t <= towers; ++t)
+      fn(static_cast<int>(i), static_cast<int>(t), static_cast<int>(width * ((i - 1) * towers + (t - 1))));
 }
 
 }  // namespace
@@ -157,7 +182,8 @@ void ghProData::FormFlrData() {
     return;
   }
   const int marker = DesignRun().m_nExcludedFloor;
-  for (int i = 1; i <= fp->GetStoreyCount(); ++i) {
+  const int storeys = fp->GetStoreyCount();
+  for (int i = 1; i <= storeys && i > 0; ++i) {  // a count of INT_MAX must not wrap the walk
     int* towers = nullptr;
     const int n = fp->GetStoreyTowers(i, towers);
     for (int k = 0; k < n && towers; ++k) {

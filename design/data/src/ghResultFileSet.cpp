@@ -33,7 +33,7 @@ CghFile::~CghFile() = default;
 void CghFile::Write(const void* buffer, UINT) {
   if (!buffer) return;
   const std::string bytes = zavplat::WideToAnsi(static_cast<const wchar_t*>(buffer));
-  if (!bytes.empty()) CFile::Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  if (!bytes.empty()) ghReplacingFile::Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
 ghResultFileSet::~ghResultFileSet() { DestroyResultFileSet(); }
@@ -72,7 +72,7 @@ CFile* ghResultFileSet::OpenResultFile(int number, int index, UINT flags) {
   // One level only: a missing base folder is not created (the open then fails).
   std::error_code ec;
   std::filesystem::create_directory(zavplat::ToHostPath(folder.GetString()), ec);
-  CFile* file = FolderKind(number) == 1 ? new CghFile : new CFile;
+  CFile* file = FolderKind(number) == 1 ? new CghFile : new ghReplacingFile;
   m_pFile[slot] = file;
   if (!file->Open(ghMethod::JoinPath(folder, FileName(number, index)).GetString(), flags)) {
     delete file;

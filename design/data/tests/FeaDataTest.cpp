@@ -63,7 +63,7 @@ TEST_F(FeaDataTest, BrokenFileGivesNoResultsAndNamesFileAndLine) {
   EXPECT_EQ(set.Results()->ReadResults(0), 0);
   bool named = false;
   for (const auto& e : zavplat::Transcript::Instance().Entries())
-    named |= e.category == L"fea" && e.text.find(L"fea.results.json") != std::wstring::npos &&
+    named |= e.category == L"error" && e.text.find(L"fea.results.json") != std::wstring::npos &&
              e.text.find(L"Line") != std::wstring::npos;
   EXPECT_TRUE(named);
 }

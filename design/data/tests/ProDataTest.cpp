@@ -208,6 +208,31 @@ TEST_F(ProDataTest, StoreyRecordsFromThePreProcessingData) {
   EXPECT_EQ(d.m_Flr.Find(2, 1)->m_nTowerKind, 0);
 }
 
+// Storey numbers and table shapes come from outside files: a storey number of INT_MAX is refused
+// with the file (no storey walk), and a table shape beyond its values gives no rows; neither walk
+// runs away.
+TEST_F(ProDataTest, StoreyWalksStayWithinWhatTheFilesHold) {
+  ghProData d;
+  d.m_SPre.m_nSeisAmplifyMethod = 52402;
+  DesignRun().m_nExcludedFloor = 0;
+  dsntest::WriteFile(dir_ + "/spre.json", R"({"storeys": [{"number": 2147483647, "towers": [{"tower": 1}]}]})");
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+  d.FormFlrData();
+  EXPECT_EQ(d.m_Flr.Find(2147483647, 1), nullptr);
+  EXPECT_TRUE(dsntest::Has(L"error", zavplat::WideFromUtf8("cannot read " + dir_ + "/spre.json: storeys[0].number: storey "
+                                                           "2147483647 is not between 1 and 1 (the storeys the file holds)")));
+
+  dsntest::WriteFile(dir_ + "/spre.json", R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}]})");
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+  for (const std::vector<float>& shape : {std::vector<float>{100000, 100000, 6, 0, 1.1f}, {1e30f, 1, 6, 0, 1.1f},
+                                          {1, -1, 6, 0, 1.1f}}) {
+    zavplat::SParaSet(525, zavSParaEntry::FloatArray(shape));
+    d.FormFlrData();
+    ASSERT_NE(d.m_Flr.Find(1, 1), nullptr) << shape[0];
+    EXPECT_FLOAT_EQ(d.m_Flr.Find(1, 1)->m_fCoeX, 1.0f) << shape[0];
+  }
+}
+
 // A template library answering rows for the basic list only.
 class TestBridge : public LoadCaseBridge {
  public:

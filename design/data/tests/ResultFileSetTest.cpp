@@ -1,6 +1,10 @@
 // The numbered result files and the member result file: names and folders, ownership, the floor
 // blocks, the completion by floor 1, version gates, damaged and too new files.
 #include <cstring>
+#include <functional>
+#include <optional>
+
+#include <testkit/file_size_limit.h>
 
 #include "DesignTestSupport.h"
 #include "ghMemberResultFile.h"
@@ -36,13 +40,63 @@ TEST_F(ResultFileSetTest, NamesFoldersAndSlots) {
                         Case{101, 0, "中间数据/dsncompj.data"}, Case{105, 3, "设计结果/dsncomid3.out"},
                         Case{201, 0, "中间数据/$dsncompjtmp.data"}}) {
     ASSERT_NE(files.OpenResultFile(c.number, c.index, 0x1002), nullptr) << c.rel;
-    EXPECT_TRUE(Exists(c.rel)) << c.rel;
+    EXPECT_EQ(files.GetResultFile(c.number)->GetFilePath(),  // the file's name, not its temporary's
+              CString(zavplat::FullWindowsPath(zavplat::WideFromUtf8(dir_ + "/base/" + c.rel)).c_str()));
   }
   for (int n : {0, 110, 16, 3}) EXPECT_EQ(files.GetResultFile(n), nullptr) << n;
   files.CloseResultFile(110);  // nothing happens
   EXPECT_EQ(files.OpenResultFile(110, 0, 0x1002), nullptr);
   EXPECT_NE(dynamic_cast<CghFile*>(files.GetResultFile(105)), nullptr);
   EXPECT_EQ(dynamic_cast<CghFile*>(files.GetResultFile(101)), nullptr);
+  files.CloseAllResultFiles();  // a created file is in place once closed
+  for (const char* rel : {"设计结果/wpj12.out", "设计结果/wpj0.out", "中间数据/dsncompj.data", "设计结果/dsncomid3.out",
+                          "中间数据/$dsncompjtmp.data"})
+    EXPECT_TRUE(Exists(rel)) << rel;
+}
+
+// A result file the run creates replaces the old one only when it is closed whole: until then,
+// and for good when a write fails (a full disk), the old file stays byte for byte, and no
+// temporary is left in the folder.
+TEST_F(ResultFileSetTest, ACreatedFileReplacesTheOldOneOnlyWhenWholeAndClosed) {
+  const std::string old(10000, 'o'), more(8192, 'n');
+  struct Row {
+    const char* what;
+    int number;
+    const char* rel;
+    std::function<void(CFile&)> write;
+    rlim_t sizeLimit;  // 0: none
+    std::string after;
+  } rows[] = {
+      {"data file", 101, "中间数据/dsncompj.data", [](CFile& f) { f.Write("new", 3); }, 0, "new"},
+      {"text report", 1, "设计结果/wmass.out", [](CFile& f) { f.Write(L"报告", 0); }, 0, zavplat::WideToAnsi(L"报告")},
+      {"disk full", 101, "中间数据/dsncompj.data",
+       [&](CFile& f) { f.Write(more.data(), static_cast<UINT>(more.size())); }, 4096, old},
+  };
+  for (const Row& r : rows) {
+    const std::string file = dir_ + "/base/" + r.rel;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    dsntest::WriteFile(file, old);
+    ghResultFileSet files;
+    files.m_strBaseFolder = Base();
+    CFile* f = files.OpenResultFile(r.number, 0, 0x1002);
+    ASSERT_NE(f, nullptr) << r.what;
+    {
+      std::optional<zavplat::ScopedFileSizeLimit> disk;
+      if (r.sizeLimit) disk.emplace(r.sizeLimit);
+      try {
+        r.write(*f);
+        f->Flush();
+      } catch (CFileException* e) {
+        EXPECT_NE(r.sizeLimit, 0u) << r.what;
+        delete e;
+      }
+    }
+    EXPECT_EQ(dsntest::ReadFile(file), old) << r.what;  // while open: the old file as it was
+    files.CloseAllResultFiles();
+    EXPECT_EQ(dsntest::ReadFile(file), r.after) << r.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()), {}), 1)
+        << r.what;
+  }
 }
 
 TEST_F(ResultFileSetTest, ReopenSetAndCloseAll) {

@@ -41,10 +41,12 @@ class PluginEntryDsn : public PluginBase {
   HINSTANCE GetResourceInstance(unsigned short id) override;
 };
 
-// One row of the command table.
+// One row of the command table. A command that is not built yet is registered as pending: the
+// host refuses it and lists it so (its callback only says "not available" when called directly).
 struct DsnCommand {
   const wchar_t* name;
   CommandFunc::Callback callback;
+  bool built = true;
 };
 // The 23 commands in the order of registration.
 const DsnCommand* DesignCommands(int& count);

@@ -7,6 +7,9 @@
 #include "dsnLog.h"
 
 void dsnReport(int level, const CString& text);
+// A design run refused for a reason the user must mend (no results, results of another building):
+// an `error` transcript entry, so that zavs fails, and the run log at ERROR.
+void dsnRefuse(const CString& text);
 // "<what>: not available" at WARN.
 void dsnNotAvailable(const wchar_t* what);
 // How many "not available" reports were made since the library started (any thread): the run

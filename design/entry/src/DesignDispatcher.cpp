@@ -12,6 +12,7 @@
 #include <zavshost.h>
 
 #include "FeaLibraryBinding.h"
+#include "ResultsOfModel.h"
 #include "RunCommands.h"
 #include "SubModels.h"
 #include "dsnReport.h"
@@ -176,6 +177,14 @@ void RunDesignDispatcher() {
   GetRibInterface()->Reset();
   run.PrepareRun();
   run.OpenRunLog();
+  // Results of another building would be designed as if they were this model's members.
+  if (FP* fp = GetFP()) {
+    const CString mismatch = FirstMismatchWithModel(*fp);
+    if (!mismatch.IsEmpty()) {
+      dsnRefuse(L"the analysis results in " + ghMethod::ProjectFolder() + L" are of another building: " + mismatch);
+      return;
+    }
+  }
   run.BindResultSets();
   for (ghSubModelSel* s : {&run.m_Tower, &run.m_Portal, &run.m_Single, &run.m_Env, &run.m_Iso, &run.m_Damp})
     s->m_nFlag = 0;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <host/host.h>
 #include <win32/modules.h>
 #include <zav_spara/zavspara.h>
 #include <DrwData.h>
@@ -52,17 +53,17 @@ const DsnCommand kCommands[] = {
     {L"dsnCalculating_Cal_DesignByParaZAVA", dsnCalculating_Cal_DesignByParaZAVA},
     {L"dsnCalKXB", dsnCalKXB},
     {L"dsnPara", dsnPara},
-    {L"dsnCompare", dsnCompare},
-    {L"dsnMidas", dsnMidas},
-    {L"dsnEigenDis", dsnEigenDis},
-    {L"dsnEigenNodeDis", dsnEigenNodeDis},
-    {L"dsnWriteMassJ", dsnWriteMassJ},
-    {L"dsnWriteFlrMassCoe", dsnWriteFlrMassCoe},
-    {L"dsndesignbystdnl", dsndesignbystdnl},
-    {L"dsndesignbydsnnl", dsndesignbydsnnl},
-    {L"dsnctrl", dsnControl},
+    {L"dsnCompare", dsnCompare, false},
+    {L"dsnMidas", dsnMidas, false},
+    {L"dsnEigenDis", dsnEigenDis, false},
+    {L"dsnEigenNodeDis", dsnEigenNodeDis, false},
+    {L"dsnWriteMassJ", dsnWriteMassJ, false},
+    {L"dsnWriteFlrMassCoe", dsnWriteFlrMassCoe, false},
+    {L"dsndesignbystdnl", dsndesignbystdnl, false},
+    {L"dsndesignbydsnnl", dsndesignbydsnnl, false},
+    {L"dsnctrl", dsnControl, false},
     {L"dsntest", dsntest},
-    {L"dsnExportDB", dsnExportDBCommand},
+    {L"dsnExportDB", dsnExportDBCommand, false},
 };
 
 bool g_started = false;
@@ -137,9 +138,11 @@ int PluginEntryDsn::RegisterCommands() {
   int count = 0;
   const DsnCommand* commands = DesignCommands(count);
   int result = 0;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     result = CommandFunc::AddCommand(GetPluginName(), commands[i].name, commands[i].callback, 0x800000, CString(),
                                      nullptr, -1, nullptr);
+    if (result && !commands[i].built) zavplat::host::MarkGroupCommandPending(commands[i].name);
+  }
   return result;
 }
 

@@ -21,6 +21,8 @@
 #include "ghMat.h"
 #include "ghNL.h"
 
+struct ghMemberCombList;
+
 class ghComObject {
  public:
   virtual ~ghComObject() = default;
@@ -228,5 +230,10 @@ class ghComBase : public ghComObject {
   float m_fOffset[8] = {};
   // Extra force records of the member classes by key; a null entry is an absent array.
   std::map<int, std::unique_ptr<std::vector<ghNLData>>> m_mapNLData;
+
+ private:
+  // The passes of FormLDCombData for one list (the source list `source` of set `set`).
+  std::shared_ptr<const ghMemberCombList> FormLDCombList(int kind, int type, int sub, const ghLoadCombination& set,
+                                                         const ghLDCombArray& source, const ghLoadCombCoe& coe) const;
 };
 

@@ -1,19 +1,25 @@
 // The first pass of a member's design combinations: one record per admissible variant of every
 // source record, factors per load case; then the passes of ghComBaseExpand.cpp and the finish.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
+
+#include <zav_spara/zavspara.h>
 
 #include "ghComBase.h"
 #include "ghComBaseExpand.h"
 #include "ghDesignRun.h"
 #include "ghLDCase.h"
 #include "ghLDCaseEnv.h"
+#include "ghMemberCombCache.h"
 #include "ghMethod.h"
 #include "ghParaSPre.h"
 #include "ghProData.h"
 
 namespace {
 float ReductionOf102();
+void SetMemberFactors(const ghComBase& com, float reduction, float p1614, ghLoadCombCoe* coe);
 }  // namespace
 
 const ghLoadCombination& ghComBase::GetLoadCombination() const {
@@ -23,12 +29,7 @@ const ghLoadCombination& ghComBase::GetLoadCombination() const {
 void ghComBase::FillDesignPara(ghLoadCombCoe* coe) const {
   if (!coe) return;
   ghMethod::GetLDCombCoeInf(coe);
-  const float reduction = ReductionOf102();
-  coe->m2 = m_fCombPara901;
-  coe->m23 = m_fGravLiveCoe;
-  coe->m13 = m_fCombCoeScale * reduction;
-  coe->m14 = ghMethod::FloatPara(1614) * m_fCombCoe1614;
-  coe->m48 = GetCombLevel();
+  SetMemberFactors(*this, ReductionOf102(), ghMethod::FloatPara(1614), coe);
 }
 
 namespace {
@@ -37,6 +38,38 @@ float ReductionOf102() {
   if (ghMethod::IntPara(102) != 10207) return 1.0f;
   const int p = ghMethod::IntPara(1602);
   return p == 160203 ? 0.85f : p == 160204 ? 0.7f : p == 160205 ? 0.55f : 1.0f;
+}
+
+void SetMemberFactors(const ghComBase& com, float reduction, float p1614, ghLoadCombCoe* coe) {
+  coe->m2 = com.m_fCombPara901;
+  coe->m23 = com.m_fGravLiveCoe;
+  coe->m13 = com.m_fCombCoeScale * reduction;
+  coe->m14 = p1614 * com.m_fCombCoe1614;
+  coe->m48 = com.GetCombLevel();
+}
+
+// The parameter values the forming reads, kept per thread and read again after any parameter
+// changed: each read takes the parameter library's lock, on which the parallel member loops
+// would otherwise queue (some fifty reads per list).
+struct FormingParams {
+  uint64_t generation = 0;
+  ghLoadCombCoe coe;  // GetLDCombCoeInf
+  float reduction = 1.0f, p1614 = 0.0f;
+  ghMemberCombCache::Key image;  // the parameters the passes read, for the key
+};
+
+const FormingParams& CurrentParams() {
+  thread_local FormingParams p;
+  const uint64_t generation = zavplat::SParaGeneration();
+  if (p.generation == generation) return p;
+  p.generation = generation;
+  ghMethod::GetLDCombCoeInf(&p.coe);
+  p.reduction = ReductionOf102();
+  p.p1614 = ghMethod::FloatPara(1614);
+  p.image.clear();
+  for (int n : {315, 216, 223, 317, 604, 1009, 915, 102, 1602}) p.image.push_back(ghMethod::IntPara(n));
+  for (float f : {ghMethod::FloatPara(901), p.p1614}) p.image.push_back(std::bit_cast<uint32_t>(f));
+  return p;
 }
 
 }  // namespace
@@ -86,10 +119,10 @@ const ghLDCombArray* SourceList(const ghLoadCombination& s, int group, int type,
 
 struct Member {
   const ghComBase& com;
-  const ghLDCase& cases;
+  const ghStandardCases& design;
   // Whether the member has the case of a standard number.
   bool Has(int standard) const {
-    const int n = cases.GetLDCaseByLDCaseOld(standard);
+    const int n = design(standard);
     return n != 0 && com.HasLDCase(n);
   }
   bool HasAny(int first, int last) const {
@@ -100,8 +133,8 @@ struct Member {
 };
 
 // Sets the factor of the case of a standard number (a number the project lacks is skipped).
-void SetStd(ghLoadCombinationData& r, const ghLDCase& cases, int standard, float f) {
-  const int n = cases.GetLDCaseByLDCaseOld(standard);
+void SetStd(ghCombRows::Ref r, const ghStandardCases& design, int standard, float f) {
+  const int n = design(standard);
   if (n > 0) r.SetCoe(n - 1, f);
 }
 
@@ -118,13 +151,32 @@ void ghComBase::FormLDCombData(int ch, int t, int sub, ghLDCombArray* out) const
   }
   const ghLDCombArray* L = SourceList(S, 1, t, sub);
   if (!L) return;
-  const bool numbersNonlinear = S.HasNonlinearLDComb(1, t, sub) != 0;
-  ghLoadCombCoe coe;
-  FillDesignPara(&coe);
+  const FormingParams& params = CurrentParams();
+  ghLoadCombCoe coe = params.coe;
+  SetMemberFactors(*this, params.reduction, params.p1614, &coe);
+  // Members whose forming reads the same inputs share one list.
+  ghMemberCombCache& cache = ghMemberCombCache::Instance();
+  thread_local ghMemberCombCache::Key key;  // reused: a key is a few thousand words
+  ghMemberCombCache::KeyOf(*this, S, *L, ch, t, sub, coe, params.image, key);
+  std::shared_ptr<const ghMemberCombList> list = cache.Find(key);
+  if (list) {
+    if (list->readEmptyTable) ghWarnEmptyCaseFactorTables();
+  } else {
+    list = FormLDCombList(ch, t, sub, S, *L, coe);
+    cache.Insert(key, list);
+  }
+  list->rows.AppendTo(out);
+}
 
+std::shared_ptr<const ghMemberCombList> ghComBase::FormLDCombList(int ch, int t, int sub, const ghLoadCombination& S,
+                                                                  const ghLDCombArray& source,
+                                                                  const ghLoadCombCoe& coe) const {
+  const ghLDCombArray* L = &source;
+  const bool numbersNonlinear = S.HasNonlinearLDComb(1, t, sub) != 0;
   const ghProData& pro = ghCurProData();
   const ghLDCase& cases = pro.m_LDCase;
-  const Member m{*this, cases};
+  const ghStandardCases design(cases);
+  const Member m{*this, design};
   const int A = ghMethod::IntPara(315), W = ghMethod::IntPara(216), P223 = ghMethod::IntPara(223);
   const int ck = ghCurCodeKind();
   const bool bidir = ghMethod::IsBiDirSeis() == 1;
@@ -160,7 +212,13 @@ void ghComBase::FormLDCombData(int ch, int t, int sub, ghLDCombArray* out) const
   const int NC = columnLike ? 14 : 4, NS = A + 4, NJ = W + 1 + (ck == 3 ? 1 : 0);
   const bool seismicAllowed = !(m_nSeisGrade == 70106 && ghMethod::IntPara(604) == 60402);
 
-  ghLDCombArray first;
+  // Each first-pass record goes at once through the second pass into a block that keeps its
+  // records unique. Many variants give the same record (a variant whose factor is 0): a record
+  // equal to an earlier one in action class and every factor would only give records equal to
+  // that one's, all dropped, so it is not expanded again.
+  ghCaseFactorPass second(*this, t, design);
+  ghCombRows firstRows(N, ghCombRows::Unique::kExact);
+  ghCombRows unique(N, ghCombRows::Unique::kFactorKeys);
   auto col = [&](const ghLoadCombinationData& R, int standard) {
     const int c = S.GetColumn(standard);
     return c >= 0 ? R.Coe(c) : 0.0f;
@@ -195,21 +253,28 @@ void ghComBase::FormLDCombData(int ch, int t, int sub, ghLDCombArray* out) const
         V = f;
         break;
       }
-    for (int d : dirs)
-      for (int b = 0; b < (HA ? NB : 1); ++b)
+    // A variant of a factor that is 0 only writes zeros where the first variant wrote them: its
+    // records equal those of the first variant (formed before it) and would all be dropped as
+    // duplicates, so only the first variant is formed.
+    const bool noWind = FWXp == 0.0f && FWXn == 0.0f && FWYp == 0.0f && FWYn == 0.0f;
+    const size_t nDirs = FD == 0.0f && FL == 0.0f ? std::min<size_t>(dirs.size(), 1) : dirs.size();
+    const int nB = HA && FL != 0.0f ? NB : 1, nW = HT && FT != 0.0f ? NW : 1, nF = HF && FT != 0.0f ? NF : 1;
+    const int nC = HC && FC != 0.0f ? NC : 1, nS = FEX == 0.0f && FEY == 0.0f ? 1 : NS, nJ = noWind ? 1 : NJ;
+    for (size_t di = 0; di < nDirs; ++di)
+      for (int b = 0, d = dirs[di]; b < nB; ++b)
         // Without live-load imperfection cases every direction keeps the dead-load case alone.
         for (int e : {HL ? d : 0})
-          for (int w = 0; w < (HT ? NW : 1); ++w)
-            for (int f = 0; f < (HF ? NF : 1); ++f)
-              for (int c = 0; c < (HC ? NC : 1); ++c)
-                for (int a = 0; a < NS; ++a) {
+          for (int w = 0; w < nW; ++w)
+            for (int f = 0; f < nF; ++f)
+              for (int c = 0; c < nC; ++c)
+                for (int a = 0; a < nS; ++a) {
                   if (a > 0 && type != 2 && type != 3) break;
                   if ((a == 1 || a == 2) && !HE) continue;
                   if (a == 3 && !E8) continue;
                   if (a > 3 && A <= 0) continue;
-                  for (int j = 0; j < NJ; ++j) {
+                  for (int j = 0; j < nJ; ++j) {
                     if (ck == 3 && j == 1 && P223 == 1) continue;
-                    const int iMax = ck == 3 ? 2 : 6;
+                    const int iMax = noWind ? 0 : ck == 3 ? 2 : 6;
                     for (int i = 0; i <= iMax; ++i) {
                       if (ck == 3 && P223 == 1 && i != 0) continue;
                       if (ck != 3) {
@@ -219,46 +284,41 @@ void ghComBase::FormLDCombData(int ch, int t, int sub, ghLDCombArray* out) const
                         if (i == 6 && ((!H312 && (Big(FWXp) || Big(FWXn))) || (!H316 && (Big(FWYp) || Big(FWYn)))))
                           continue;
                       }
-                      auto* r = new ghLoadCombinationData(N);
-                      r->m_nSeisKind = type;
-                      r->m_nKind = R->m_nKind;
-                      r->m_nNo = R->m_nNo;
-                      r->m_nColScheme = 2;
-                      r->m_nLinkNo = R->m_nLinkNo;
-                      first.push_back(r);
+                      const ghCombRows::Head head{type, R->m_nKind, R->m_nNo, R->m_nLinkNo};
+                      ghCombRows::Ref r = firstRows.Append(head, nullptr);
                       // Gravity.
-                      SetStd(*r, cases, 100, FD);
-                      SetStd(*r, cases, 111, FD);
-                      if (HD && d < static_cast<int>(deadImp.size())) r->SetCoe(deadImp[d]->m_nLDCase - 1, FD);
-                      SetStd(*r, cases, 101 + b, FL);
-                      if (HL && e < static_cast<int>(liveImp.size())) r->SetCoe(liveImp[e]->m_nLDCase - 1, FL);
+                      SetStd(r, design, 100, FD);
+                      SetStd(r, design, 111, FD);
+                      if (HD && d < static_cast<int>(deadImp.size())) r.SetCoe(deadImp[d]->m_nLDCase - 1, FD);
+                      SetStd(r, design, 101 + b, FL);
+                      if (HL && e < static_cast<int>(liveImp.size())) r.SetCoe(liveImp[e]->m_nLDCase - 1, FL);
                       // Temperature.
                       if (m_nFire < 1) {
-                        SetStd(*r, cases, w == 0 ? 107 : 108, FT);
-                        if (f < static_cast<int>(otherTemp.size())) r->SetCoe(otherTemp[f]->m_nLDCase - 1, FT);
+                        SetStd(r, design, w == 0 ? 107 : 108, FT);
+                        if (f < static_cast<int>(otherTemp.size())) r.SetCoe(otherTemp[f]->m_nLDCase - 1, FT);
                       } else {
-                        SetStd(*r, cases, 112, m_nFire == 1 ? 0.0f : FT);
+                        SetStd(r, design, 112, m_nFire == 1 ? 0.0f : FT);
                       }
                       // Crane.
                       const std::vector<int>& cl = type == 1 ? braking : crane;
-                      if (c < static_cast<int>(cl.size())) SetStd(*r, cases, cl[c], FC);
+                      if (c < static_cast<int>(cl.size())) SetStd(r, design, cl[c], FC);
                       // Horizontal seismic.
                       const int sx = a == 0 ? 1 : a == 1 ? 3 : a == 2 ? 5 : a == 3 ? 8 : a + 7;
                       const int sy = sx + 20;
                       if ((a == 1 || a == 2) && additive) {
-                        if (std::fabs(FEY) < std::fabs(FEX)) SetStd(*r, cases, sx, FEX);
-                        if (std::fabs(FEY) > std::fabs(FEX)) SetStd(*r, cases, sy, FEY);
+                        if (std::fabs(FEY) < std::fabs(FEX)) SetStd(r, design, sx, FEX);
+                        if (std::fabs(FEY) > std::fabs(FEX)) SetStd(r, design, sy, FEY);
                       } else {
-                        SetStd(*r, cases, sx, FEX);
-                        SetStd(*r, cases, sy, FEY);
+                        SetStd(r, design, sx, FEX);
+                        SetStd(r, design, sy, FEY);
                       }
                       if (a <= 2) {
-                        if (FEX > 0.001f) SetStd(*r, cases, 9, std::fabs(FEX)), SetStd(*r, cases, 327, std::fabs(FEX));
-                        if (FEX < -0.001f) SetStd(*r, cases, 10, std::fabs(FEX)), SetStd(*r, cases, 328, std::fabs(FEX));
-                        if (FEY > 0.001f) SetStd(*r, cases, 29, std::fabs(FEY)), SetStd(*r, cases, 329, std::fabs(FEY));
-                        if (FEY < -0.001f) SetStd(*r, cases, 30, std::fabs(FEY)), SetStd(*r, cases, 330, std::fabs(FEY));
+                        if (FEX > 0.001f) SetStd(r, design, 9, std::fabs(FEX)), SetStd(r, design, 327, std::fabs(FEX));
+                        if (FEX < -0.001f) SetStd(r, design, 10, std::fabs(FEX)), SetStd(r, design, 328, std::fabs(FEX));
+                        if (FEY > 0.001f) SetStd(r, design, 29, std::fabs(FEY)), SetStd(r, design, 329, std::fabs(FEY));
+                        if (FEY < -0.001f) SetStd(r, design, 30, std::fabs(FEY)), SetStd(r, design, 330, std::fabs(FEY));
                       }
-                      SetStd(*r, cases, 104, FEZ);
+                      SetStd(r, design, 104, FEZ);
                       // Wind.
                       const float dirF[4] = {FWXp, FWXn, FWYp, FWYn};
                       const int plain[4] = {41, 44, 51, 54};
@@ -268,84 +328,81 @@ void ghComBase::FormLDCombData(int ch, int t, int sub, ghLDCombArray* out) const
                             const int cross = plain[k] + 1, torsion = plain[k] + 2;
                             const int i1 = 311 + 2 * k, i2 = 312 + 2 * k;
                             switch (i) {
-                              case 0: SetStd(*r, cases, plain[k], dirF[k]); break;
+                              case 0: SetStd(r, design, plain[k], dirF[k]); break;
                               case 1:
                               case 2:
-                                SetStd(*r, cases, cross, i == 1 ? dirF[k] : -dirF[k]);
-                                SetStd(*r, cases, plain[k], 0.6f * dirF[k]);
+                                SetStd(r, design, cross, i == 1 ? dirF[k] : -dirF[k]);
+                                SetStd(r, design, plain[k], 0.6f * dirF[k]);
                                 break;
                               case 3:
-                              case 4: SetStd(*r, cases, torsion, i == 3 ? dirF[k] : -dirF[k]); break;
-                              case 5: SetStd(*r, cases, i1, dirF[k]); break;
-                              case 6: SetStd(*r, cases, i2, dirF[k]); break;
+                              case 4: SetStd(r, design, torsion, i == 3 ? dirF[k] : -dirF[k]); break;
+                              case 5: SetStd(r, design, i1, dirF[k]); break;
+                              case 6: SetStd(r, design, i2, dirF[k]); break;
                             }
                           }
                         } else {
                           switch (i) {
-                            case 0: SetStd(*r, cases, j + 160, V); break;
+                            case 0: SetStd(r, design, j + 160, V); break;
                             case 1:
                             case 2:
-                              SetStd(*r, cases, j + 160, 0.6f * V);
-                              SetStd(*r, cases, j + 210, i == 1 ? V : -V);
+                              SetStd(r, design, j + 160, 0.6f * V);
+                              SetStd(r, design, j + 210, i == 1 ? V : -V);
                               break;
                             case 3:
-                            case 4: SetStd(*r, cases, j + 260, i == 3 ? V : -V); break;
+                            case 4: SetStd(r, design, j + 260, i == 3 ? V : -V); break;
                             default: break;
                           }
                         }
                       } else if (j == 0) {
                         const int ecc[2][4] = {{47, 49, 57, 59}, {48, 50, 58, 60}};
-                        for (int k = 0; k < 4; ++k) SetStd(*r, cases, i == 0 ? plain[k] : ecc[i - 1][k], dirF[k]);
+                        for (int k = 0; k < 4; ++k) SetStd(r, design, i == 0 ? plain[k] : ecc[i - 1][k], dirF[k]);
                       } else if (j == 1) {
                         const int bases[8] = {61, 64, 67, 70, 73, 76, 79, 82};
-                        for (int k = 0; k < 8; ++k) SetStd(*r, cases, bases[k] + i, dirF[k % 4]);
+                        for (int k = 0; k < 8; ++k) SetStd(r, design, bases[k] + i, dirF[k % 4]);
                       } else if (i == 0) {
-                        SetStd(*r, cases, j + 159, std::fabs(FWYn) > 0.01f ? FWYn : V);
+                        SetStd(r, design, j + 159, std::fabs(FWYn) > 0.01f ? FWYn : V);
                       }
                       // Civil defence, soil, water.
                       if (HAD) {
-                        SetStd(*r, cases, 105, FAD);
+                        SetStd(r, design, 105, FAD);
                       } else {
-                        for (const ghLDCaseData* cd : *cases.GetKindList(6)) r->SetCoe(cd->m_nLDCase - 1, FAD);
+                        for (const ghLDCaseData* cd : *cases.GetKindList(6)) r.SetCoe(cd->m_nLDCase - 1, FAD);
                       }
-                      SetStd(*r, cases, 109, FD);
-                      SetStd(*r, cases, 110, FL);
+                      SetStd(r, design, 109, FD);
+                      SetStd(r, design, 110, FL);
+                      if (firstRows.Commit()) second.Expand(r, unique);
                     }
                   }
                 }
   }
 
-  // Second pass, duplicate removal, third pass.
-  ghLDCombArray second = ghExpandByCaseFactors(*this, t, first);
-  ghLoadCombination::ClearLDCombArray(&first);
-  RemoveSameLDComb(&second);
-  ghLDCombArray third = ghExpandUserCases(*this, sub, second);
-  ghLoadCombination::ClearLDCombArray(&second);
-  RemoveSameLDComb(&third);
+  // Third pass (its records unique too), the secondary and rib beam filter, the link numbers.
+  ghUserCasePass third(*this, sub, design, coe);
+  ghCombRows thirdRows(N, ghCombRows::Unique::kFactorKeys);
+  if (third.Active()) third.Expand(unique, thirdRows);
+  ghCombRows& rows = third.Active() ? thirdRows : unique;
+  ghLoadCombinationData r;
   // Secondary and rib beams keep gravity and civil-defence combinations only.
-  if (ch == 10 || ch == 12) {
-    ghLDCombArray kept;
-    for (ghLoadCombinationData* r : third) {
-      const bool gravity = r->m_nSeisKind == 1 && !r->HasWind() && !r->HasTemp() && !r->HasCrane();
-      if (gravity || r->HasAir()) kept.push_back(r);
-      else delete r;
-    }
-    third.swap(kept);
-  }
-  int serial = 0;
-  for (ghLoadCombinationData* r : third) {
-    r->m_nSerialNo = ++serial;
-    out->push_back(r);
-  }
+  if (ch == 10 || ch == 12)
+    rows.KeepIf([&](const ghCombRows::Head& h, const float* f) {
+      ghCombRecordOf(h, f, N, r);
+      const bool gravity = r.m_nSeisKind == 1 && !r.HasWind() && !r.HasTemp() && !r.HasCrane();
+      return gravity || r.HasAir();
+    });
   if (numbersNonlinear && m_nAllNo != 0)
-    for (ghLoadCombinationData* r : *out) {
-      if (r->m_nLinkNo == 0) continue;
+    for (size_t i = 0; i < rows.Size(); ++i) {
+      if (rows.HeadAt(i).linkNo == 0) continue;
+      ghCombRecordOf(rows.HeadAt(i), rows.Row(i), N, r);
       int link = 0;
       for (const ghLoadCombinationData* n : S.m_NLGroup.m_arrBasic)
-        if (n && n->m_nLinkNo != 0 && n->IsSameFactors(r)) {
+        if (n && n->m_nLinkNo != 0 && n->IsSameFactors(&r)) {
           link = n->m_nSerialNo;
           break;
         }
-      r->m_nLinkNo = link;
+      rows.SetLinkNo(i, link);
     }
+  auto list = std::make_shared<ghMemberCombList>(N);
+  list->rows = std::move(rows);
+  list->readEmptyTable = second.ReadEmptyTable();
+  return list;
 }

@@ -1,9 +1,10 @@
 // Duplicate and crane-case removal, the search for a member's combination and the report table.
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "ghComBase.h"
+#include "ghCombRows.h"
 #include "ghLDCase.h"
 #include "ghLDCaseEnv.h"
 #include "ghMethod.h"
@@ -11,23 +12,32 @@
 
 void ghComBase::RemoveSameLDComb(ghLDCombArray* list) {
   if (!list) return;
-  // Key: the integer part of 1000 f of every factor, in case order. The texts of these numbers
-  // joined without separators could make two different records equal ("1" "10" and "11" "0"),
-  // which lost a combination: the key keeps the numbers apart.
-  std::map<std::vector<int>, size_t> first;
-  for (size_t k = list->size(); k-- > 0;) {
-    const ghLoadCombinationData* r = (*list)[k];
-    if (!r) continue;
-    std::vector<int> key(r->m_arrCoe.size());
-    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<int>(1000.0f * r->m_arrCoe[i]);
-    first[std::move(key)] = k;
-  }
-  std::vector<bool> keep(list->size(), false);
-  for (const auto& [key, k] : first) keep[k] = true;
+  // Key: the integer part of 1000 f of every factor, in case order, found through a hash of the
+  // keys (one pass over the list). The texts of these numbers joined without separators could
+  // make two different records equal ("1" "10" and "11" "0"), which lost a combination: the keys
+  // keep the numbers apart.
+  std::vector<int32_t> keys;
+  std::vector<size_t> at;  // start of each kept record's keys
+  ghRowIndex index;
+  index.Reserve(list->size());
   ghLDCombArray kept;
-  for (size_t k = 0; k < list->size(); ++k) {
-    if (keep[k]) kept.push_back((*list)[k]);
-    else delete (*list)[k];
+  kept.reserve(list->size());
+  for (ghLoadCombinationData* r : *list) {
+    if (!r) continue;
+    const size_t start = keys.size(), n = r->m_arrCoe.size();
+    for (float f : r->m_arrCoe) keys.push_back(ghFactorKey(f));
+    const uint64_t h = ghHashWords(keys.data() + start, n, n);
+    const bool added = index.InsertIfNew(h, static_cast<uint32_t>(kept.size()), [&](uint32_t id) {
+      const size_t other = at[id], m = kept[id]->m_arrCoe.size();
+      return m == n && std::equal(keys.begin() + other, keys.begin() + other + m, keys.begin() + start);
+    });
+    if (added) {
+      at.push_back(start);
+      kept.push_back(r);
+    } else {
+      keys.resize(start);
+      delete r;
+    }
   }
   list->swap(kept);
 }

@@ -139,6 +139,8 @@ void ghDesignRun::Run() {
   Steps().ResetCounts();
   if (!OpenMainResults(m_pFeaData, folder)) {
     dsnLog::Logger::Instance().Info(L"    **OpenResultReaders failed");
+    // Nothing was designed: a failure, not a quiet end, since the results come from outside.
+    dsnRefuse(L"no analysis results in " + folder + L": the design reads the results an outside solver wrote");
     return;
   }
   OpenCombSeisResults(m_pFeaDataCombSeis, folder);

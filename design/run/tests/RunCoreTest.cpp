@@ -182,6 +182,11 @@ TEST_F(RunCoreTest, MissingResultsEndTheRunAndTheScriptStateIsRestored) {
   EXPECT_EQ(GetScriptUserState(), 0);
   EXPECT_TRUE(dsntest::Has(L"script", L"user state 1"));
   EXPECT_NE(Log().find("    **OpenResultReaders failed"), std::string::npos);
+  // Nothing was designed: the user is told why, as an error.
+  CString folder;
+  ghMethod::Instance().GetCurProPath(1, folder);
+  EXPECT_TRUE(dsntest::Has(L"error", L"no analysis results in " + std::wstring(folder.GetString()) +
+                                         L": the design reads the results an outside solver wrote"));
 }
 
 TEST_F(RunCoreTest, TheQuestionOverAFailedAnalysis) {

@@ -38,7 +38,7 @@ TEST(CommandExports, ListEveryNameWithFlagsAndState) {
   EXPECT_EQ(all[1].name, L"zav_addlayerpart");
   EXPECT_EQ(all[1].flags, 2);
   EXPECT_EQ(all[0].flags, -1);
-  EXPECT_EQ(all[0].built, 0);
+  EXPECT_EQ(all[0].built, 1);
   EXPECT_EQ(zavListCommands(nullptr, nullptr), n) << "a count without a receiver";
 }
 

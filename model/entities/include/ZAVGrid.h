@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zavND/records/grid.h>
+#include <common/InputRanges.h>
 
 #include "ZAVEntity.h"
 
@@ -32,8 +33,9 @@ class CZAVGrid : public CZAVEntity {
  public:
   static constexpr unsigned kNone = 0xFFFFFFFFu;
   static constexpr int kMaxStoredList = 1 << 20;
-  // Geometry values beyond this are a damaged grid line (consistency check, drawing).
-  static constexpr double kCoordinateLimit = 1e9;
+  // Geometry values beyond this are a damaged grid line (consistency check, drawing); the input
+  // table refuses points beyond it.
+  static constexpr double kCoordinateLimit = zavrange::kCoordinateLimit;
 
   CZAVGrid();
   // Placed: nodes stored as (CAD index, model id); centre null = straight.

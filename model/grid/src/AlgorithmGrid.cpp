@@ -12,6 +12,7 @@
 #include "GridSpatialIndex.h"
 #include "grid/GridEntityOps.h"
 #include "grid/GridHelpers.h"
+#include <common/InputRanges.h>
 #include <core/ModelInput.h>
 
 using lqGeo::lqPoint3D;
@@ -20,6 +21,16 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979 / 180.0;
 
 double CellFor() { return std::max(2000.0, 4.0 * std::max(GridTolerances.first, GridTolerances.second)); }
+
+// A curve with a point beyond the coordinate range is refused whole: nothing enters the network.
+bool Refused(std::initializer_list<lqPoint3D> points) {
+  for (const lqPoint3D& p : points)
+    if (!zavrange::IsPointInRange(p.x, p.y, p.z)) {
+      zavrange::RefuseInput(zavrange::PointRefusal(p.x, p.y, p.z));
+      return true;
+    }
+  return false;
+}
 }  // namespace
 
 namespace {
@@ -247,6 +258,7 @@ int CAlgorithmGrid::OfferCurve(CGridCurve* c, CGridCurve** out) {
 }
 
 int CAlgorithmGrid::AddLine(lqPoint3D* p1, lqPoint3D* p2, CGridCurve** out) {
+  if (Refused({*p1, *p2})) return 0;
   int c1 = 0, c2 = 0;
   CNodePt* a = FindOrCreateNodePoint(p1, &c1, GridTolerances.second);
   CNodePt* b = FindOrCreateNodePoint(p2, &c2, GridTolerances.second);
@@ -263,6 +275,7 @@ int CAlgorithmGrid::AddLineQ(m4vPoint3d* p1, m4vPoint3d* p2, CGridCurve** out) {
 
 int CAlgorithmGrid::AddArc(m4vPoint3d* centre, double radius, double startAngle, double endAngle, CGridCurve** out) {
   lqPoint3D cq(centre->x, centre->y, is3D_ ? centre->z : 0.0);
+  if (Refused({cq, cq.Polar(startAngle, radius), cq.Polar(endAngle, radius)})) return 0;
   const double snap = GridTolerances.first;
   CNodePt* pc = FindOrCreateNodePoint(&cq, nullptr, snap);
   auto* c = new CGridCurve(pc, radius, startAngle, endAngle);
@@ -275,6 +288,7 @@ int CAlgorithmGrid::AddArc(m4vPoint3d* centre, double radius, double startAngle,
 }
 
 int CAlgorithmGrid::AddArcPts(lqPoint3D* start, lqPoint3D* end, lqPoint3D* centre, CGridCurve** out) {
+  if (Refused({*start, *end, *centre})) return 0;
   const double snap = GridTolerances.first;
   CNodePt* ps = FindOrCreateNodePoint(start, nullptr, snap);
   CNodePt* pe = FindOrCreateNodePoint(end, nullptr, snap);

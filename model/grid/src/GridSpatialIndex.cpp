@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-long PlanCells::Cell(double v) const { return static_cast<long>(std::floor(v / cell)); }
+long PlanCells::Cell(double v) const {
+  // A coordinate from a damaged or unchecked input may be huge or not a number, which no
+  // integer holds: it falls in an outermost cell. Cells stay within 32 bits, as Key packs them.
+  constexpr double kLeast = -2147483648.0, kMost = 2147483647.0;
+  const double c = std::floor(v / cell);
+  if (std::isnan(c) || c >= kMost) return static_cast<long>(kMost);
+  if (c <= kLeast) return static_cast<long>(kLeast);
+  return static_cast<long>(c);
+}
 
 void GridBuckets::AddNode(CNodePt* p) {
   nodeSeq[p] = nextNodeSeq++;

@@ -1,6 +1,11 @@
 // The engine on a storey: reading with node merging, adding curves, cutting and writing.
+#include <cmath>
+
 #include <core/EntityFactory.h>
 #include <plugin/ZAVCadApp.h>
+#include <testkit/scripted_input.h>
+#include <testkit/transcript.h>
+#include <testkit/utf8.h>
 
 #include "GridFixture.h"
 #include "grid/GridEntityOps.h"
@@ -39,6 +44,37 @@ TEST_F(GridEngine, AddingLines) {
   EXPECT_EQ(alg.AddLine(&c, &a, &again), 0);
   EXPECT_EQ(first->GetReversed(), 1);
   EXPECT_EQ(alg.GetCurves().size(), 1u);
+}
+
+// A curve with a point beyond the coordinate range (or not a number) is refused whole: an error
+// entry names the point, no node point or curve enters the network. The limit itself is inside.
+TEST_F(GridEngine, CurvesBeyondTheCoordinateRangeAreRefused) {
+  const double nan = std::nan("");
+  struct Case { lqPoint3D p, q; const wchar_t* refusal; };
+  const Case cases[] = {
+      {{1e12, 0, 0}, {0, 0, 0}, L"point (1000000000000, 0): coordinates must be finite and within ±1e9 mm"},
+      {{0, 0, 0}, {nan, 5000, 0}, L"point (nan, 5000): coordinates must be finite and within ±1e9 mm"},
+      {{0, -INFINITY, 0}, {0, 0, 0}, L"point (0, -inf): coordinates must be finite and within ±1e9 mm"},
+      {{0, 0, 2e9}, {10, 0, 0}, L"point (0, 0, 2000000000): coordinates must be finite and within ±1e9 mm"},
+  };
+  CAlgorithmGrid alg(floor, 0, 50.0);
+  alg.InitNodes(1);
+  for (const Case& c : cases) {
+    lqPoint3D p = c.p, q = c.q, centre(0, 0, 0);
+    EXPECT_EQ(alg.AddLine(&p, &q), 0);
+    EXPECT_EQ(alg.AddArcPts(&p, &q, &centre), 0);
+    EXPECT_TRUE(zavplat::Transcript::Instance().ContainsInOrder({{L"error", c.refusal}, {L"error", c.refusal}}))
+        << zavplat::Utf8FromWide(zavplat::Transcript::Instance().Dump());
+    zavplat::Transcript::Instance().Clear();
+  }
+  m4vPoint3d centre(0, 0, 0);
+  EXPECT_EQ(alg.AddArc(&centre, 2e9, 0, 1), 0);
+  EXPECT_EQ(zavplat::Transcript::Instance().Count(L"error"), 1u);
+  EXPECT_TRUE(alg.GetNodePoints().empty());
+  EXPECT_TRUE(alg.GetCurves().empty());
+  lqPoint3D low(-1e9, 0, 0), high(1e9, 0, 0);
+  EXPECT_EQ(alg.AddLine(&low, &high), 1);
+  zavplat::ScriptedInput::Instance().Clear();  // the refusals' state
 }
 
 // A storey may hold several grids that coincide (read as they are); an added curve takes the

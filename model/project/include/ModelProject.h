@@ -27,6 +27,15 @@ class CZAVPetroDevice;
 class jcEntDJDef;
 class jcEntDaisDef;
 class jcEntPSG;
+class CZAVCrane;
+class CZAVFillerWall;
+class ZAVArchiFillWallDef;
+class CZAVStair;
+class jcEntPile;
+class CZAVYZGJ;
+class CZAVSkin;
+class CZAVColFootDef;
+class CZAVPrecastSlabDef;
 namespace zavND {
 class CZavProj;
 }
@@ -47,7 +56,11 @@ class CModelProject {
   // The block-group table in force: the external one while an external block table is open,
   // else the working database's (null without one).
   static m4vDbBlockGroupTable* CurrentBlockGroupTable();
+  // Takes the project information block of the bound block table (the last live one; the
+  // global one only when no table is bound).
   CGlobalOtherInfo* AttachInfoBlock();
+  // The last live project information block of a block table; null when it holds none.
+  static CGlobalOtherInfo* FindInfoBlock(const m4vDbBlockTable* table);
   void Clear();
   void Close() { Clear(); }
   void OnUndoRedo() {}
@@ -104,13 +117,27 @@ class CModelProject {
   CZAVLoad* GetLoadByIndex(int cadIndex) const;
   CZAVSlabJYDef* GetSlabJYDefByIndex(int cadIndex) const;
   // Look-ups of kinds whose entities the library does not build yet (strengthening,
-  // petrochemical equipment, footing and pile-cap definitions, lowered slabs): null, and
-  // "not available" is logged when the project has a block table to look in.
+  // petrochemical equipment, footing and pile-cap definitions, lowered slabs, cranes, filler
+  // walls and their definitions, stairs, piles, precast components, skins, column-foot and
+  // precast-slab definitions): null, and "not available" is logged when the project has a
+  // block table to look in.
   CZAVJG* GetJGByUid(int cadIndex) const;
+  CZAVJG* GetJGByIndex(int cadIndex) const;
   CZAVPetroDevice* GetPetroDeviceByUid(int cadIndex) const;
   jcEntDJDef* GetDJDefByUid(int cadIndex) const;
   jcEntDaisDef* GetDaisDefByUid(int cadIndex) const;
   jcEntPSG* GetPSGByUid(int cadIndex) const;
+  CZAVCrane* GetCraneByUid(int cadIndex) const;
+  CZAVFillerWall* GetFillWallByUid(int cadIndex) const;
+  ZAVArchiFillWallDef* GetFillWallDefByUid(int cadIndex) const;
+  ZAVArchiFillWallDef* GetFillWallDefByIndex(int cadIndex) const;
+  CZAVStair* GetStairByUid(int cadIndex) const;
+  jcEntPile* GetPileByUid(int cadIndex) const;
+  CZAVYZGJ* GetYZGJByUid(int cadIndex) const;
+  CZAVYZGJ* GetYzgjByIndex(int cadIndex) const;
+  CZAVSkin* GetSkinByIndex(int cadIndex) const;
+  CZAVColFootDef* GetColFootDefByIndex(int cadIndex) const;
+  CZAVPrecastSlabDef* GetPrecastSlabDefByIndex(int cadIndex) const;
 
   // --- foundation definitions ---
   // 1 with the result set to the last equal pile (103), pile-cap (105) or footing (106)
@@ -169,6 +196,12 @@ class CModelProject {
   // 0-based position of a natural storey (by CAD index) in the natural-storey group; -2 when
   // it is not there.
   int GetZrcPosition(int cadIndex) const;
+  // --- deleting standard storeys (StoreyDeletion.cpp) ---
+  // Removes the storeys with their natural storeys and members; every natural storey that
+  // stood above a removed one is lowered by the removed heights (storeys marked "PetroDevice"
+  // keep their levels). Then the storey box is rebuilt on the current storey's old number (1
+  // when it was deleted) and the storey switch runs.
+  void DeleteBzcs(const std::vector<CZAVBzcInfo*>& storeys);
   // --- member groups (MemberGroups.cpp): CExpData_Grp elements of the information block's
   // data-element list; other elements of the list are left alone ---
   CExpData_Grp* AddMemberGroup(const CString& name);

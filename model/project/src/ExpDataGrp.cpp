@@ -2,6 +2,9 @@
 
 #include <ZAVEntity.h>
 #include <ZAVInsert.h>
+#include <base/FilterGuard.h>
+
+#include <limits>
 
 #include "ModelProject.h"
 
@@ -98,10 +101,7 @@ void CExpData_Grp::Serialize(m4vSerializeFilter& f) {
   std::int32_t count = 0;
   f >> name >> count;
   if (f.IsBad()) return;
-  if (count < 0 || static_cast<std::size_t>(count) * 4 > f.buffer()->bytes().size()) {
-    f.SetBad();
-    return;
-  }
+  if (!zavent::CheckCount(f, count, std::numeric_limits<std::int32_t>::max(), 5)) return;
   std::set<zavND::IdNew> ids;
   for (std::int32_t k = 0; k < count; ++k) {
     std::uint32_t i = 0;

@@ -64,8 +64,18 @@ void CModelProject::BindDatabase() {
   entityTable_ = !ext && db_ ? db_->GetEntitytable() : nullptr;
 }
 
+CGlobalOtherInfo* CModelProject::FindInfoBlock(const m4vDbBlockTable* table) {
+  CGlobalOtherInfo* found = nullptr;
+  if (!table) return found;
+  for (m4vDbBlock* b : table->zAll())
+    if (auto* info = CGlobalOtherInfo::Cast(b); info && !info->isErased()) found = info;
+  return found;
+}
+
 CGlobalOtherInfo* CModelProject::AttachInfoBlock() {
-  info_ = g_pGlobalOtherInfo;
+  // Looked up in the table, never taken over from a global that may name a block of a
+  // database read before.
+  info_ = blockTable_ ? FindInfoBlock(blockTable_) : g_pGlobalOtherInfo;
   return info_;
 }
 

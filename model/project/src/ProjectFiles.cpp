@@ -12,12 +12,14 @@
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
+#include "ReadGuards.h"
 #include "ZAVBzcInfo.h"
 #include "base/EntityProperties.h"
 #include "core/ModelInput.h"
 #include "plugin/Options.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/Reactors.h"
+#include "project/ProjectOnDisk.h"
 #include "project/SaveOverlays.h"
 
 namespace {
@@ -51,7 +53,12 @@ void SetVersion(int v) { m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(v
 int WriteProjectFile(const CString& basePath) {
   SetVersion(kProjectFileVersion);
   const CString file = basePath + L".zav";
-  if (m4vInterfaceMgr::Save(file)) return 1;
+  // Read-only here, another process's project, or changed on disk since: refused, said why.
+  if (!projectdisk::MayWrite(basePath)) return 0;
+  if (m4vInterfaceMgr::Save(file)) {
+    projectdisk::Written(basePath);
+    return 1;
+  }
   ReportProjectFileError(L"cannot save", file, m4vInterfaceMgr::GetLastFileError());
   return 0;
 }
@@ -104,13 +111,11 @@ void ReleaseModelProject(ModelProjectHolder& holder) {
 
 void AttachModelProject(ModelProjectHolder& holder, int keepDataModel) {
   EditBracket bracket;
-  CGlobalOtherInfo* const read = g_pGlobalOtherInfo;
   ReleaseModelProject(holder);
   auto* p = new CModelProject(keepDataModel ? 0 : 1);
   g_pModelProject = p;
-  g_pGlobalOtherInfo = read;
   p->BindDatabase();
-  p->AttachInfoBlock();
+  g_pGlobalOtherInfo = p->AttachInfoBlock();
   p->LoadGroups();
   p->RebuildIndex(1, 0);
   if (!holder.IsGlobal()) holder.Set(p);
@@ -180,8 +185,7 @@ int MergePendingBlockFile(const CString& basePath) {
   const CString zvb = basePath + L".zvb";
   if (!FileExists(zvb)) return 0;
   if (!m4vInterfaceMgr::OpenExternBlockTable(basePath)) {
-    // An unreadable pending file is kept for a later attempt; nothing is merged.
-    ReportProjectFileError(L"cannot merge", zvb, m4vInterfaceMgr::GetLastFileError());
+    SetAsideUnreadablePendingFile(zvb);
     return 0;
   }
   SetVersion(kProjectFileVersion);
@@ -204,7 +208,6 @@ void ApplyPendingMemberChanges(int convertHaunches) {
 int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hideInserts, int secondary) {
   (void)hideInserts;
   const CString file = basePath + L".zav";
-  CGlobalOtherInfo* const oldInfo = g_pGlobalOtherInfo;
   // Files of the old format need the conversion of the old database, which is not built: they
   // are refused before anything is read, so the project in the view stays.
   if (const int peek = m4vInterfaceMgr::PeekFileVersion(file); peek > 0 && peek < 101) {
@@ -215,24 +218,19 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
     return 0;
   }
   SetVersion(kProjectFileVersion);
+  DetachedProjects detached(holder);
   const int ok = m4vInterfaceMgr::Open(file, true);
   const int v = GetProjectFileVersion();
   m4vInterfaceMgr::SetCmdLinePrompt(CString(L"Versions\u3000") + CString(std::to_wstring(v).c_str()));
   m4vInterfaceMgr::SetCmdLinePrompt(L"");
   if (!ok) {
-    g_pGlobalOtherInfo = oldInfo;
+    detached.Restore();
     ReportProjectFileError(L"cannot open", file, m4vInterfaceMgr::GetLastFileError());
     return 0;
   }
-  // The working database now holds the file: the old container's objects are gone.
-  if (CModelProject* old = holder.Get()) {
-    CGlobalOtherInfo* const read = g_pGlobalOtherInfo;
-    holder.Set(nullptr);
-    if (holder.IsGlobal()) UnregisterDbReactor();
-    delete old;
-    g_pGlobalOtherInfo = read;
-  }
-  if (!g_pGlobalOtherInfo) {
+  // The working database now holds the file: the old containers' objects are gone.
+  detached.Release();
+  if (!CModelProject::FindInfoBlock(m4vInterfaceMgr::GetBlockTable())) {
     ReportProjectFileError(L"cannot open", file, L"no project information in the file");
     m4vInterfaceMgr::Clear();
     return 0;
@@ -240,8 +238,10 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
   int saved = 0;
   bool keepPending = false;
   if (v < 107 && FileExists(basePath + L".zvb")) {
-    const int infoIndex = g_pGlobalOtherInfo->Getid().GetIdindex();
-    if (m4vInterfaceMgr::OpenExternBlockTable(basePath) && GetProjectFileVersion() <= v) {
+    if (!m4vInterfaceMgr::OpenExternBlockTable(basePath)) {
+      SetAsideUnreadablePendingFile(basePath + L".zvb");
+      keepPending = true;  // nothing left to merge
+    } else if (GetProjectFileVersion() <= v) {
       m4vInterfaceMgr::MoveExternBlocktabletoCurrentBlocktable(1);
       m4vInterfaceMgr::DeleteExternBlockTable();
       DeleteFileW((basePath + L".zvb").GetString());
@@ -249,13 +249,11 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
       // The merged blocks must reach P.zav now: the pending file is gone.
       saved = 1;
     } else {
-      // A pending file written by a newer program (or unreadable) is kept, not merged.
+      // A pending file written by a newer program is kept, not merged.
       m4vInterfaceMgr::DeleteExternBlockTable();
       keepPending = true;
       Log(std::wstring(L"pending block file kept, not merged: ") + (basePath + L".zvb").GetString());
     }
-    if (auto* info = CGlobalOtherInfo::Cast(m4vInterfaceMgr::GetBlockTable()->GetBlock(infoIndex)))
-      g_pGlobalOtherInfo = info;
   }
   {
     EditBracket bracket;

@@ -30,6 +30,30 @@ jcEntDaisDef* CModelProject::GetDaisDefByUid(int) const {
   return NotBuiltLookup<jcEntDaisDef>(*this, L"pile-cap definitions");
 }
 jcEntPSG* CModelProject::GetPSGByUid(int) const { return NotBuiltLookup<jcEntPSG>(*this, L"lowered slabs"); }
+CZAVJG* CModelProject::GetJGByIndex(int) const { return NotBuiltLookup<CZAVJG>(*this, L"member strengthening"); }
+CZAVCrane* CModelProject::GetCraneByUid(int) const { return NotBuiltLookup<CZAVCrane>(*this, L"cranes"); }
+CZAVFillerWall* CModelProject::GetFillWallByUid(int) const {
+  return NotBuiltLookup<CZAVFillerWall>(*this, L"filler walls");
+}
+ZAVArchiFillWallDef* CModelProject::GetFillWallDefByUid(int) const {
+  return NotBuiltLookup<ZAVArchiFillWallDef>(*this, L"filler-wall definitions");
+}
+ZAVArchiFillWallDef* CModelProject::GetFillWallDefByIndex(int) const {
+  return NotBuiltLookup<ZAVArchiFillWallDef>(*this, L"filler-wall definitions");
+}
+CZAVStair* CModelProject::GetStairByUid(int) const { return NotBuiltLookup<CZAVStair>(*this, L"stairs"); }
+jcEntPile* CModelProject::GetPileByUid(int) const { return NotBuiltLookup<jcEntPile>(*this, L"piles"); }
+CZAVYZGJ* CModelProject::GetYZGJByUid(int) const { return NotBuiltLookup<CZAVYZGJ>(*this, L"precast components"); }
+CZAVYZGJ* CModelProject::GetYzgjByIndex(int) const {
+  return NotBuiltLookup<CZAVYZGJ>(*this, L"precast components");
+}
+CZAVSkin* CModelProject::GetSkinByIndex(int) const { return NotBuiltLookup<CZAVSkin>(*this, L"skins"); }
+CZAVColFootDef* CModelProject::GetColFootDefByIndex(int) const {
+  return NotBuiltLookup<CZAVColFootDef>(*this, L"column-foot definitions");
+}
+CZAVPrecastSlabDef* CModelProject::GetPrecastSlabDefByIndex(int) const {
+  return NotBuiltLookup<CZAVPrecastSlabDef>(*this, L"precast-slab definitions");
+}
 
 int CModelProject::FindEqualFoundationDef(const CZAVEntity* definition, CZAVEntity*& result) const {
   result = nullptr;

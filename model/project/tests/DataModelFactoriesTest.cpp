@@ -115,7 +115,19 @@ TEST_F(UnbuiltKinds, LookUpsRefuseWithNullAndSaySo) {
   EXPECT_EQ(project->GetJGByUid(index), nullptr);
   EXPECT_EQ(project->GetPetroDeviceByUid(index), nullptr);
   EXPECT_EQ(project->GetPSGByUid(index), nullptr);
-  EXPECT_EQ(NotAvailableLogs(), 5u);
+  EXPECT_EQ(project->GetJGByIndex(index), nullptr);
+  EXPECT_EQ(project->GetCraneByUid(index), nullptr);
+  EXPECT_EQ(project->GetFillWallByUid(index), nullptr);
+  EXPECT_EQ(project->GetFillWallDefByUid(index), nullptr);
+  EXPECT_EQ(project->GetFillWallDefByIndex(index), nullptr);
+  EXPECT_EQ(project->GetStairByUid(index), nullptr);
+  EXPECT_EQ(project->GetPileByUid(index), nullptr);
+  EXPECT_EQ(project->GetYZGJByUid(index), nullptr);
+  EXPECT_EQ(project->GetYzgjByIndex(index), nullptr);
+  EXPECT_EQ(project->GetSkinByIndex(index), nullptr);
+  EXPECT_EQ(project->GetColFootDefByIndex(index), nullptr);
+  EXPECT_EQ(project->GetPrecastSlabDefByIndex(index), nullptr);
+  EXPECT_EQ(NotAvailableLogs(), 17u);
 
   // Without a block table there is nothing to look in: null, nothing to report.
   zavplat::Transcript::Instance().Clear();

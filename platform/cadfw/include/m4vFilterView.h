@@ -16,6 +16,7 @@ struct DisplayItem {
   std::vector<m4vPoint3d> points;
   double radius = 0;
   std::wstring text;
+  bool centred = false;  // a text centred on its point (else it begins there)
 };
 
 class DisplayList {
@@ -50,10 +51,14 @@ class m4vFilterView : public vDrawGiCommonDraw {
   void DrawLine(const m4vPoint3d& a, const m4vPoint3d& b);
   void DrawCircle(const m4vPoint3d& centre, double radius);
   void DrawText(const m4vPoint3d& at, const CString& text);
+  // A label centred on its point (a slab's thickness in its room, an axis name in its bubble).
+  void DrawCentredText(const m4vPoint3d& at, const CString& text);
   void DrawPoint(const m4vPoint3d& p);
   zavplat::DisplayList* list() const { return list_; }
 
  protected:
+  void AddText(const m4vPoint3d& at, const CString& text, bool centred);
+
   zavplat::DisplayList* list_;
   int color_ = 0;
   int width_ = 0;

@@ -29,6 +29,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -133,6 +134,10 @@ class m4vInterfaceMgr {
   // The version in the header of a database file (the extension is added as for Open); -1 when
   // the file is missing or not a database file. Reads nothing else.
   static int PeekFileVersion(const CString& path);
+  // Files that interrupted saves of the database file left beside it and that hold a whole
+  // database newer than the file (or the only one, when the file is missing): their host paths.
+  // Nothing reads them; the next successful save of the file removes them.
+  static std::vector<std::string> FindUnusedSaves(const CString& path);
   // Why the last Open/Save (or external block-table read/write) failed; empty after a success.
   static CString GetLastFileError();
   // Real-time backup: while on, every Save first copies the file it replaces into the
@@ -327,6 +332,12 @@ bool InputPending();
 
 using PickRefResolver = std::function<bool(const std::wstring& token, std::vector<vDrawDbEntity*>& out)>;
 void SetPickRefResolver(PickRefResolver r);
+
+// Every point a person gives (GetSCPoint, the framework commands' point prompts) passes this
+// check before it is handed over. A refused point (the check has said why) ends the input as
+// cancelled. The model layer installs its coordinate range; without a check every point passes.
+using PointInputCheck = std::function<bool(const m4vPoint3d& point)>;
+void SetPointInputCheck(PointInputCheck check);
 
 // Message boxes of the framework: recorded ("msgbox") and answered from the scripted input
 // (an empty queue answers IDOK). The host may route them elsewhere.

@@ -5,7 +5,9 @@
 // is a uint32 count of UTF-16 units followed by the units; wide text is the same with its
 // own tag (the zero-terminated form of the API); raw bytes are a uint32 length and the bytes.
 // Reading a value of another tag, or past the end, sets the failure flag and leaves the
-// variable unchanged: a broken stream never reads as zeros.
+// variable unchanged: a broken stream never reads as zeros. Counts of text and raw bytes are
+// checked against the bytes left in the stream (text also against kMaxTextUnits) before any
+// memory is taken, so a damaged count fails the read instead of asking for gigabytes.
 //
 // Versions: the current SP version is 146 (what the libraries write). Files keep the version
 // they were written with and readers see it through GetSPVersion; copies through memory and
@@ -41,6 +43,8 @@ class vDrawBinaryData {
 class m4vSerializeFilter {
  public:
   enum { kCurrentSPVersion = 146 };
+  // The longest text a stream may hold (UTF-16 units).
+  static constexpr std::uint32_t kMaxTextUnits = 1u << 24;
   static int m_dwState;
   static int CurrentSPVersion();
 
@@ -62,6 +66,8 @@ class m4vSerializeFilter {
   void SetBad() { Fail(); }
   std::size_t Tell() const { return pos_; }
   bool AtEnd() const;
+  // Bytes not read yet: readers bound the counts they read by it before they allocate.
+  std::size_t BytesLeft() const;
 
   m4vDataBase* GetDatabase() const { return db_; }
   void SetDatabase(m4vDataBase* db) { db_ = db; }
@@ -101,6 +107,7 @@ class m4vSerializeFilter {
   bool Get(zavplat::SerialTag tag, void* p, std::size_t n);
   bool Expect(zavplat::SerialTag tag);
   bool Raw(void* p, std::size_t n);
+  bool ReadUtf16(zavplat::SerialTag tag, CString& v);
   void Fail();
 
   vDrawBinaryData own_;

@@ -128,5 +128,9 @@ void SetCommandFallback(CommandFallback f);
 void AddCommandEndListener(std::function<void(const CString& name)> f);
 // Undo/redo of a named step reaches the run-time command of that name.
 void NotifyStepUndone(const CString& step, bool redo);
+// A validity test that refuses its command says why here ("not valid now: no project is open");
+// running a command clears it first, and whoever ran it takes it when the command was refused.
+void SetCommandRefusal(const CString& reason);
+CString TakeCommandRefusal();
 
 }  // namespace zavplat

@@ -10,6 +10,9 @@
 
 // The SP version in a database file's header; -1 when missing or not a database file (file.cpp).
 int PeekDatabaseFileVersion(const CString& path);
+// Whether the file at the host path is a whole database file: its end record, stream length and
+// checksum are right (file.cpp). Reads nothing into a database.
+bool IsCompleteDatabaseFile(const std::string& hostPath);
 
 namespace zavplat::fw {
 

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include <testkit/utf8.h>
 
 using zavplat::Answer;
 using zavplat::AnswerKind;
@@ -70,6 +71,62 @@ TEST_F(Framework, InputReturnCodes) {
   EXPECT_EQ(s, CString(L"abc"));
 }
 
+// A typed number is the whole text and finite; anything else is refused (an `error` entry) and
+// the input ends as cancelled, with the answers queued behind it dropped.
+TEST_F(Framework, TypedNumbersAreReadStrictlyAndARefusalEndsTheInput) {
+  struct Case { const wchar_t* text; bool angle; const wchar_t* error; };
+  const Case cases[] = {
+      {L"12x", false, L"not an integer: 12x"},
+      {L"99999999999", false, L"not an integer: 99999999999"},
+      {L"", false, L"not an integer: "},
+      {L"90abc", true, L"not an angle: 90abc"},
+      {L"nan", true, L"not an angle: nan"},
+      {L"-inf", true, L"not an angle: -inf"},
+      {L"", true, L"not an angle: "},
+  };
+  for (const Case& c : cases) {
+    auto& in = zavplat::ScriptedInput::Instance();
+    Transcript::Instance().Clear();
+    Answer v;
+    v.kind = AnswerKind::Value;
+    v.text = c.text;
+    Push(v);
+    Push(PointAnswer(0, 0));
+    int n = 7;
+    double a = 7;
+    const int r = c.angle ? m4vInterfaceMgr::GetSCAngle(a, nullptr, L"") : m4vInterfaceMgr::GetSCInit(n, L"");
+    EXPECT_EQ(r, kInputCancel) << zavplat::Utf8FromWide(c.text);
+    EXPECT_TRUE(n == 7 && a == 7);
+    EXPECT_TRUE(Transcript::Instance().ContainsInOrder({{L"error", c.error}})) << Transcript::Instance().Dump();
+    EXPECT_EQ(in.Pending(), 0u);
+    m4vPoint3d p;
+    EXPECT_EQ(m4vInterfaceMgr::GetSCPoint(p, nullptr, L""), kInputCancel) << "the refused command winds down";
+    in.EndRefusal();
+  }
+}
+
+TEST_F(Framework, APointTheInstalledCheckRefusesIsNotHandedOver) {
+  zavplat::SetPointInputCheck([](const m4vPoint3d& p) { return std::isfinite(p.x) && p.x < 1e9; });
+  Push(PointAnswer(1e12, 0));
+  Push(PointAnswer(5, 6));
+  m4vPoint3d p(1, 2, 3);
+  EXPECT_EQ(m4vInterfaceMgr::GetSCPoint(p, nullptr, L""), kInputCancel);
+  EXPECT_EQ(p.x, 1);
+  EXPECT_EQ(m4vInterfaceMgr::GetSCPoint(p, nullptr, L""), kInputPicked | kInputPoint | kInputKeyData);
+  EXPECT_EQ(p.x, 5);
+  Answer at;
+  at.kind = AnswerKind::Pick;
+  at.pickShape = PickShape::Point;
+  at.coords = {std::nan(""), 0};
+  Push(at);
+  int key = 0;
+  std::vector<vDrawDbEntity*> picked;
+  std::vector<m4vPoint3d> pts;
+  EXPECT_EQ(m4vInterfaceMgr::PickSCObject(key, picked, pts, nullptr, L""), kInputCancel);
+  EXPECT_TRUE(pts.empty());
+  zavplat::SetPointInputCheck(nullptr);
+}
+
 TEST_F(Framework, PicksByReferenceFindTheInsertOfTheBlock) {
   TestBlock* b = AddBlock();
   m4vDbInsert* first = Place(b, 0, 0);
@@ -136,7 +193,8 @@ TEST_F(Framework, PickKeysAndCtrlReachTheCaller) {
   EXPECT_EQ(m4vInterfaceMgr::PickSCObject(key, picked, pts, nullptr, L""), kInputPicked);
   EXPECT_TRUE(picked.empty());
   EXPECT_TRUE(m4vInterfaceMgr::isDowncontrolKey());
-  EXPECT_EQ(Transcript::Instance().Count(L"input"), 1u);
+  // A reference that names nothing is an error of the script, not a quiet miss.
+  EXPECT_TRUE(Transcript::Instance().ContainsInOrder({{L"error", L"pick reference not found: 424242"}}));
 }
 
 TEST_F(Framework, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <memory>
+
 #include "test_support.h"
 
 using zavplat::Transcript;
@@ -135,4 +138,54 @@ TEST(Serializer, OldVersionStreamsKeepLaterFieldsAtTheirDefaults) {
     EXPECT_EQ(reader.length, 2500) << c.version;
     EXPECT_EQ(reader.added, c.expectAdded) << c.version;
   }
+}
+
+TEST(Serializer, CountsTheStreamCannotHoldFailTheReadWithoutTakingMemory) {
+  // A stream of one tag, a count of 2^32-1 and four bytes.
+  auto claiming = [](zavplat::SerialTag tag) {
+    auto* f = new m4vSerializeFilter(true);
+    const std::uint8_t bytes[] = {static_cast<std::uint8_t>(tag), 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4};
+    f->buffer()->bytes().assign(std::begin(bytes), std::end(bytes));
+    f->SetToRead();
+    return std::unique_ptr<m4vSerializeFilter>(f);
+  };
+  // A mesh whose point list claims 2^31-1 points: an empty mesh's stored form ends with the
+  // counts of its points and its parameters (an Int32 tag and value each).
+  auto meshClaimingPoints = [] {
+    m4vDbMeshEntity mesh;
+    m4vSerializeFilter out(true);
+    mesh.serialize(out);
+    auto& b = out.buffer()->bytes();
+    const std::size_t pointCount = b.size() - 5 - 4;
+    const std::uint32_t huge = 0x7FFFFFFF;
+    std::memcpy(b.data() + pointCount, &huge, sizeof huge);
+    out.SetToRead();
+    m4vDbMeshEntity back;
+    back.serialize(out);
+    return out.IsBad() && back.points.empty();
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> refused;
+  };
+  const Case cases[] = {
+      {"text", [&] {
+         CString v(L"kept");
+         auto f = claiming(zavplat::SerialTag::Text);
+         *f >> v;
+         return f->IsBad() && v == CString(L"kept");
+       }},
+      {"wide text", [&] {
+         CString v(L"kept");
+         auto f = claiming(zavplat::SerialTag::WText);
+         return !f->ReadWString(v) && f->IsBad() && v == CString(L"kept");
+       }},
+      {"raw bytes", [&] {
+         std::vector<std::uint8_t> v{7};
+         auto f = claiming(zavplat::SerialTag::Bytes);
+         return !f->ReadBytes(v) && f->IsBad() && v == std::vector<std::uint8_t>{7};
+       }},
+      {"mesh point list", meshClaimingPoints},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(RunsWithinMemoryLimit(c.refused)) << c.what;
 }

@@ -1,11 +1,15 @@
 // Shared fixture and a small block class for the framework's tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include <cadfw.h>
@@ -115,4 +119,42 @@ inline std::wstring Num(double v) {
   double r = std::round(v * 1000) / 1000;
   std::swprintf(buf, 32, L"%g", std::fabs(r) < 1e-9 ? 0.0 : r);
   return buf;
+}
+
+// Address-sanitizer builds (gcc and clang say so differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAV_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAV_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+// Runs `body` in a forked child whose address space may grow by at most `slackBytes`, and
+// answers whether the child ended normally with body answering true. A reader that asks for
+// memory in proportion to a damaged count dies there (std::bad_alloc), which fails the test.
+// Address-sanitizer builds reserve far more address space than any limit: there the body runs
+// without one.
+inline bool RunsWithinMemoryLimit(const std::function<bool()>& body, std::size_t slackBytes = 64u << 20) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+#if !defined(ZAV_TEST_UNDER_ASAN)
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + slackBytes;
+    const rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_AS, &r);
+#endif
+    bool ok = false;
+    try {
+      ok = body();
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -29,7 +29,8 @@ std::function<std::wstring()>& FolderSource() {
 void Note(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"drwdata", text); }
 
 // Reads "drwdata.json" of the project folder: {"floors": [{"state": 1, "beams": [precast marks],
-// "columns": [precast marks]}]}. A missing file gives no floors; a broken one is logged.
+// "columns": [precast marks]}]}. A missing file gives no floors; a file that cannot be read as
+// that is refused whole (an `error` entry naming it and its first wrong value): no floors.
 void LoadFloors() {
   S().floors.clear();
   const std::wstring folder = FolderSource() ? FolderSource()() : std::wstring();
@@ -37,21 +38,19 @@ void LoadFloors() {
   const std::string path = zavplat::JsonFileInFolder(folder, "drwdata.json");
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  Json::Value root;
-  std::string error;
-  if (!zavplat::ReadJsonObject(path, root, error)) {
-    Note(zavplat::WideFromUtf8("cannot read " + path));
-    return;
-  }
-  int index = 0;
-  for (const auto& f : root["floors"]) {
-    auto floor = std::make_unique<drwModelFloor>();
-    floor->m_nIndex = index++;
-    floor->m_nState = f.get("state", 1).asInt();
-    floor->m_BeamPrecast = zavplat::JsonInts(f["beams"]);
-    floor->m_ColumnPrecast = zavplat::JsonInts(f["columns"]);
-    S().floors.push_back(std::move(floor));
-  }
+  std::vector<std::unique_ptr<drwModelFloor>> floors;
+  const auto read = [&](const zavplat::JsonIn& root) {
+    for (const zavplat::JsonIn f : root["floors"]) {
+      auto floor = std::make_unique<drwModelFloor>();
+      floor->m_nIndex = static_cast<int>(floors.size());
+      floor->m_nState = f["state"].Int(1);
+      floor->m_BeamPrecast = f["beams"].Ints();
+      floor->m_ColumnPrecast = f["columns"].Ints();
+      floors.push_back(std::move(floor));
+    }
+  };
+  if (!zavplat::ReadOutsideJsonFile(path, read)) return;
+  S().floors = std::move(floors);
 }
 }  // namespace
 

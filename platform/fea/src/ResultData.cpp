@@ -2,14 +2,14 @@
 #include "ResultData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <jsonfile/JsonFile.h>
 
 namespace zavfea {
 namespace {
 
-using zavplat::JsonDoubles;
-using zavplat::JsonInts;
+using zavplat::JsonIn;
 
 // A keyed table of the result file: name, key fields, value field, and the width of its records
 // when the values are a list of records (0: one flat list or one number).
@@ -50,10 +50,10 @@ const std::vector<KeyedTable>& KeyedTables() {
 }
 
 // Records of `width` numbers, short ones padded with 0, one after the other.
-std::vector<double> Records(const Json::Value& list, int width) {
+std::vector<double> Records(const JsonIn& list, int width) {
   std::vector<double> out;
-  for (const auto& record : list) {
-    std::vector<double> r = JsonDoubles(record);
+  for (const JsonIn record : list) {
+    std::vector<double> r = record.Doubles();
     r.resize(static_cast<std::size_t>(width), 0.0);
     out.insert(out.end(), r.begin(), r.end());
   }
@@ -61,97 +61,126 @@ std::vector<double> Records(const Json::Value& list, int width) {
 }
 
 // Per-point values of a part: one record per point; false when the count differs.
-bool PointValues(const Json::Value& list, int width, std::size_t points, std::vector<double>& out) {
-  if (list.size() != points) return false;
+bool PointValues(const JsonIn& list, int width, std::size_t points, std::vector<double>& out) {
+  if (list.Size() != points) return false;
   out = Records(list, width);
   return true;
 }
 
-void ReadPart(const Json::Value& p, ResultData& data, std::string& problems) {
-  Part& part = data.parts[{p["group"].asInt(), p["part"].asInt()}];
-  for (const auto& point : p["points"]) {
-    std::vector<double> v = JsonDoubles(point);
-    v.resize(4, 0.0);
-    part.points.insert(part.points.end(), v.begin(), v.begin() + 3);
-    part.codes.push_back(static_cast<int>(v[3]));
+void ReadPart(const JsonIn& p, ResultData& data, std::string& problems) {
+  const int group = p["group"].Int(), number = p["part"].Int();
+  Part& part = data.parts[{group, number}];
+  for (const JsonIn point : p["points"]) {
+    std::vector<double> v{point[0u].Double(), point[1u].Double(), point[2u].Double()};
+    part.points.insert(part.points.end(), v.begin(), v.end());
+    part.codes.push_back(point[3u].Int());  // the point's code: a whole number, never a cast
   }
-  for (const auto& e : p["elements"]) {
+  for (const JsonIn e : p["elements"]) {
     PartElement el;
-    el.id = e["id"].asInt();
-    el.nodes = JsonInts(e["nodes"]);
-    el.gauss = JsonInts(e["gauss"]);
+    el.id = e["id"].Int();
+    el.nodes = e["nodes"].Ints();
+    el.gauss = e["gauss"].Ints();
     el.nodes.resize(std::min<std::size_t>(el.nodes.size(), 4));
     el.gauss.resize(std::min<std::size_t>(el.gauss.size(), 4));
-    el.centre = e.get("centre", 0).asInt();
-    el.thickness = e.get("thickness", 0.0).asDouble();
+    el.centre = e["centre"].Int();
+    el.thickness = e["thickness"].Double();
     part.elements.push_back(el);
   }
   const std::size_t n = part.codes.size();
-  const std::string where = "part " + p["group"].asString() + "/" + p["part"].asString();
+  const std::string where = "part " + std::to_string(group) + "/" + std::to_string(number);
   // A table whose record count is not the point count is left out (and named in `problems`).
-  const auto read = [&](auto& map, const auto& key, const Json::Value& values, int width, const char* what) {
+  const auto read = [&](auto& map, const auto& key, const JsonIn& values, int width, const char* what) {
     if (!PointValues(values, width, n, map[key])) {
       map.erase(key);
       problems += where + " " + what + ": not one record per point; ";
     }
   };
-  for (const auto& d : p["disp"]) read(part.disp, d["case"].asInt(), d["values"], 6, "disp");
-  for (const auto& d : p["stress"]) read(part.stress, d["case"].asInt(), d["values"], 12, "stress");
-  for (const auto& d : p["sigma"])
-    read(part.sigma, std::make_pair(d["case"].asInt(), d.get("selector", 0).asInt()), d["values"], 10, "sigma");
+  for (const JsonIn d : p["disp"]) read(part.disp, d["case"].Int(), d["values"], 6, "disp");
+  for (const JsonIn d : p["stress"]) read(part.stress, d["case"].Int(), d["values"], 12, "stress");
+  for (const JsonIn d : p["sigma"])
+    read(part.sigma, std::make_pair(d["case"].Int(), d["selector"].Int()), d["values"], 10, "sigma");
 }
 
-void ReadKeyed(const Json::Value& root, ResultData& data) {
+void ReadKeyed(const JsonIn& root, ResultData& data) {
   for (const KeyedTable& t : KeyedTables()) {
-    if (!root.isMember(t.name)) continue;
+    if (!root.Has(t.name)) continue;
     auto& table = data.keyed[t.name];
-    for (const auto& row : root[t.name]) {
+    for (const JsonIn row : root[t.name]) {
       std::vector<int> key;
-      for (const char* k : t.keys) key.push_back(row.get(k, 0).asInt());
-      const Json::Value& v = row[t.values];
-      table[key] = t.width ? Records(v, t.width) : v.isArray() ? JsonDoubles(v) : std::vector<double>{v.asDouble()};
+      for (const char* k : t.keys) key.push_back(row[k].Int());
+      const JsonIn v = row[t.values];
+      table[key] = t.width ? Records(v, t.width) : v.IsArray() ? v.Doubles() : std::vector<double>{v.Double()};
     }
   }
 }
 
-void ReadFurther(const Json::Value& root, ResultData& data, std::string& problems) {
-  data.globalInfo = JsonInts(root["globalInfo"]);
-  data.dampingRatios = JsonDoubles(root["dampingRatios"]);
-  for (const auto& b : root["buckling"]) {
-    data.bucklingFactors.push_back(b["factor"].asDouble());
-    data.bucklingCritical.push_back(b["critical"].asDouble());
+void ReadFurther(const JsonIn& root, ResultData& data, std::string& problems) {
+  data.globalInfo = root["globalInfo"].Ints();
+  data.dampingRatios = root["dampingRatios"].Doubles();
+  for (const JsonIn b : root["buckling"]) {
+    data.bucklingFactors.push_back(b["factor"].Double());
+    data.bucklingCritical.push_back(b["critical"].Double());
   }
-  for (const auto& l : root["localVibration"]) {
-    auto& list = data.localVibration[l["mode"].asInt()];
-    for (const auto& st : l["storeys"]) {
-      const std::vector<int> pair = JsonInts(st);
+  for (const JsonIn l : root["localVibration"]) {
+    auto& list = data.localVibration[l["mode"].Int()];
+    for (const JsonIn st : l["storeys"]) {
+      const std::vector<int> pair = st.Ints();
       if (pair.size() >= 2) list.emplace_back(pair[0], pair[1]);
     }
   }
-  for (const auto& t : root["storeyTables"]) {
-    auto& rows = data.storeyTables[t["kind"].asInt()];
-    for (const auto& r : t["rows"]) {
-      std::vector<double> row = JsonDoubles(r);
-      row.resize(5, 0.0);
-      rows.push_back(row);
-    }
+  for (const JsonIn t : root["storeyTables"]) {
+    auto& rows = data.storeyTables[t["kind"].Int()];
+    for (const JsonIn r : t["rows"])  // storey and tower whole numbers, never a cast of a real
+      rows.push_back({r[0u].Int(), r[1u].Int(), {r[2u].Double(), r[3u].Double(), r[4u].Double()}});
   }
-  for (const auto& p : root["parts"]) ReadPart(p, data, problems);
-  for (const auto& r : root["records"]) {
+  for (const JsonIn p : root["parts"]) ReadPart(p, data, problems);
+  for (const JsonIn r : root["records"]) {
     TimeRecord rec;
-    rec.name = r["name"].asString();
-    rec.info = JsonDoubles(r["info"]);
+    rec.name = r["name"].String();
+    rec.info = r["info"].Doubles();
     rec.info.resize(5, 0.0);
-    for (const auto& s : r["storeys"]) {
-      auto& steps = rec.storeys[{s["storey"].asInt(), s["tower"].asInt()}];
-      for (const auto& step : s["steps"]) {
-        std::vector<double> six = JsonDoubles(step);
+    for (const JsonIn s : r["storeys"]) {
+      auto& steps = rec.storeys[{s["storey"].Int(), s["tower"].Int()}];
+      for (const JsonIn step : s["steps"]) {
+        std::vector<double> six = step.Doubles();
         six.resize(6, 0.0);
         steps.push_back(six);
       }
     }
     data.records.push_back(rec);
   }
+}
+
+// The case sets of "tables" are the object's names: whole numbers.
+int CaseSetOf(const JsonIn& tables, const std::string& name) {
+  int set = 0;
+  const char* end = name.data() + name.size();
+  const auto [at, ec] = std::from_chars(name.data(), end, set);
+  if (ec != std::errc() || at != end || name.empty())
+    tables.Refuse("\"" + name + "\" is not a case set number");
+  return set;
+}
+
+void Read(const JsonIn& root, ResultData& data, std::string& problems) {
+  for (const auto& name : root.MemberNames()) data.present.insert(name);
+  for (const JsonIn c : root["cases"])
+    data.cases.push_back({c["number"].Int(), c["keyword"].String(), c["name"].String()});
+  const JsonIn tables = root["tables"];
+  for (const auto& key : tables.MemberNames()) {
+    auto& kinds = data.tables[CaseSetOf(tables, key)];
+    for (const JsonIn k : tables[key.c_str()]) kinds.push_back(k.Int());
+  }
+  for (const JsonIn m : root["members"]) data.members[{m["member"].Int(), m["case"].Int()}] = Records(m["sections"], 6);
+  for (const JsonIn n : root["nodes"]) data.nodes[{n["node"].Int(), n["case"].Int()}] = n["disp"].Doubles();
+  for (const JsonIn s : root["storeys"])
+    data.storeys[{s["case"].Int(), s["storey"].Int(), s["tower"].Int()}] = s["values"].Doubles();
+  data.periods = root["periods"].Doubles();
+  data.maxSeismicAngle = root["maxSeismicAngle"].Double();
+  ReadKeyed(root, data);
+  data.seismicAngles = root["seismicAngles"].Doubles();
+  data.referencePoint = root["referencePoint"].Doubles();
+  data.blocks = root["blocks"].Int();
+  ReadFurther(root, data, problems);
 }
 
 }  // namespace
@@ -163,34 +192,13 @@ int TimeRecord::StepCount() const {
 }
 
 bool ParseResults(const std::string& path, ResultData& data, std::string& error) {
-  Json::Value root;
-  if (!zavplat::ReadJsonObject(path, root, error)) {
-    if (error.empty()) error = "not a JSON object";
-    return false;
-  }
-  try {
-    for (const auto& name : root.getMemberNames()) data.present.insert(name);
-    for (const auto& c : root["cases"]) data.cases.push_back({c["number"].asInt(), c["keyword"].asString(), c["name"].asString()});
-    for (const auto& key : root["tables"].getMemberNames())
-      for (const auto& k : root["tables"][key]) data.tables[std::stoi(key)].push_back(k.asInt());
-    for (const auto& m : root["members"]) data.members[{m["member"].asInt(), m["case"].asInt()}] = Records(m["sections"], 6);
-    for (const auto& n : root["nodes"]) data.nodes[{n["node"].asInt(), n["case"].asInt()}] = JsonDoubles(n["disp"]);
-    for (const auto& s : root["storeys"])
-      data.storeys[{s["case"].asInt(), s["storey"].asInt(), s["tower"].asInt()}] = JsonDoubles(s["values"]);
-    data.periods = JsonDoubles(root["periods"]);
-    data.maxSeismicAngle = root.get("maxSeismicAngle", 0.0).asDouble();
-    ReadKeyed(root, data);
-    data.seismicAngles = JsonDoubles(root["seismicAngles"]);
-    data.referencePoint = JsonDoubles(root["referencePoint"]);
-    data.blocks = root.get("blocks", 0).asInt();
-    std::string problems;
-    ReadFurther(root, data, problems);
-    if (!problems.empty()) error = problems.substr(0, problems.size() - 2);
-  } catch (const std::exception& e) {
-    error = e.what();
+  std::string problems;
+  error.clear();
+  if (!zavplat::ReadOutsideJsonFile(path, [&](const JsonIn& root) { Read(root, data, problems); })) {
     data = ResultData{};
     return false;
   }
+  if (!problems.empty()) error = problems.substr(0, problems.size() - 2);
   return true;
 }
 

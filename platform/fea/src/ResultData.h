@@ -35,6 +35,12 @@ struct TimeRecord {
   int StepCount() const;
 };
 
+// A row of a storey table: the storey-tower and three values.
+struct StoreyTableRow {
+  int storey = 0, tower = 0;
+  double values[3] = {};
+};
+
 struct ResultData {
   std::vector<Case> cases;
   std::map<int, std::vector<int>> tables;                            // case set -> kinds
@@ -50,7 +56,7 @@ struct ResultData {
   std::vector<int> globalInfo;
   std::vector<double> dampingRatios, bucklingFactors, bucklingCritical;
   std::map<int, std::vector<std::pair<int, int>>> localVibration;  // mode -> storey-towers
-  std::map<int, std::vector<std::vector<double>>> storeyTables;    // kind -> rows (storey, tower, 3 values)
+  std::map<int, std::vector<StoreyTableRow>> storeyTables;          // kind -> rows
   std::map<std::pair<int, int>, Part> parts;                       // (group, part)
   std::vector<TimeRecord> records;
   std::set<std::string> present;  // the top-level names the file holds
@@ -58,8 +64,9 @@ struct ResultData {
   bool Has(const std::string& name) const { return present.count(name) > 0; }
 };
 
-// Reads a result file; false (and `error`) when it is not a valid result file. A file read with
-// entries left out answers true with those entries named in `error`.
+// Reads a result file; false when it is not a valid result file (an `error` transcript entry
+// names the file and the reason). A file read with entries left out answers true with those
+// entries named in `error`.
 bool ParseResults(const std::string& path, ResultData& data, std::string& error);
 
 }  // namespace zavfea

@@ -317,10 +317,10 @@ int ResultReader::GetStoreyTable(int kind, int* storeys, int* towers, double* va
   const auto it = data_.storeyTables.find(kind);
   if (it == data_.storeyTables.end()) return 0;
   int n = 0;
-  for (const auto& row : it->second) {
-    if (storeys) storeys[n] = static_cast<int>(row[0]);
-    if (towers) towers[n] = static_cast<int>(row[1]);
-    if (values3) std::copy(row.begin() + 2, row.begin() + 5, values3 + 3 * n);
+  for (const StoreyTableRow& row : it->second) {
+    if (storeys) storeys[n] = row.storey;
+    if (towers) towers[n] = row.tower;
+    if (values3) std::copy(row.values, row.values + 3, values3 + 3 * n);
     ++n;
   }
   return n;

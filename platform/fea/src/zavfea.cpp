@@ -75,7 +75,7 @@ class Results : public FeaResultsInterface {
     if (!std::filesystem::exists(path, ec)) return 0;
     std::string error;
     loaded_ = zavfea::ParseResults(path, data_, error);
-    if (!error.empty()) Note((loaded_ ? "read " + path + " without " : "cannot read " + path + ": ") + error);
+    if (loaded_ && !error.empty()) Note("read " + path + " without " + error);
     return loaded_ ? 1 : 0;
   }
   void SetAnalysisFiles(const char*, const char*) override {}

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <testkit/transcript.h>
+#include <testkit/utf8.h>
 #include <win32/modules.h>
 
 namespace {
@@ -218,6 +219,33 @@ TEST_F(FeaReaderTest, PartsAnswerCountsFirstThenTheirPoints) {
 TEST_F(FeaReaderTest, AMismatchedPartTableIsLeftOutAndNamed) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(Lines(L"part 500/2 stress: not one record per point"), 1u);
+}
+
+// A result file with a value of the wrong kind anywhere, or nested beyond the parser's depth, is
+// refused whole: no results, one `error` entry naming the file and the first wrong value. Whole
+// numbers are never cast from reals (a storey of 1e300, a point code of 2.5).
+TEST_F(FeaReaderTest, AWrongFileIsRefusedWithItsNameAndFirstWrongValue) {
+  const std::string deep = std::string(1001, '[') + std::string(1001, ']');
+  struct Row {
+    std::string text;
+    const char* why;
+  } rows[] = {
+      {R"({"cases": [{"number": "one"}]})", "cases[0].number: a whole number within the int range is expected, not text"},
+      {R"({"members": [{"member": 1, "case": 1, "sections": [[1, 2], {"c": 3}]}]})", "members[0].sections[1]: a list"},
+      {R"({"storeyTables": [{"kind": 20, "rows": [[1e300, 1, 0, 0, 0]]}]})", "storeyTables[0].rows[0][0]: a whole number"},
+      {R"({"parts": [{"group": 1, "part": 1, "points": [[0, 0, 0, 2.5]]}]})", "parts[0].points[0][3]: a whole number"},
+      {R"({"tables": {"x": [1]}})", "tables: \"x\" is not a case set number"},
+      {R"({"periods": )" + deep + "}", "stackLimit"},
+  };
+  for (const Row& row : rows) {
+    Transcript::Instance().Clear();
+    EXPECT_EQ(Open(row.text), nullptr) << row.why;
+    EXPECT_EQ(results_->ReadResults(0), 0) << row.why;
+    ASSERT_EQ(Transcript::Instance().Count(L"error"), 1u) << row.why;
+    const std::wstring text = Transcript::Instance().Entries().back().text;
+    EXPECT_NE(text.find(L"other.results.json: "), std::wstring::npos) << text;
+    EXPECT_NE(text.find(zavplat::WideFromUtf8(row.why)), std::wstring::npos) << text;
+  }
 }
 
 TEST_F(FeaReaderTest, TimeHistoryWalkOverRecordsStepsAndStoreys) {

@@ -130,6 +130,11 @@ using QControlBar = ::QControlBar;
 // MB_YESNOCANCEL 3, MB_YESNO 4, MB_RETRYCANCEL 5 (icon bits ignored). Gives the button id.
 int QAfxMessageBox(const CString& text, UINT type = 0, UINT helpId = 0);
 
+// A new project at `path` (".zav" added when missing) would replace a project file that exists:
+// asks "<path>.zav 已存在。要替换它吗?" (Yes/No). True when there is no such file or the answer is
+// Yes. The host asks it before message 8; a plug-in's own new-project dialog asks it too.
+bool MayReplaceProjectFile(const CString& path);
+
 // ---- monitor section ----
 // Enters the monitor section and calls cb with the section's pointer before returning; cb leaves
 // the section itself with QLeaveMonitorSection. Answers cb's result (-1 without cb).

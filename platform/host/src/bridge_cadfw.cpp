@@ -15,9 +15,12 @@ void ConnectFramework() {
   };
   f.depth = [] { return zavplat::CommandDepth(); };
   f.abort = [] { m4vInterfaceMgr::AbortSCOperator(); };
+  f.refusal = [] { return zavplat::TakeCommandRefusal().str(); };
   g_framework = std::move(f);
   zavplat::SetCommandFallback([](const CString& name, std::uint64_t, std::int64_t) {
-    return RunFallbackCommand(name.str());
+    const CommandResult r = RunFallbackCommand(name.str());
+    if (r.status == CommandStatus::Failed) zavplat::SetCommandRefusal(CString(r.message.c_str()));
+    return r.status == CommandStatus::Done;
   });
   // The framework says its top-level command ended; only runs through the host may still be open.
   zavplat::AddCommandEndListener([](const CString&) {

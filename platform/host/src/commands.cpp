@@ -9,6 +9,7 @@
 
 #include "drwCmdMng.h"
 #include "state.h"
+#include "testkit/scripted_input.h"
 #include "win32/codepage.h"
 #include "win32/files.h"
 
@@ -70,28 +71,57 @@ struct RunLevel {
 int FrameworkDepth() { return g_framework.depth ? g_framework.depth() : 0; }
 
 // Group commands and stand-ins; the framework's own tables are asked first by the callers.
-bool RunHostCommand(const std::wstring& name) {
+CommandResult RunHostCommand(const std::wstring& name) {
   if (GroupCommand* c = FindGroupCommand(name)) {
+    if (c->pending) {
+      const std::wstring text = NotBuiltText(c->name);
+      Record(L"cmdline", text);
+      return {CommandStatus::Failed, text};
+    }
     CommandFunc::Callback cb = c->cb;  // the table may change while it runs
     Record(L"command", c->group + L"_" + c->name);
     RunLevel level;
     if (cb) cb();
-    return true;
+    return {CommandStatus::Done, L""};
   }
   if (Stub* st = FindStub(name)) {
     RunLevel level;
     RunStub(*st);
-    return true;
+    return {CommandStatus::Done, L""};
   }
-  return false;
+  return {CommandStatus::Unknown, L""};
 }
 
 }  // namespace
 
 void SetFrameworkCommands(FrameworkCommands f) { g_framework = std::move(f); }
 
+std::wstring RunAtBoundary(const std::wstring& what, const std::function<void()>& body) {
+  State& s = S();
+  if (s.inBoundary || s.depth > 0 || FrameworkDepth() > 0) {
+    body();
+    return std::wstring();
+  }
+  std::wstring error;
+  s.inBoundary = true;
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+    error = L"out of memory (std::bad_alloc)";
+  } catch (const std::exception& e) {
+    error = zavplat::Utf8ToWide(e.what());
+    if (error.empty()) error = L"exception without text";
+  } catch (...) {
+    error = L"unknown exception";
+  }
+  s.inBoundary = false;
+  if (error.empty()) return error;
+  Record(L"error", what + L" stopped by an exception: " + error);
+  return error;
+}
+
 // Called by the framework bridge for names the framework does not know.
-bool RunFallbackCommand(const std::wstring& name) { return RunHostCommand(name); }
+CommandResult RunFallbackCommand(const std::wstring& name) { return RunHostCommand(name); }
 
 bool HasCommand(const std::wstring& name) {
   if (g_framework.has && g_framework.has(name)) return true;
@@ -105,27 +135,52 @@ CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstrin
   std::uint64_t w = 0;
   std::int64_t l = 0;
   if (args.size() > 2) return {CommandStatus::Failed, L"a command takes at most two numbers"};
+  // A command refused before this one has ended: a new top-level command takes its answers.
+  if (S().depth == 0) zavplat::ScriptedInput::Instance().EndRefusal();
   for (std::size_t i = 0; i < args.size(); ++i) {
     wchar_t* end = nullptr;
     const long long v = std::wcstoll(args[i].c_str(), &end, 0);
     if (args[i].empty() || !end || *end) return {CommandStatus::Failed, L"not a number: " + args[i]};
     if (i == 0) w = static_cast<std::uint64_t>(v); else l = v;
   }
+  const std::wstring what = L"command " + name;
   if (g_framework.has && g_framework.has(name)) {
     int ran = 0;
-    {
+    const std::wstring error = RunAtBoundary(what, [&] {
       RunLevel level;
       ran = g_framework.run(name, w, l);
+    });
+    if (!error.empty()) return {CommandStatus::Failed, error};
+    // Known, but its validity test refused it: it says why (not built yet, no project ...).
+    if (!ran) {
+      const std::wstring reason = g_framework.refusal ? g_framework.refusal() : std::wstring();
+      return {CommandStatus::Failed, reason.empty() ? L"not valid now" : reason};
     }
-    // Known, but its validity test refused it (no project, say).
-    if (!ran) return {CommandStatus::Failed, L"not valid now"};
     return {CommandStatus::Done, L""};
   }
   if (!args.empty() && (FindGroupCommand(name) || FindStub(name)))
     return {CommandStatus::Failed, name + L" takes no arguments"};
-  if (RunHostCommand(name)) return {CommandStatus::Done, L""};
+  CommandResult r;
+  const std::wstring error = RunAtBoundary(what, [&] { r = RunHostCommand(name); });
+  if (!error.empty()) return {CommandStatus::Failed, error};
+  if (r.status != CommandStatus::Unknown) return r;
   Record(L"command", L"unknown " + name);
   return {CommandStatus::Unknown, L"unknown command: " + name};
+}
+
+std::wstring NotBuiltText(const std::wstring& name) { return L"命令 " + name + L" 尚未提供，未执行。"; }
+
+bool MarkGroupCommandPending(const std::wstring& name) {
+  GroupCommand* c = FindGroupCommand(name);
+  if (c) c->pending = true;
+  return c != nullptr;
+}
+
+std::vector<GroupCommandInfo> GroupCommands() {
+  std::vector<GroupCommandInfo> out;
+  out.reserve(S().groupCommands.size());
+  for (const auto& c : S().groupCommands) out.push_back({c.group, c.name, c.flags, c.pending});
+  return out;
 }
 
 void InstallCommandRunner() {

@@ -68,6 +68,7 @@ void ResetState() {
   s.groupCommands.clear();
   s.stubs.clear();
   s.depth = 0;
+  s.inBoundary = false;
   s.processOpen = false;
 }
 

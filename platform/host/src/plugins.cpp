@@ -80,8 +80,9 @@ const Plugin* Adopt(Plugin p, const std::wstring& category) {
   }
   // Start-up message: the plug-in registers its group commands.
   if (p.messageProc) {
-    const intptr_t r = p.messageProc(2, nullptr, nullptr, 0);
-    Record(category, L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
+    intptr_t r = 0;
+    if (RunAtBoundary(L"msg 2 -> " + name, [&] { r = p.messageProc(2, nullptr, nullptr, 0); }).empty())
+      Record(category, L"msg 2 -> " + name + L": answered " + std::to_wstring(r));
   }
   return &List()[index];
 }
@@ -126,25 +127,19 @@ const Plugin* FindPlugin(const std::wstring& nameOrPath) {
 
 namespace {
 
-// A new project (message 8) on the path of a file that exists replaces it: the host's file
-// dialog asks first, as its overwrite prompt does. No answer keeps the file.
-bool MayReplaceProjectFile(const wchar_t* path, const PlugInFileDescriptor* file) {
-  if (!path || !file || !file->kind || !SameText(file->kind, L"zav")) return true;
-  std::wstring target = path;
-  if (target.size() < 4 || !SameText(target.substr(target.size() - 4), L".zav")) target += L".zav";
-  if (!PathFileExistsW(target.c_str())) return true;
-  constexpr unsigned kYesNo = 4;
-  constexpr int kIdYes = 6;
-  return QAfxMessageBox(CString((target + L" 已存在。要替换它吗?").c_str()), kYesNo) == kIdYes;
+bool IsProjectFileRecord(const PlugInFileDescriptor* file) {
+  return file && file->kind && SameText(file->kind, L"zav");
 }
 
 }  // namespace
 
-intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any, const std::wstring& category) {
+intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any, const std::wstring& category,
+                   bool* failed) {
   intptr_t result = 0;
   bool sent = false;
-  if (message == 8 && first && second &&
-      !MayReplaceProjectFile(static_cast<const wchar_t*>(first), static_cast<const PlugInFileDescriptor*>(second))) {
+  if (failed) *failed = false;
+  if (message == 8 && first && IsProjectFileRecord(static_cast<const PlugInFileDescriptor*>(second)) &&
+      !MayReplaceProjectFile(CString(static_cast<const wchar_t*>(first)))) {
     Record(category, L"msg 8 not sent: the existing project is kept");
     if (any) *any = !List().empty();
     return 0;
@@ -163,8 +158,14 @@ intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool*
     const Plugin p = List()[i];
     if (!p.messageProc) continue;
     sent = true;
-    const intptr_t r = p.messageProc(message, first, second, third);
-    Record(category, L"msg " + std::to_wstring(message) + L" -> " + p.name + L": answered " + std::to_wstring(r));
+    const std::wstring what = L"msg " + std::to_wstring(message) + L" -> " + p.name;
+    intptr_t r = 0;
+    if (!RunAtBoundary(what, [&] { r = p.messageProc(message, first, second, third); }).empty()) {
+      // The plug-in stopped half way: the others are not sent a message that builds on it.
+      if (failed) *failed = true;
+      break;
+    }
+    Record(category, what + L": answered " + std::to_wstring(r));
     if (result == 0) result = r;
   }
   if (any) *any = sent;
@@ -268,4 +269,16 @@ intptr_t PluginBase::EntryPoint(unsigned long code, void* data) {
     case kPluginRibbonSwitchIn: return OnRibbonSwitchIn(first, second);
     default: return 0;
   }
+}
+
+// A new project on the path of a project file that exists replaces it: asked first, as the file
+// dialog's overwrite prompt does, on every road to a new project. No answer keeps the file.
+bool MayReplaceProjectFile(const CString& path) {
+  std::wstring target = W(path);
+  if (target.empty()) return true;
+  if (target.size() < 4 || !SameText(target.substr(target.size() - 4), L".zav")) target += L".zav";
+  if (!PathFileExistsW(target.c_str())) return true;
+  constexpr unsigned kYesNo = 4;
+  constexpr int kIdYes = 6;
+  return QAfxMessageBox(CString((target + L" 已存在。要替换它吗?").c_str()), kYesNo) == kIdYes;
 }

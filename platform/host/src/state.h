@@ -1,6 +1,7 @@
 // The host's state, one per process (inside the shared library).
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -28,6 +29,7 @@ struct GroupCommand {
   std::wstring group, name;
   CommandFunc::Callback cb = nullptr;
   unsigned flags = 0;
+  bool pending = false;  // not built yet: refused, never called
 };
 
 struct Stub {
@@ -51,6 +53,7 @@ struct State {
   std::vector<GroupCommand> groupCommands;
   std::vector<Stub> stubs;
   int depth = 0;
+  bool inBoundary = false;  // an outermost command or message is running (RunAtBoundary)
   bool processOpen = false;
   std::wstring appDataDefault;
   std::set<const void*> floatingWindows;  // QFloatingUnmanagedWnd
@@ -63,10 +66,15 @@ bool SameText(const std::wstring& a, const std::wstring& b);
 void Record(const std::wstring& category, const std::wstring& text);
 std::wstring W(const CString& s);
 int ShowMessageBox(const std::wstring& text, unsigned type);
-bool RunFallbackCommand(const std::wstring& name);
+CommandResult RunFallbackCommand(const std::wstring& name);
 std::wstring ExecutableFolder();
 // Runs the pending cleaners whatever the depth (the end of the outermost command).
 void RunCleanersNow();
+// Runs `body` as the host's outermost command or plug-in message: an exception that leaves it
+// (std::bad_alloc included) is caught here and recorded as an "error" entry "<what> stopped by
+// an exception: <text>", and its text is answered (empty when body ended normally). Inside
+// another command or message the exception passes on to that one's boundary.
+std::wstring RunAtBoundary(const std::wstring& what, const std::function<void()>& body);
 // The framework bridge (connected on first use of the host).
 void ConnectFramework();
 extern FrameworkCommands g_framework;

@@ -50,6 +50,12 @@ void ThrowsOut() {
   QAddRibbonCommandLifeCleaner(Cleaner, nullptr);
   throw std::runtime_error("fails");
 }
+void RunsOutOfMemory() { throw std::bad_alloc(); }
+void ThrowsSomethingElse() { throw 42; }
+void NestsAThrower() {
+  CommandFunc::RunCommand(L"grp_memory");
+  ++g_ranB;  // never reached: the exception passes the inner run
+}
 
 TEST_F(HostCommands, CleanerRunsOnceWhenTheCommandEnds) {
   ASSERT_EQ(CommandFunc::AddCommand(L"grp", L"Clean", RegistersCleaner, 0x800000, L"", nullptr, -1, nullptr), 1);
@@ -69,11 +75,34 @@ TEST_F(HostCommands, NestedCommandsCleanOnlyAtTheTopLevel) {
   EXPECT_EQ(g_cleaned, 2);
 }
 
-TEST_F(HostCommands, CleanerRunsWhenTheCommandLeavesByAnException) {
+TEST_F(HostCommands, AnExceptionStopsTheOutermostCommandAsAnErrorAndTheCleanersStillRun) {
   CommandFunc::AddCommand(L"grp", L"throws", ThrowsOut, 0, L"", nullptr, -1, nullptr);
-  EXPECT_THROW(host::RunCommand(L"throws"), std::runtime_error);
+  CommandFunc::AddCommand(L"grp", L"memory", RunsOutOfMemory, 0, L"", nullptr, -1, nullptr);
+  CommandFunc::AddCommand(L"grp", L"other", ThrowsSomethingElse, 0, L"", nullptr, -1, nullptr);
+  CommandFunc::AddCommand(L"grp", L"outer", NestsAThrower, 0, L"", nullptr, -1, nullptr);
+  struct Case {
+    const wchar_t* name;
+    std::wstring text;
+  };
+  const Case cases[] = {{L"throws", L"fails"},
+                        {L"memory", L"out of memory (std::bad_alloc)"},
+                        {L"other", L"unknown exception"},
+                        {L"outer", L"out of memory (std::bad_alloc)"}};
+  for (const Case& c : cases) {
+    zavplat::Transcript::Instance().Clear();
+    const auto r = host::RunCommand(c.name);
+    EXPECT_EQ(r.status, CommandStatus::Failed) << zavplat::Utf8FromWide(c.name);
+    EXPECT_EQ(r.message, c.text) << zavplat::Utf8FromWide(c.name);
+    EXPECT_EQ(zavplat::Transcript::Instance().Count(L"error"), 1u) << zavplat::Utf8FromWide(c.name);
+    EXPECT_TRUE(TranscriptHas({{L"error", L"command " + std::wstring(c.name) + L" stopped by an exception: " + c.text}}));
+    EXPECT_EQ(host::CommandDepth(), 0);
+  }
   EXPECT_EQ(g_cleaned, 1);
-  EXPECT_EQ(host::CommandDepth(), 0);
+  EXPECT_EQ(g_ranB, 0);
+  // The bus works on afterwards.
+  CommandFunc::AddCommand(L"grp", L"a", [] { ++g_ranA; }, 0, L"", nullptr, -1, nullptr);
+  EXPECT_EQ(host::RunCommand(L"a").status, CommandStatus::Done);
+  EXPECT_EQ(g_ranA, 1);
 }
 
 TEST_F(HostCommands, GroupCommandsAreFoundWithoutCaseByNameAndGroupName) {

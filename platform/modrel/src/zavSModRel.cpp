@@ -24,7 +24,8 @@ Relations& R() {
 }
 
 // Reads "modrel.json" ({"joints": [{"standard": 1, "node": 12, "joint": 3}]}) when it changed;
-// a missing file gives no joints, a broken one is logged.
+// a missing file gives no joints, one that cannot be read as that is refused whole (an `error`
+// entry naming it and its first wrong value): no joints.
 void Load() {
   Relations& r = R();
   const std::wstring folder = r.source ? r.source() : std::wstring();
@@ -40,14 +41,12 @@ void Load() {
   r.path = path;
   r.stamp = stamp;
   r.joints.clear();
-  Json::Value root;
-  std::string error;
-  if (!zavplat::ReadJsonObject(path, root, error)) {
-    zavplat::Transcript::Instance().Record(L"modrel", zavplat::WideFromUtf8("cannot read " + path));
-    return;
-  }
-  for (const auto& j : root["joints"])
-    r.joints[{j.get("standard", 0).asInt(), j.get("node", 0).asInt()}] = j.get("joint", 0).asInt();
+  std::map<std::pair<int, int>, int> joints;
+  const auto read = [&](const zavplat::JsonIn& root) {
+    for (const zavplat::JsonIn j : root["joints"]) joints[{j["standard"].Int(), j["node"].Int()}] = j["joint"].Int();
+  };
+  if (!zavplat::ReadOutsideJsonFile(path, read)) return;
+  r.joints = std::move(joints);
 }
 
 }  // namespace

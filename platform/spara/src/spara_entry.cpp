@@ -1,6 +1,8 @@
 // Parameter records and their JSON form.
 #include <json/json.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -103,13 +105,38 @@ bool operator==(const zavSParaEntry& a, const zavSParaEntry& b) {
 
 namespace zavplat {
 
+bool SParaFloatsFinite(const zavSParaEntry& value) {
+  if (value.vt == VT_R4) return std::isfinite(value.fltVal);
+  for (float f : value.floats())
+    if (!std::isfinite(f)) return false;
+  return true;
+}
+
+bool SParaFloatOf(double value, float& out) {
+  // Up to half a step beyond the largest float a double still rounds to it (a written float
+  // comes back so); the conversion itself is made only within the range.
+  constexpr double kMax = std::numeric_limits<float>::max();
+  constexpr double kRoundsToMax = kMax + 0x1p103;
+  if (!(std::fabs(value) < kRoundsToMax)) return false;
+  out = std::fabs(value) <= kMax ? static_cast<float>(value) : static_cast<float>(std::copysign(kMax, value));
+  return true;
+}
+
 namespace {
 constexpr const char* kFormat = "zavSPara";
-constexpr int kVersion = 1;
 
 [[noreturn]] void Bad(int number, const std::string& why) {
   throw std::runtime_error("parameter " + std::to_string(number) + ": " + why);
 }
+
+// A float of the file: a number within the float range.
+float FileFloat(int number, const Json::Value& v, const char* expected) {
+  if (!v.isNumeric()) Bad(number, expected);
+  float f = 0.0f;
+  if (!SParaFloatOf(v.asDouble(), f)) Bad(number, "number beyond the float range");
+  return f;
+}
+constexpr int kVersion = 1;
 }  // namespace
 
 std::string SParaToJson(const zavSParaMapType& set) {
@@ -179,8 +206,7 @@ zavSParaMapType SParaFromJson(const std::string& json) {
         e = zavSParaEntry::Int(v.asInt());
         break;
       case VT_R4:
-        if (!v.isNumeric()) Bad(number, "number expected");
-        e = zavSParaEntry::Float(v.asFloat());
+        e = zavSParaEntry::Float(FileFloat(number, v, "number expected"));
         break;
       case VT_BSTR:
         if (!v.isString()) Bad(number, "text expected");
@@ -200,8 +226,7 @@ zavSParaMapType SParaFromJson(const std::string& json) {
         if (!v.isArray()) Bad(number, "list expected");
         std::vector<float> values;
         for (const auto& x : v) {
-          if (!x.isNumeric()) Bad(number, "number list expected");
-          values.push_back(x.asFloat());
+          values.push_back(FileFloat(number, x, "number list expected"));
         }
         e = zavSParaEntry::FloatArray(std::move(values));
         break;

@@ -1,7 +1,10 @@
 // The project's one parameter set and the library's exports.
 #include <afx.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "testkit/transcript.h"
 #include "win32/codepage.h"
 #include "win32/files.h"
+#include "win32/safewrite.h"
 #include "zav_spara/zavspara.h"
 
 namespace zavplat {
@@ -17,10 +21,13 @@ namespace {
 struct Store {
   std::mutex mutex;
   zavSParaMapType set = SParaDefaults();
+  std::atomic<uint64_t> generation{1};  // advanced by every change of `set`
   std::function<std::wstring()> projectFile;
   std::map<int, std::wstring> optionNames;
   std::vector<std::pair<std::wstring, float>> buckling;
   std::string unreadable;  // host path of a file that could not be read
+  bool held = false;       // saves keep the set in memory (SParaHoldSaves)
+  std::wstring saveError;  // why the last save failed; empty after a success
 };
 
 // Constructed on first use, never destroyed: callers may read during shutdown.
@@ -30,6 +37,11 @@ Store& S() {
 }
 
 void Log(const std::wstring& text) { Transcript::Instance().Record(L"log", L"zavSPara: " + text); }
+
+bool RefuseBeyondFloatRange(int number) {
+  Log(L"parameter " + std::to_wstring(number) + L": a value beyond the float range is not set");
+  return false;
+}
 
 std::wstring FilePathLocked(Store& s) {
   std::wstring name = s.projectFile ? s.projectFile() : std::wstring();
@@ -48,25 +60,50 @@ std::wstring SParaFilePath() {
   return FilePathLocked(S());
 }
 
+void SParaHoldSaves(bool hold) {
+  std::lock_guard lock(S().mutex);
+  S().held = hold;
+}
+
+bool SParaSavesHeld() {
+  std::lock_guard lock(S().mutex);
+  return S().held;
+}
+
 void SParaResetToDefaults() {
   std::lock_guard lock(S().mutex);
   S().set = SParaDefaults();
+  ++S().generation;
 }
 
 void SParaClear() {
   std::lock_guard lock(S().mutex);
   S().set.clear();
+  ++S().generation;
 }
 
 void SParaRemove(int number) {
   std::lock_guard lock(S().mutex);
   S().set.erase(number);
+  ++S().generation;
 }
 
-void SParaSet(int number, const zavSParaEntry& value) {
+bool SParaSet(int number, const zavSParaEntry& value) {
+  // A float the file could not hold (infinite, not a number) is refused here, where it is set:
+  // saved, it would make the whole file unreadable.
+  if (!SParaFloatsFinite(value)) return RefuseBeyondFloatRange(number);
   std::lock_guard lock(S().mutex);
   S().set[number] = value;
+  ++S().generation;
+  return true;
 }
+
+std::wstring SParaLastSaveError() {
+  std::lock_guard lock(S().mutex);
+  return S().saveError;
+}
+
+uint64_t SParaGeneration() { return S().generation.load(std::memory_order_acquire); }
 
 const zavSParaEntry* SParaFind(int number) {
   std::lock_guard lock(S().mutex);
@@ -94,7 +131,15 @@ void zavSetSPara(int number, int value) { zavplat::SParaSet(number, zavSParaEntr
 
 void zavSetSPara(int number, float value) { zavplat::SParaSet(number, zavSParaEntry::Float(value)); }
 
-void zavSetSPara(int number, double value) { zavSetSPara(number, static_cast<float>(value)); }
+void zavSetSPara(int number, double value) {
+  // Checked before the conversion: a double beyond the float range has no float value.
+  float f = 0.0f;
+  if (!zavplat::SParaFloatOf(value, f)) {
+    zavplat::RefuseBeyondFloatRange(number);
+    return;
+  }
+  zavSetSPara(number, f);
+}
 
 int zavGetStringVectorSPara(int number, std::vector<std::wstring>& texts) {
   texts.clear();
@@ -136,38 +181,38 @@ const zavSParaMapType* zavSParaMap() { return &S().set; }
 
 int zavSParaSave() {
   std::lock_guard lock(S().mutex);
+  S().saveError.clear();
+  if (S().held) return 1;
   const std::wstring file = zavplat::FilePathLocked(S());
   if (file.empty()) {
-    zavplat::Log(L"no project: the parameters are not saved");
+    S().saveError = L"no project: the parameters are not saved";
+    zavplat::Log(S().saveError);
     return 0;
   }
   const std::string host = zavplat::ToHostPath(file);
-  const std::string part = host + ".part";
-  if (!host.empty() && host == S().unreadable) {
+  const auto failed = [&](int err) {
+    S().saveError = L"cannot write " + file + L": " + zavplat::Utf8ToWide(std::strerror(err));
+    zavplat::Log(S().saveError);
+    return 0;
+  };
+  if (host.empty()) return failed(ENOENT);
+  // Written whole to a temporary of its own name beside the file, then renamed over it: a failed
+  // save leaves the old file byte for byte.
+  int err = 0;
+  const std::string temporary = zavplat::WriteTemporaryBeside(host, zavplat::SParaToJson(S().set), err);
+  if (temporary.empty()) return failed(err);
+  if (host == S().unreadable) {
     // Keep what could not be read instead of writing over it.
     std::rename(host.c_str(), (host + ".unreadable").c_str());
     S().unreadable.clear();
   }
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << zavplat::SParaToJson(S().set);
-    if (!out.flush()) {
-      std::remove(part.c_str());
-      zavplat::Log(L"cannot write " + file);
-      return 0;
-    }
-  }
-  // Renamed over the old file, so a failed save never leaves half a set behind.
-  if (host.empty() || std::rename(part.c_str(), host.c_str()) != 0) {
-    std::remove(part.c_str());
-    zavplat::Log(L"cannot write " + file);
-    return 0;
-  }
-  return 1;
+  err = zavplat::ReplaceWithTemporary(temporary, host);
+  return err ? failed(err) : 1;
 }
 
 int zavSParaReload() {
   std::lock_guard lock(S().mutex);
+  ++S().generation;
   const std::wstring file = zavplat::FilePathLocked(S());
   const std::string host = file.empty() ? std::string() : zavplat::ToHostPath(file);
   std::ifstream in(host, std::ios::binary);

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
+#include "testkit/file_size_limit.h"
 #include "testkit/transcript.h"
 #include "win32/codepage.h"
 #include "zav_spara/zavspara.h"
@@ -148,6 +151,8 @@ TEST_F(SParaStore, JsonThatIsNotAParameterSetIsRefused) {
       "{\"format\":\"zavSPara\",\"version\":1,\"parameters\":[{\"number\":1,\"type\":77,\"value\":1}]}",
       "{\"format\":\"zavSPara\",\"version\":1,\"parameters\":[{\"number\":1,\"type\":3,\"value\":1},"
       "{\"number\":1,\"type\":3,\"value\":2}]}",
+      "{\"format\":\"zavSPara\",\"version\":1,\"parameters\":[{\"number\":1,\"type\":4,\"value\":1e39}]}",
+      "{\"format\":\"zavSPara\",\"version\":1,\"parameters\":[{\"number\":1,\"type\":8196,\"value\":[1,-4e38]}]}",
   };
   for (const char* text : bad) EXPECT_THROW(zavplat::SParaFromJson(text), std::runtime_error) << text;
 }
@@ -173,6 +178,27 @@ TEST_F(SParaStore, SaveAndReloadFollowTheProjectFile) {
   EXPECT_EQ(zavGetSPara(710)->fltVal, 0.5f);
   EXPECT_EQ(zavGetSPara(601), nullptr);  // still missing, not 0
   EXPECT_EQ(zavGetSPara(644)->lVal, 388977);
+}
+
+TEST_F(SParaStore, EveryChangeOfTheSetAdvancesTheGeneration) {
+  // Readers keep values they read until the generation moves: every way of changing the set must
+  // move it, and reading must not.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"int", [] { zavSetSPara(709, 7); }},
+      {"float", [] { zavSetSPara(710, 0.5f); }},
+      {"entry", [] { zavplat::SParaSet(316, zavSParaEntry::FloatArray({15, 30})); }},
+      {"remove", [] { zavplat::SParaRemove(601); }},
+      {"clear", [] { zavplat::SParaClear(); }},
+      {"defaults", [] { zavplat::SParaResetToDefaults(); }},
+      {"reload", [] { zavSParaReload(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const uint64_t before = zavplat::SParaGeneration();
+    zavGetSPara(709);
+    EXPECT_EQ(zavplat::SParaGeneration(), before) << name;
+    change();
+    EXPECT_NE(zavplat::SParaGeneration(), before) << name;
+  }
 }
 
 TEST_F(SParaStore, WithoutAProjectSaveRefuses) {
@@ -216,4 +242,70 @@ TEST_F(SParaStore, NamesBucklingAndWhatIsNotBuilt) {
   EXPECT_EQ(zavSParaRefreshByModelChange(), 0);
   EXPECT_TRUE(Logged(L"not available"));
   EXPECT_EQ(zavShowParaDlg(1), 2);
+}
+
+// A float the file cannot hold is refused where it is set: the parameter keeps its value, the
+// refusal is logged, and the set still saves and reads back.
+TEST_F(SParaStore, AFloatBeyondTheFloatRangeIsNotSet) {
+  UseProject(Project("range"));
+  struct Row {
+    const char* what;
+    std::function<void()> set;
+    int number;
+  } rows[] = {
+      {"double 1e39", [] { zavSetSPara(710, 1e39); }, 710},
+      {"double -inf", [] { zavSetSPara(710, -std::numeric_limits<double>::infinity()); }, 710},
+      {"double NaN", [] { zavSetSPara(710, std::numeric_limits<double>::quiet_NaN()); }, 710},
+      {"float inf", [] { zavSetSPara(710, std::numeric_limits<float>::infinity()); }, 710},
+      {"float list", [] { zavplat::SParaSet(111, zavSParaEntry::FloatArray({1.0f, std::numeric_limits<float>::infinity()})); }, 111},
+  };
+  zavSetSPara(710, 0.5f);
+  zavplat::SParaSet(111, zavSParaEntry::FloatArray({4.7f}));
+  for (const Row& row : rows) {
+    const zavSParaEntry before = *zavplat::SParaFind(row.number);
+    zavplat::Transcript::Instance().Clear();
+    row.set();
+    EXPECT_TRUE(*zavplat::SParaFind(row.number) == before) << row.what;
+    EXPECT_TRUE(Logged(L"beyond the float range")) << row.what;
+  }
+  zavSetSPara(710, 3.4e38);  // within the range: set
+  EXPECT_EQ(zavGetSPara(710)->fltVal, 3.4e38f);
+  ASSERT_EQ(zavSParaSave(), 1);
+  ASSERT_EQ(zavSParaReload(), 1);
+  EXPECT_EQ(zavGetSPara(710)->fltVal, 3.4e38f);
+  EXPECT_EQ(zavGetSPara(111)->vt, SPARA_VT_R4_ARRAY);
+}
+
+// A save that cannot be done whole leaves the old file byte for byte, no temporary beside it,
+// answers 0 and says why. Its temporary has a name of its own: a link left where a fixed name
+// would be is never written through.
+TEST_F(SParaStore, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
+  const std::wstring p = Project("full");
+  UseProject(p);
+  ASSERT_EQ(zavSParaSave(), 1);
+  const fs::path file = dir_ / "full.spara.json";
+  const auto bytes = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes(file);
+  ASSERT_GT(before.size(), 4096u);
+  zavSetSPara(709, 8);
+  {
+    zavplat::ScopedFileSizeLimit disk(4096);
+    EXPECT_EQ(zavSParaSave(), 0);
+  }
+  EXPECT_EQ(bytes(file), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+  EXPECT_NE(zavplat::SParaLastSaveError().find(L"cannot write " + p + L".spara.json: "), std::wstring::npos)
+      << zavplat::SParaLastSaveError();
+  EXPECT_TRUE(Logged(zavplat::SParaLastSaveError()));
+
+  std::ofstream(dir_ / "other.txt") << "keep";
+  fs::create_symlink(dir_ / "other.txt", dir_ / "full.spara.json.part");
+  ASSERT_EQ(zavSParaSave(), 1);
+  EXPECT_TRUE(zavplat::SParaLastSaveError().empty());
+  EXPECT_EQ(bytes(dir_ / "other.txt"), "keep");
+  ASSERT_EQ(zavSParaReload(), 1);
+  EXPECT_EQ(zavGetSPara(709)->lVal, 8);
 }

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-namespace Json {
-class Value;
+namespace zavplat {
+class JsonIn;
 }
 
 // Member families of the analysis model; numbers are whole-building numbers within a family.
@@ -38,7 +38,8 @@ struct SPreMembers {
   std::vector<int> out, outPositions;                          // arrays handed out last
   std::vector<double> outValues;
 
-  // Fills the families and storey data from the file's root; throws on a malformed value.
-  void Read(const Json::Value& root);
+  // Fills the families and storey data from the file's root; throws zavplat::JsonFormatError
+  // on a value of the wrong kind.
+  void Read(const zavplat::JsonIn& root);
   const SPreElement* Find(int family, int number) const;
 };

@@ -227,90 +227,105 @@ class Data : public FP {
   }
 };
 
-Member ReadMember(const Json::Value& m) {
+Member ReadMember(const zavplat::JsonIn& m) {
   Member r;
-  r.storey = m["storey"].asInt();
-  r.tower = m["tower"].asInt();
-  r.noInStorey = m.get("noInStorey", 0).asInt();
-  r.modelNo = m.get("modelNo", 0).asInt();
-  const std::vector<int> ends = zavplat::JsonInts(m["nodes"]);
+  r.storey = m["storey"].Int();
+  r.tower = m["tower"].Int();
+  r.noInStorey = m["noInStorey"].Int();
+  r.modelNo = m["modelNo"].Int();
+  const std::vector<int> ends = m["nodes"].Ints();
   r.first = ends.size() > 0 ? ends[0] : 0;
   r.second = ends.size() > 1 ? ends[1] : 0;
-  r.attributes = zavplat::JsonInts(m["attributes"]);
-  r.excluded = m.get("excluded", 0).asInt();
-  const Json::Value& props = m["props"];
-  if (props.isObject())
-    for (const auto& name : props.getMemberNames()) r.props[name] = props[name].asDouble();
+  r.attributes = m["attributes"].Ints();
+  r.excluded = m["excluded"].Int();
+  const zavplat::JsonIn props = m["props"];
+  for (const auto& name : props.MemberNames()) r.props[name] = props[name.c_str()].Double();
   return r;
 }
 
+// The storeys are numbered 1 to the count of their records, each once (the design walks them
+// by number up to the count): any other number refuses the file.
+int ReadStoreyNumber(const zavplat::JsonIn& s, unsigned storeys, std::vector<bool>& seen) {
+  const zavplat::JsonIn number = s["number"];
+  const int storey = number.Int();
+  if (storey < 1 || static_cast<unsigned>(storey) > storeys)
+    number.Refuse("storey " + std::to_string(storey) + " is not between 1 and " + std::to_string(storeys) +
+                  " (the storeys the file holds)");
+  if (seen[static_cast<std::size_t>(storey)]) number.Refuse("storey " + std::to_string(storey) + " is listed twice");
+  seen[static_cast<std::size_t>(storey)] = true;
+  return storey;
+}
+
+void ReadStoreys(const zavplat::JsonIn& list, Data& d) {
+  std::vector<bool> seen(list.Size() + 1u, false);
+  for (const auto s : list) {
+    const int storey = ReadStoreyNumber(s, list.Size(), seen);
+    d.storeyCount = std::max(d.storeyCount, storey);
+    d.standard[storey] = s["standard"].Int(storey);
+    for (const auto t : s["towers"]) {
+      const int tower = t["tower"].Int();
+      d.storeyTowers[storey].push_back(tower);
+      StoreyTower& x = d.st[{storey, tower}];
+      x.height = t["height"].Double();
+      x.bottom = t["bottom"].Double();
+      for (const auto a : t["above"]) x.aboveStoreys.push_back(a[0u].Int()), x.aboveTowers.push_back(a[1u].Int());
+      for (const auto b : t["below"]) x.belowStoreys.push_back(b[0u].Int()), x.belowTowers.push_back(b[1u].Int());
+      x.signs = t["signs"].Ints();
+      for (const auto p : t["outline"]) x.outline.emplace_back(p[0u].Double(), p[1u].Double());
+      x.marker = t["marker"].Int();
+      x.nodes = t["nodes"].Ints();
+      const zavplat::JsonIn m = t["masses"];
+      x.addMass = m["add"].Double();
+      x.deadMass = m["dead"].Double();
+      x.liveMassFull = m["liveFull"].Double();
+      x.liveMass = m["live"].Double();
+      x.windX = t["wind"][0u].Double();
+      x.windY = t["wind"][1u].Double();
+    }
+  }
+}
+
+void Read(const zavplat::JsonIn& root, Data& d) {
+  ReadStoreys(root["storeys"], d);
+  for (const auto t : root["towers"]) {
+    const int tower = t["tower"].Int();
+    d.systems[tower] = t["system"].Int();
+    for (const auto seg : t["segments"])
+      d.segments[tower].first.push_back(seg[0u].Int()), d.segments[tower].second.push_back(seg[1u].Int());
+  }
+  for (const auto w : root["walls"]) {
+    const int storey = w["storey"].Int();
+    for (const auto n : w["nodes"]) d.wallNodes[storey].push_back(n.Int());
+  }
+  for (const auto n : root["nodes"]) {
+    Node& node = d.nodes[n["number"].Int()];
+    node.xyz = {n["x"].Double(), n["y"].Double(), n["z"].Double()};
+    node.modelNo = n["modelNo"].Int();
+    node.mass1 = n["mass"][0u].Double();
+    node.mass2 = n["mass"][1u].Double();
+  }
+  for (const auto e : root["elementParts"]) d.elemParts[e[0u].Int()] = e[1u].Int();
+  for (const auto e : root["planarParts"]) d.planarParts[e[0u].Int()] = e[1u].Int();
+  for (const auto b : root["beams"]) d.beams[b["number"].Int()] = ReadMember(b);
+  for (const auto c : root["columns"]) d.columns[c["number"].Int()] = ReadMember(c);
+  for (const auto s : root["subModels"]) {
+    const int number = s["number"].Int();
+    d.subNumbers.push_back(number);
+    d.subFolders[number] = zavplat::WideFromUtf8(s["folder"].String());
+  }
+  for (const auto k : root["kindFolders"])
+    d.kindFolders[{k["level"].Int(), k["kind"].Int()}] = zavplat::WideFromUtf8(k["folder"].String());
+  d.fewWall = zavplat::WideFromUtf8(root["fewWallFolder"].String());
+  d.underground = zavplat::WideFromUtf8(root["undergroundFolder"].String());
+  d.singleFrames = root["singleFrames"].Int();
+  d.members.Read(root);
+}
+
+// A file that cannot be read as the module writes it is refused as a whole (an `error` entry
+// naming the file and the first wrong value): no part of it is served.
 std::unique_ptr<Data> Parse(const std::string& path) {
-  Json::Value root;
-  std::string error;
-  if (!zavplat::ReadJsonObject(path, root, error)) {
-    zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + error));
-    return nullptr;
-  }
   auto d = std::make_unique<Data>();
-  try {
-    for (const auto& s : root["storeys"]) {
-      const int storey = s["number"].asInt();
-      d->storeyCount = std::max(d->storeyCount, storey);
-      d->standard[storey] = s.get("standard", storey).asInt();
-      for (const auto& t : s["towers"]) {
-        const int tower = t["tower"].asInt();
-        d->storeyTowers[storey].push_back(tower);
-        StoreyTower& x = d->st[{storey, tower}];
-        x.height = t.get("height", 0.0).asDouble();
-        x.bottom = t.get("bottom", 0.0).asDouble();
-        for (const auto& a : t["above"]) x.aboveStoreys.push_back(a[0].asInt()), x.aboveTowers.push_back(a[1].asInt());
-        for (const auto& b : t["below"]) x.belowStoreys.push_back(b[0].asInt()), x.belowTowers.push_back(b[1].asInt());
-        x.signs = zavplat::JsonInts(t["signs"]);
-        for (const auto& p : t["outline"]) x.outline.emplace_back(p[0].asDouble(), p[1].asDouble());
-        x.marker = t.get("marker", 0).asInt();
-        x.nodes = zavplat::JsonInts(t["nodes"]);
-        const Json::Value& m = t["masses"];
-        x.addMass = m.get("add", 0.0).asDouble();
-        x.deadMass = m.get("dead", 0.0).asDouble();
-        x.liveMassFull = m.get("liveFull", 0.0).asDouble();
-        x.liveMass = m.get("live", 0.0).asDouble();
-        x.windX = t["wind"].get(0u, 0.0).asDouble();
-        x.windY = t["wind"].get(1u, 0.0).asDouble();
-      }
-    }
-    for (const auto& t : root["towers"]) {
-      d->systems[t["tower"].asInt()] = t["system"].asInt();
-      for (const auto& seg : t["segments"])
-        d->segments[t["tower"].asInt()].first.push_back(seg[0].asInt()),
-            d->segments[t["tower"].asInt()].second.push_back(seg[1].asInt());
-    }
-    for (const auto& w : root["walls"])
-      for (const auto& n : w["nodes"]) d->wallNodes[w["storey"].asInt()].push_back(n.asInt());
-    for (const auto& n : root["nodes"]) {
-      Node& node = d->nodes[n["number"].asInt()];
-      node.xyz = {n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()};
-      node.modelNo = n.get("modelNo", 0).asInt();
-      node.mass1 = n["mass"].get(0u, 0.0).asDouble();
-      node.mass2 = n["mass"].get(1u, 0.0).asDouble();
-    }
-    for (const auto& e : root["elementParts"]) d->elemParts[e[0].asInt()] = e[1].asInt();
-    for (const auto& e : root["planarParts"]) d->planarParts[e[0].asInt()] = e[1].asInt();
-    for (const auto& b : root["beams"]) d->beams[b["number"].asInt()] = ReadMember(b);
-    for (const auto& c : root["columns"]) d->columns[c["number"].asInt()] = ReadMember(c);
-    for (const auto& s : root["subModels"]) {
-      d->subNumbers.push_back(s["number"].asInt());
-      d->subFolders[s["number"].asInt()] = zavplat::WideFromUtf8(s["folder"].asString());
-    }
-    for (const auto& k : root["kindFolders"])
-      d->kindFolders[{k["level"].asInt(), k["kind"].asInt()}] = zavplat::WideFromUtf8(k["folder"].asString());
-    d->fewWall = zavplat::WideFromUtf8(root.get("fewWallFolder", "").asString());
-    d->underground = zavplat::WideFromUtf8(root.get("undergroundFolder", "").asString());
-    d->singleFrames = root.get("singleFrames", 0).asInt();
-    d->members.Read(root);
-  } catch (const std::exception& e) {
-    zavplat::Transcript::Instance().Record(L"spre", zavplat::WideFromUtf8("cannot read " + path + ": " + e.what()));
-    return nullptr;
-  }
+  if (!zavplat::ReadOutsideJsonFile(path, [&](const zavplat::JsonIn& root) { Read(root, *d); })) return nullptr;
   return d;
 }
 

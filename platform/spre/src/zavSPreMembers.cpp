@@ -11,59 +11,59 @@
 namespace {
 
 template <std::size_t N>
-void Doubles(const Json::Value& v, std::array<double, N>& out) {
-  for (std::size_t i = 0; i < N && i < v.size(); ++i) out[i] = v[static_cast<Json::ArrayIndex>(i)].asDouble();
+void Doubles(const zavplat::JsonIn& v, std::array<double, N>& out) {
+  for (std::size_t i = 0; i < N && i < v.Size(); ++i) out[i] = v[static_cast<unsigned>(i)].Double();
 }
 
-SPreElement ReadElement(const Json::Value& m) {
+SPreElement ReadElement(const zavplat::JsonIn& m) {
   SPreElement e;
-  e.storey = m.get("storey", 0).asInt();
-  e.tower = m.get("tower", 0).asInt();
-  e.noInStorey = m.get("noInStorey", 0).asInt();
-  e.modelNo = m.get("modelNo", 0).asInt();
-  e.modelPos = m.get("modelPos", 0).asInt();
-  e.nodes = zavplat::JsonInts(m["nodes"]);
-  e.upper = zavplat::JsonInts(m["upperNodes"]);
-  e.lower = zavplat::JsonInts(m["lowerNodes"]);
-  for (const auto& w : m["walls"]) e.walls.push_back(w[0].asInt()), e.wallPos.push_back(w[1].asInt());
-  if (m.isMember("arcCentre")) {
+  e.storey = m["storey"].Int();
+  e.tower = m["tower"].Int();
+  e.noInStorey = m["noInStorey"].Int();
+  e.modelNo = m["modelNo"].Int();
+  e.modelPos = m["modelPos"].Int();
+  e.nodes = m["nodes"].Ints();
+  e.upper = m["upperNodes"].Ints();
+  e.lower = m["lowerNodes"].Ints();
+  for (const auto w : m["walls"]) e.walls.push_back(w[0u].Int()), e.wallPos.push_back(w[1u].Int());
+  if (m.Has("arcCentre")) {
     e.arc = 1;
     Doubles(m["arcCentre"], e.centre);
   }
   Doubles(m["rigidOffsets"], e.offsets);
   Doubles(m["eccentricity"], e.eccentricity);
-  e.exterior = m.get("exterior", 0).asInt();
-  e.civilDefenceFree = m.get("civilDefenceFree", 0).asInt();
-  e.civilDefenceLoad = m.get("civilDefenceLoad", 0.0).asDouble();
+  e.exterior = m["exterior"].Int();
+  e.civilDefenceFree = m["civilDefenceFree"].Int();
+  e.civilDefenceLoad = m["civilDefenceLoad"].Double();
   return e;
 }
 
 }  // namespace
 
-void SPreMembers::Read(const Json::Value& root) {
+void SPreMembers::Read(const zavplat::JsonIn& root) {
   static const char* const keys[6] = {"", "beams", "columns", "braces", "wallBeams", "wallColumns"};
   for (int f = SPreBeam; f <= SPreWallColumn; ++f)
-    for (const auto& m : root[keys[f]]) family[f][m["number"].asInt()] = ReadElement(m);
+    for (const auto m : root[keys[f]]) family[f][m["number"].Int()] = ReadElement(m);
   std::map<int, std::set<int>> nodesOf;
-  for (const auto& s : root["storeys"]) {
-    const int storey = s["number"].asInt();
-    for (const auto& t : s["towers"]) {
-      std::vector<double>& items = loads[{storey, t["tower"].asInt()}];
-      for (const auto& item : t["loads"]) items.push_back(item[0].asDouble()), items.push_back(item[1].asDouble());
-      for (const auto& n : t["nodes"]) nodesOf[storey].insert(n.asInt());
+  for (const auto s : root["storeys"]) {
+    const int storey = s["number"].Int();
+    for (const auto t : s["towers"]) {
+      std::vector<double>& items = loads[{storey, t["tower"].Int()}];
+      for (const auto item : t["loads"]) items.push_back(item[0u].Double()), items.push_back(item[1u].Double());
+      for (const auto n : t["nodes"]) nodesOf[storey].insert(n.Int());
     }
   }
   // A node's storey is its own field, else the first storey whose towers list it.
-  for (const auto& n : root["nodes"]) {
-    const int number = n["number"].asInt();
-    if (n.isMember("storey")) nodesOf[n["storey"].asInt()].insert(number);
+  for (const auto n : root["nodes"]) {
+    const int number = n["number"].Int();
+    if (n.Has("storey")) nodesOf[n["storey"].Int()].insert(number);
   }
   for (const auto& [storey, nodes] : nodesOf) {
     storeyNodes[storey].assign(nodes.begin(), nodes.end());
     for (int node : nodes) nodeStorey.emplace(node, storey);
   }
-  for (const auto& n : root["nodes"])
-    if (n.isMember("storey")) nodeStorey[n["number"].asInt()] = n["storey"].asInt();
+  for (const auto n : root["nodes"])
+    if (n.Has("storey")) nodeStorey[n["number"].Int()] = n["storey"].Int();
 }
 
 const SPreElement* SPreMembers::Find(int f, int number) const {

@@ -86,12 +86,41 @@ TEST_F(SPreTest, TwoTowers) {
   EXPECT_EQ(StructureTowerInfo::GetSTow(3, 1), nullptr);
 }
 
-TEST_F(SPreTest, BrokenFileIsNamed) {
-  Write("{ \"storeys\": [");
-  zavplat::Transcript::Instance().Clear();
-  EXPECT_EQ(GetFP(), nullptr);
-  ASSERT_FALSE(zavplat::Transcript::Instance().Entries().empty());
-  EXPECT_NE(zavplat::Transcript::Instance().Entries().back().text.find(L"spre.json"), std::wstring::npos);
+// A file the module would not write is refused whole: no data, one `error` entry with the file's
+// name and the first wrong value. The storeys are numbered 1 to their count, each once.
+TEST_F(SPreTest, AWrongFileIsRefusedWithItsNameAndFirstWrongValue) {
+  const std::string deep = std::string(1001, '[') + std::string(1001, ']');
+  struct Row {
+    std::string text;
+    const char* why;
+  } rows[] = {
+      {R"({ "storeys": [)", "Line 1"},
+      {R"({"storeys": [{"number": 2147483647}]})", "storeys[0].number: storey 2147483647 is not between 1 and 1"},
+      {R"({"storeys": [{"number": 1}, {"number": 3}]})", "storeys[1].number: storey 3 is not between 1 and 2"},
+      {R"({"storeys": [{"number": 0}]})", "storeys[0].number: storey 0 is not between 1 and 1"},
+      {R"({"storeys": [{"number": 1}, {"number": 1}]})", "storeys[1].number: storey 1 is listed twice"},
+      {R"({"storeys": [{"number": 1, "towers": [{"tower": "x"}]}]})", "storeys[0].towers[0].tower: a whole number"},
+      {R"({"storeys": [], "beams": [{"number": 1, "props": {"b": "wide"}}]})", "beams[0].props.b: a finite number"},
+      {R"({"storeys": [], "wallColumns": [{"number": 1, "walls": {"1": 2}}]})", "wallColumns[0].walls: a list"},
+      {R"({"storeys": [], "nodes": )" + deep + "}", "stackLimit"},
+  };
+  for (const Row& row : rows) {
+    Write(row.text);
+    zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));  // read again
+    zavplat::Transcript::Instance().Clear();
+    EXPECT_EQ(GetFP(), nullptr) << row.why;
+    const auto& entries = zavplat::Transcript::Instance().Entries();
+    ASSERT_EQ(entries.size(), 1u) << row.why;
+    EXPECT_EQ(entries[0].category, L"error");
+    const std::wstring text = entries[0].text;
+    EXPECT_EQ(text.rfind(zavplat::WideFromUtf8("cannot read " + dir_ + "/spre.json: "), 0), 0u) << text;
+    EXPECT_NE(text.find(zavplat::WideFromUtf8(row.why)), std::wstring::npos) << text;
+  }
+  // Storeys in another order are the same storeys.
+  Write(R"({"storeys": [{"number": 2, "towers": [{"tower": 1}]}, {"number": 1, "towers": [{"tower": 1}]}]})");
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_));
+  ASSERT_NE(GetFP(), nullptr);
+  EXPECT_EQ(GetFP()->GetStoreyCount(), 2);
 }
 
 TEST_F(SPreTest, StoreyMassesSignsNodesAttributesAndParts) {

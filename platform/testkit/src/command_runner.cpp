@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "testkit/scripted_input.h"
+
 namespace zavplat {
 namespace {
 CommandRunner& Installed() {
@@ -18,6 +20,8 @@ CommandResult RunCommandByName(const std::wstring& name, const std::vector<std::
   // A copy, so a command may replace the runner while it runs.
   CommandRunner runner = Installed();
   if (!runner) return {CommandStatus::Unknown, L"unknown command: " + name};
+  // A command refused before this one has ended: this one takes its answers again.
+  ScriptedInput::Instance().EndRefusal();
   return runner(name, args);
 }
 

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "testkit/transcript.h"
+
 namespace zavplat {
 
 const wchar_t* AnswerKindName(AnswerKind kind) {
@@ -82,9 +84,25 @@ ScriptedInput& ScriptedInput::Instance() {
   return instance;
 }
 
-void ScriptedInput::Push(Answer answer) { queue_.push_back(std::move(answer)); }
+void ScriptedInput::Push(Answer answer) {
+  refused_ = false;
+  queue_.push_back(std::move(answer));
+}
 
-void ScriptedInput::Clear() { queue_.clear(); }
+void ScriptedInput::Clear() {
+  queue_.clear();
+  refused_ = false;
+}
+
+void ScriptedInput::Refuse(const std::wstring& reason) {
+  ++refusals_;
+  refused_ = true;
+  Transcript::Instance().Record(L"error", reason);
+  if (queue_.empty()) return;
+  const std::size_t dropped = queue_.size();
+  queue_.clear();
+  Transcript::Instance().Record(L"input", std::to_wstring(dropped) + L" unused answer(s) dropped with the refusal");
+}
 
 std::size_t ScriptedInput::Pending() const { return queue_.size(); }
 
@@ -100,6 +118,7 @@ std::optional<Answer> ScriptedInput::Take(AnswerKind expected, const std::wstrin
 
 std::optional<Answer> ScriptedInput::TakeAny(const std::vector<AnswerKind>& expected,
                                              const std::wstring& prompt) {
+  if (refused_) return std::nullopt;
   // Every answer leaves the queue before its callable runs: a callable may take answers of
   // its own (nested input inside a dialog), and must see the queue without the current one.
   while (!queue_.empty() && queue_.front().kind == AnswerKind::Action) {

@@ -5,6 +5,7 @@
 
 #include "testkit/answers.h"
 #include "testkit/scripted_input.h"
+#include "testkit/transcript.h"
 
 namespace {
 
@@ -166,6 +167,33 @@ TEST_F(ScriptedInputTest, CallableMayQueueFurtherAnswers) {
   auto v = in().Take(AnswerKind::Value, L"v");
   ASSERT_TRUE(v);
   EXPECT_EQ(v->text, L"late");
+}
+
+// A refusal is an error entry; the refused command's answers go with it, its further waits are
+// cancelled without a strict-mode failure, and the next answer queued (or the command's end)
+// lets waits take answers again.
+TEST_F(ScriptedInputTest, ARefusalDropsTheQueuedAnswersUntilTheScriptGoesOn) {
+  auto& log = zavplat::Transcript::Instance();
+  log.Clear();
+  in().SetStrict(true);
+  in().Push(A::PickRef(L"node@0,0"));
+  in().Push(A::Key(27));
+  in().Refuse(L"b=-500: out of range");
+  EXPECT_EQ(in().Pending(), 0u);
+  EXPECT_EQ(in().Refusals(), 1u);
+  EXPECT_FALSE(in().Take(AnswerKind::Pick, L"pick").has_value());
+  EXPECT_TRUE(in().Failures().empty());
+  EXPECT_TRUE(log.ContainsInOrder({{L"error", L"b=-500: out of range"},
+                                   {L"input", L"2 unused answer(s) dropped with the refusal"}}));
+  in().Push(A::Value(L"b=500 h=500"));
+  EXPECT_TRUE(in().Take(AnswerKind::Value, L"words").has_value());
+
+  in().Refuse(L"h=0: out of range");  // nothing queued: nothing to drop
+  EXPECT_EQ(log.Count(L"input"), 1u);
+  in().EndRefusal();
+  EXPECT_FALSE(in().Take(AnswerKind::Pick, L"pick").has_value());
+  EXPECT_EQ(in().Failures(), std::vector<std::wstring>{L"no answer for: pick"});
+  log.Clear();
 }
 
 TEST_F(ScriptedInputTest, KindNamesAreDistinct) {

@@ -13,6 +13,7 @@
 #include "win32/codepage.h"
 #include "win32/errors.h"
 #include "win32/files.h"
+#include "win32/safewrite.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct IniLine {
 struct IniFile {
   bool exists = false;
   bool utf16 = false;
+  bool whole = true;  // false: the bytes are not whole text units (a UTF-16 file of odd length)
   std::wstring eol = L"\r\n";  // the file's first line end, for lines a write adds
   std::vector<IniLine> lines;
   void Set(size_t i, std::wstring text) {
@@ -119,6 +121,7 @@ IniFile Load(const std::string& host) {
     f.utf16 = true;
     unit = 2;
     i = 2;
+    f.whole = bytes.size() % 2 == 0;
   }
   auto at = [&](size_t k, char c) {
     return k + unit <= bytes.size() && bytes[k] == c && (unit == 1 || bytes[k + 1] == 0);
@@ -153,15 +156,13 @@ bool Save(const std::string& host, const IniFile& f) {
     // A written line, and any line that now has a line after it, ends with a line end.
     bytes += !l.end.empty() || (!l.dirty && i + 1 == f.lines.size()) ? l.end : Encode(f, f.eol);
   }
-  FILE* fp = std::fopen(host.c_str(), "wb");
-  if (!fp) {
-    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-  ok = std::fclose(fp) == 0 && ok;
-  if (!ok) SetLastError(ERROR_ACCESS_DENIED);
-  return ok;
+  // Never in place: a write that fails (a full disk) leaves the old file whole.
+  const int err = zavplat::WriteFileAtomically(host, bytes);
+  if (err == 0) return true;
+  SetLastError(err == ENOENT || err == ENOTDIR ? ERROR_PATH_NOT_FOUND
+               : err == ENOSPC || err == EDQUOT || err == EFBIG ? ERROR_DISK_FULL
+                                                                : ERROR_ACCESS_DENIED);
+  return false;
 }
 
 // Index of the first section named `name` and the end (exclusive) of its lines.
@@ -297,6 +298,11 @@ BOOL Write(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName) {
   if (host.empty()) return FALSE;
   std::lock_guard<std::mutex> lock(ProfileLock());
   IniFile f = Load(host);
+  if (!f.whole) {
+    // Lines written after a split text unit would be read as other characters: refuse.
+    SetLastError(ERROR_INVALID_DATA);
+    return FALSE;
+  }
   size_t b, e;
   bool haveSection = FindSection(f, section, &b, &e);
   if (key == nullptr) {

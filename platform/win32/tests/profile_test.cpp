@@ -1,7 +1,10 @@
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "temp_drive.h"
+
+#include <testkit/file_size_limit.h>
 
 namespace {
 
@@ -135,6 +138,36 @@ TEST_F(Profile, Utf16FileWithByteOrderMarkStaysUtf16) {
   EXPECT_EQ(std::wstring(buf), L"楼");
   EXPECT_TRUE(WritePrivateProfileStringW(L"S", L"j", L"层", L"C:\\cfg\\u.ini"));
   EXPECT_EQ(ReadBytes("cfg/u.ini"), bom + zavplat::WideToUtf16Le(L"[S]\r\nk=楼\r\nj=层\r\n"));
+}
+
+// A write that cannot be done whole is refused with its error code and leaves the old file byte
+// for byte (no temporary left beside it): a UTF-16 file of odd length, whose added lines would
+// be read as other characters, and a disk that fills part way through the write.
+TEST_F(Profile, AFailedWriteLeavesTheOldFileWhole) {
+  std::string big = "[S]\r\n";
+  while (big.size() < 20000) big += "key" + std::to_string(big.size()) + "=some value of the setting\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    rlim_t sizeLimit;  // 0: none
+    DWORD error;
+  } cases[] = {
+      {"odd UTF-16", "\xFF\xFE" + zavplat::WideToUtf16Le(L"[S]\r\nk=1\r\n") + "x", 0, ERROR_INVALID_DATA},
+      {"full disk", big, 8192, ERROR_DISK_FULL},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Host("cfg"));
+    WriteBytes("cfg/f.ini", c.bytes);
+    SetLastError(0);
+    {
+      std::optional<zavplat::ScopedFileSizeLimit> limit;
+      if (c.sizeLimit) limit.emplace(c.sizeLimit);
+      EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"k", L"2", L"C:\\cfg\\f.ini")) << c.what;
+    }
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    EXPECT_TRUE(ReadBytes("cfg/f.ini") == c.bytes) << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Host("cfg")), {}), 1) << c.what;
+  }
 }
 
 // A write re-encodes only the line it writes: bytes that are not GBK (here a UTF-8 em dash and a

@@ -1,4 +1,5 @@
-# Yes replaces the saved project: the new project starts empty and P.zav is gone until saved.
+# Yes replaces the saved project, but only at the new project's first save: a script that ends
+# before saving leaves every file of the old project as it was.
 answer msgbox yes
 msg 8 "p.zav" kind=zav
 expect msgbox "p.zav 已存在。要替换它吗?"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs zavs several times, one process after the other, in a new temporary folder (removed at the
 # end), so that what one run saved is what the next one reads. Steps, in order:
-#   zavs:SCRIPT:RC      run zavs --quiet SCRIPT (relative to this folder), expect exit code RC
+#   zavs:SCRIPT:RC      run zavs --quiet SCRIPT (relative to this folder unless it starts with /),
+#                       expect exit code RC
 #   sh:COMMAND          run a shell command in the project folder; it must succeed (the runs'
 #                       outputs are ../logs/outN.txt, errN.txt, dumpN.txt)
 #   same-dump           the last "dump model" of the last two zavs runs must be equal
@@ -25,8 +26,9 @@ for step in "$@"; do
       script=${rest%:*}
       want=${rest##*:}
       run=$((run + 1))
+      case $script in /*) ;; *) script=$here/$script ;; esac
       # shellcheck disable=SC2086
-      "$zavs" --quiet ${ZAVS_OPTIONS:-} "$here/$script" > "$logs/out$run.txt" 2> "$logs/err$run.txt"
+      "$zavs" --quiet ${ZAVS_OPTIONS:-} "$script" > "$logs/out$run.txt" 2> "$logs/err$run.txt"
       got=$?
       if [ "$got" != "$want" ]; then
         echo "FAIL: $script exited $got, expected $want"

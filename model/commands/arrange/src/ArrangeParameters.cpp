@@ -4,11 +4,12 @@
 #include "arrange/Prototype.h"
 
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <cadfw.h>
+#include <common/InputRanges.h>
 #include <ModelProject.h>
 #include <beam/ZAVBeam.h>
 #include <column/ZAVColumn.h>
@@ -32,17 +33,96 @@ namespace {
 constexpr int kRectangle = 1;
 constexpr int kConcrete = 6;
 
-const std::set<std::wstring>& WordsOf(int kind) {
-  static const std::map<int, std::set<std::wstring>> words = {
-      {11, {L"b", L"h", L"ex", L"ey", L"ez", L"ag"}},
-      {12, {L"b", L"h", L"ea", L"ez1", L"ez2", L"ag"}},
-      {1, {L"t", L"ea", L"ez", L"ez1", L"ez2", L"ea1"}},
-      {21, {L"w", L"h", L"ec", L"ez", L"dr"}},
-      {62, {L"w", L"l", L"t", L"ec", L"ez"}},
+using zavrange::Quantity;
+
+// A parameter word: its range, and the dialog's parameter number it goes to (0: a size of the
+// section, which goes to the definition; -1: set on the opening itself).
+struct Word {
+  const wchar_t* name;
+  Quantity quantity;
+  int param;
+};
+
+// The words of each kind and the sizes without which its section cannot be made.
+struct KindWords {
+  const wchar_t* what;
+  std::vector<Word> words;
+  std::vector<std::wstring> required;
+};
+
+const KindWords* WordsOf(int kind) {
+  using Q = Quantity;
+  static const std::map<int, KindWords> kinds = {
+      {11, {L"a column",
+            {{L"b", Q::Size, 0}, {L"h", Q::Size, 0}, {L"ex", Q::Offset, 7}, {L"ey", Q::Offset, 8},
+             {L"ez", Q::ElevationOffset, 9}, {L"ag", Q::Angle, 10}},
+            {L"b", L"h"}}},
+      {12, {L"a beam",
+            {{L"b", Q::Size, 0}, {L"h", Q::Size, 0}, {L"ea", Q::Offset, 16}, {L"ez1", Q::ElevationOffset, 18},
+             {L"ez2", Q::ElevationOffset, 19}, {L"ag", Q::Angle, 10}},
+            {L"b", L"h"}}},
+      {1, {L"a wall",
+           {{L"t", Q::Size, 0}, {L"ea", Q::Offset, 16}, {L"ez", Q::ElevationOffset, 17},
+            {L"ez1", Q::ElevationOffset, 18}, {L"ez2", Q::ElevationOffset, 19}, {L"ea1", Q::Offset, 61}},
+           {L"t"}}},
+      {21, {L"an opening",
+            {{L"w", Q::Size, 0}, {L"h", Q::Size, 0}, {L"ec", Q::LinePosition, 20}, {L"ez", Q::ElevationOffset, 9},
+             {L"dr", Q::Side, -1}},
+            {L"w", L"h"}}},
+      {62, {L"a cantilever slab",
+            {{L"w", Q::SizeOrZero, 0}, {L"l", Q::Size, 0}, {L"t", Q::SizeOrZero, 0}, {L"ec", Q::LinePosition, 20},
+             {L"ez", Q::ElevationOffset, 9}},
+            {L"l"}}},
   };
-  static const std::set<std::wstring> none;
-  auto it = words.find(kind);
-  return it == words.end() ? none : it->second;
+  auto it = kinds.find(kind);
+  return it == kinds.end() ? nullptr : &it->second;
+}
+
+const Word* FindWord(const KindWords& kind, const std::wstring& name) {
+  for (const Word& w : kind.words)
+    if (name == w.name) return &w;
+  return nullptr;
+}
+
+std::wstring WordList(const KindWords& kind) {
+  std::wstring list;
+  for (const Word& w : kind.words) list += (list.empty() ? L"" : L", ") + std::wstring(w.name);
+  return list;
+}
+
+// Millimetres and the other stored values are whole: halves away from zero.
+int Rounded(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
+
+// The words read and checked: every value in its range as it will be stored (a real angle of a
+// column; whole numbers elsewhere). False with the refusal in `error`; nothing is changed.
+bool ReadWords(int kind, const KindWords& words, const std::wstring& text, std::map<std::wstring, double>& v,
+               std::wstring& error) {
+  std::wistringstream in(text);
+  std::wstring word;
+  while (in >> word) {
+    const auto eq = word.find(L'=');
+    const Word* w = eq == std::wstring::npos ? nullptr : FindWord(words, word.substr(0, eq));
+    if (!w) {
+      error = L"unknown parameter: " + word + L" (" + words.what + L" takes " + WordList(words) + L")";
+      return false;
+    }
+    const std::wstring valueText = word.substr(eq + 1);
+    const auto value = zavrange::ReadNumber(w->quantity, w->name, valueText, error);
+    if (!value) return false;
+    const bool real = kind == 11 && w->quantity == Quantity::Angle;
+    const double stored = real ? *value : Rounded(*value);
+    error = zavrange::CheckNumber(w->quantity, w->name, valueText, stored);
+    if (!error.empty()) return false;
+    v[w->name] = stored;
+  }
+  std::wstring missing;
+  for (const std::wstring& r : words.required)
+    if (!v.count(r)) missing += (missing.empty() ? L"" : L" and ") + r;
+  if (missing.empty()) return true;
+  std::wstring all;
+  for (const std::wstring& r : words.required) all += (all.empty() ? L"" : L" and ") + r;
+  error = L"incomplete parameters: " + std::wstring(words.what) + L" needs " + all + L" (" + missing + L" missing)";
+  return false;
 }
 
 // A concrete cantilever slab definition of these sizes and of the sub-kind being placed
@@ -66,67 +146,43 @@ CZAVPlaoDef* FindOrAddPlaoDef(int width, int length, int thickness, int& id) {
   return def;
 }
 
-int Int(const std::map<std::wstring, double>& v, const wchar_t* k, int fallback) {
+int Int(const std::map<std::wstring, double>& v, const wchar_t* k) {
   auto it = v.find(k);
-  return it == v.end() ? fallback : static_cast<int>(it->second >= 0 ? it->second + 0.5 : it->second - 0.5);
+  return it == v.end() ? 0 : Rounded(it->second);
 }
 
 }  // namespace
 
 bool ApplyArrangeParameters(CZAVEntity* proto, const CString& text, CString& error) {
-  if (!proto || WordsOf(proto->GetKind()).empty()) {
+  const KindWords* words = proto ? WordsOf(proto->GetKind()) : nullptr;
+  if (!words) {
     error = L"no parameters for this kind";
     return false;
   }
   const int kind = proto->GetKind();
   std::map<std::wstring, double> v;
-  std::wistringstream in(std::wstring(static_cast<const wchar_t*>(text)));
-  std::wstring word;
-  while (in >> word) {
-    const auto eq = word.find(L'=');
-    if (eq == std::wstring::npos || !WordsOf(kind).count(word.substr(0, eq))) {
-      error = CString(L"unknown parameter: ") + word.c_str();
-      return false;
-    }
-    try {
-      std::size_t used = 0;
-      const double d = std::stod(word.substr(eq + 1), &used);
-      if (used != word.size() - eq - 1) throw std::invalid_argument("trailing");
-      v[word.substr(0, eq)] = d;
-    } catch (const std::exception&) {
-      error = CString(L"not a number: ") + word.c_str();
-      return false;
-    }
+  std::wstring why;
+  if (!ReadWords(kind, *words, std::wstring(static_cast<const wchar_t*>(text)), v, why)) {
+    error = CString(why.c_str());
+    return false;
   }
   // The section: a definition found or added, handed over as the definition manager does.
   int id = 0;
   const CZAVEntity* def = nullptr;
-  if ((kind == 11 || kind == 12 || kind == 21) && v.count(L"b") + v.count(L"w") && v.count(L"h")) {
-    const int b = Int(v, kind == 21 ? L"w" : L"b", 0), h = Int(v, L"h", 0);
-    if (kind == 11) def = FindOrAddColumnDef(kRectangle, b, h, 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
-    else if (kind == 12) def = FindOrAddBeamDef(kRectangle, b, h, 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
-    else def = FindOrAddWindowDef(kRectangle, b, h, id, 1);
-  } else if (kind == 1 && v.count(L"t")) {
-    def = FindOrAddWallDef(kRectangle, Int(v, L"t", 0), 0, kConcrete, id, 1);
-  } else if (kind == 62 && v.count(L"l")) {
-    def = FindOrAddPlaoDef(Int(v, L"w", 0), Int(v, L"l", 0), Int(v, L"t", 0), id);
-  }
+  if (kind == 11) def = FindOrAddColumnDef(kRectangle, Int(v, L"b"), Int(v, L"h"), 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
+  else if (kind == 12) def = FindOrAddBeamDef(kRectangle, Int(v, L"b"), Int(v, L"h"), 0, 0, 0, 0, 0, kConcrete, 0, id, 1, CString());
+  else if (kind == 21) def = FindOrAddWindowDef(kRectangle, Int(v, L"w"), Int(v, L"h"), id, 1);
+  else if (kind == 1) def = FindOrAddWallDef(kRectangle, Int(v, L"t"), 0, kConcrete, id, 1);
+  else if (kind == 62) def = FindOrAddPlaoDef(Int(v, L"w"), Int(v, L"l"), Int(v, L"t"), id);
   if (def) {
     const int index = GetBlockIdIndex(def);
     SetPrototypeParam(22, def->GetID(), 0.0, &index);
   }
   // The placement values by the dialog's parameter numbers.
-  static const std::map<int, std::map<std::wstring, int>> numbers = {
-      {11, {{L"ex", 7}, {L"ey", 8}, {L"ez", 9}, {L"ag", 10}}},
-      {12, {{L"ag", 10}, {L"ea", 16}, {L"ez1", 18}, {L"ez2", 19}}},
-      {1, {{L"ea", 16}, {L"ez", 17}, {L"ez1", 18}, {L"ez2", 19}, {L"ea1", 61}}},
-      {21, {{L"ez", 9}, {L"ec", 20}}},
-      {62, {{L"ez", 9}, {L"ec", 20}}},
-  };
-  for (const auto& [name, number] : numbers.at(kind))
-    if (auto it = v.find(name); it != v.end()) SetPrototypeParam(number, Int(v, name.c_str(), 0), it->second, nullptr);
+  for (const Word& w : words->words)
+    if (auto it = v.find(w.name); it != v.end() && w.param > 0) SetPrototypeParam(w.param, Int(v, w.name), it->second, nullptr);
   // The opening's side value is not one of the dialog's numbers: set directly.
-  if (auto* o = CZAVWindow::Cast(proto); o && v.count(L"dr")) o->SetDR(Int(v, L"dr", 0));
+  if (auto* o = CZAVWindow::Cast(proto); o && v.count(L"dr")) o->SetDR(Int(v, L"dr"));
   return true;
 }
 
@@ -135,7 +191,7 @@ bool AskArrangeParameters(CZAVEntity* proto) {
   if (m4vInterfaceMgr::GetSCString(words, L"Arrangement parameters (NAME=VALUE ...):") != 1) return false;
   CString error;
   if (ApplyArrangeParameters(proto, words, error)) return true;
-  m4vInterfaceMgr::SetCmdLinePrompt(error);
+  zavrange::RefuseInput(error.str());
   return false;
 }
 

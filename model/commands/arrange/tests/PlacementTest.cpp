@@ -19,6 +19,8 @@
 #include <plao/ZAVPlao.h>
 #include <wall/ZAVWall.h>
 
+#include <testkit/utf8.h>
+
 #include "StoreyFixture.h"
 #include "arrange/ArrangeParameters.h"
 #include "arrange/PlacementHelpers.h"
@@ -50,6 +52,45 @@ TEST_F(Placement, ParametersAreCheckedWordByWord) {
   EXPECT_NE(g_prototypeEntity->GetDefinitionIndex(), -1);
   EXPECT_EQ(CZAVBeam::Cast(g_prototypeEntity)->GetOffset(), 150);
   EXPECT_EQ(CreatePrototypeEntity(67, 0), nullptr);  // no prototype of this kind
+}
+
+// Each word's value is checked against its range as it will be stored, and a refusal changes
+// nothing: no definition is added, the prototype keeps its values.
+TEST_F(Placement, EveryWordIsCheckedAgainstItsRangeBeforeAnythingChanges) {
+  struct Case { int kind; const wchar_t* words; const wchar_t* refusal; };
+  const Case cases[] = {
+      {11, L"b=500 h=500 ag=400", L"ag=400: out of range (ag: an angle, from -360 to 360 degrees)"},
+      {11, L"b=500 h=500 ex=100001", L"ex=100001: out of range (ex: an offset, from -100000 to 100000 mm)"},
+      {11, L"b=500 h=500 ey=1e-400x", L"ey=1e-400x: not a number"},
+      {12, L"b=300 h=600 ez1=-1e6", L"ez1=-1e6: out of range"},
+      {12, L"b=300 h=600 b==3", L"b==3: not a number"},
+      {1, L"t=200 ea1=-100001", L"ea1=-100001: out of range"},
+      {21, L"w=1000 h=1500 dr=2", L"dr=2: out of range (dr: a side: 1 left, -1 right, 0 none, a whole number from -1 to 1)"},
+      {21, L"w=1000 h=1500 dr=0.5", L"dr=0.5: not a whole number"},
+      {21, L"w=1000 h=1500 ec=2e9", L"ec=2e9: out of range"},
+      {21, L"w=1000", L"incomplete parameters: an opening needs w and h (h missing)"},
+      {62, L"w=2000 t=120", L"incomplete parameters: a cantilever slab needs l (l missing)"},
+      {62, L"w=-1 l=1200", L"w=-1: out of range (w: a size, 0 for the line's or the room's, from 0 to 100000 mm)"},
+      {62, L"l=0.49", L"l=0.49: out of range"},
+  };
+  m4vDbBlockTable* blocks = m4vInterfaceMgr::GetWorkingDataBase()->GetBlocktable();
+  for (const Case& c : cases) {
+    ASSERT_NE(CreatePrototypeEntity(c.kind, 0), nullptr);
+    const int before = blocks->GetCount();
+    CString error;
+    EXPECT_FALSE(ApplyArrangeParameters(g_prototypeEntity, c.words, error)) << c.kind;
+    EXPECT_EQ(error.Find(c.refusal), 0) << zavplat::Utf8FromWide(error.str());
+    EXPECT_EQ(blocks->GetCount(), before);
+    EXPECT_EQ(g_prototypeEntity->GetDefinitionIndex(), -1);
+  }
+  // Sizes of 0 where 0 takes the line's or the room's; a column keeps its angle real.
+  ASSERT_NE(CreatePrototypeEntity(62, 0), nullptr);
+  CString error;
+  EXPECT_TRUE(ApplyArrangeParameters(g_prototypeEntity, L"w=0 l=1200 t=0", error)) << zavplat::Utf8FromWide(error.str());
+  ASSERT_NE(CreatePrototypeEntity(11, 0), nullptr);
+  EXPECT_TRUE(ApplyArrangeParameters(g_prototypeEntity, L"b=500 h=500 ag=-45.5 ex=-100000", error));
+  EXPECT_EQ(CZAVColumn::Cast(g_prototypeEntity)->GetAG(), -45.5);
+  EXPECT_EQ(CZAVColumn::Cast(g_prototypeEntity)->GetEX(), -100000);
 }
 
 TEST_F(Placement, NothingWithoutADefinition) {

@@ -63,7 +63,7 @@ void LayMemberAlong(const vDrawDbCurve* c) {
 template <class Base>
 class GridDrawCmd : public Base {
  public:
-  int IsCommandValid() override { return Svc().HasProjectName(); }
+  int IsCommandValid() override { return zavcmd::RequireOpenProject(); }
   int AddObjectToDataBase() override { return 0; }
   void Do() override {
     if (!IsCommandValid()) return;
@@ -114,7 +114,7 @@ class CZAVCmdGridLine2P : public CZAVCmdAddLine2P {
   ZAV_COMMAND_DECLARE(CZAVCmdGridLine2P)
 
  public:
-  int IsCommandValid() override { return Svc().HasProjectName(); }
+  int IsCommandValid() override { return zavcmd::RequireOpenProject(); }
   void Do() override {
     if (!IsCommandValid()) return;
     m4vSegLineCmd::Do();

@@ -63,7 +63,7 @@ void EndRun(const RunFrame& f) {
 template <class Base>
 class FramedCmd : public Base {
  public:
-  int IsCommandValid() override { return Svc().HasProjectName(); }
+  int IsCommandValid() override { return zavcmd::RequireOpenProject(); }
   void Do() override {
     const RunFrame f = Frame();
     if (!BeginRun(f)) return;

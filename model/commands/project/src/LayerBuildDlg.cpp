@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include <cadfw.h>
+#include <common/InputRanges.h>
 #include <zav_spara/zavspara.h>
 
 #include "ModelProject.h"
@@ -42,8 +44,37 @@ CString Text(const CWnd* dlg, int id) {
   return t;
 }
 
-int IntOf(const CString& t) { return static_cast<int>(std::wcstol(t.GetString(), nullptr, 10)); }
-double RealOf(const CString& t) { return std::wcstod(t.GetString(), nullptr); }
+// The dialog's numbers, each read strictly and checked against its range (common/InputRanges.h)
+// under the label the person sees; a refused one is said (an `error` entry) and changes nothing.
+using zavrange::Quantity;
+constexpr const wchar_t* kHeightLabel = L"层高(mm)";
+constexpr const wchar_t* kLevelLabel = L"底标高(m)";
+constexpr const wchar_t* kBasementLabel = L"地下室层数";
+constexpr const wchar_t* kFoundationLabel = L"与基础相连构件的最大底标高(m)";
+
+std::optional<double> NumberOf(Quantity q, const wchar_t* label, const CString& text) {
+  std::wstring refusal;
+  auto v = zavrange::ReadNumber(q, label, text.str(), refusal);
+  if (!v) zavrange::RefuseInput(refusal);
+  return v;
+}
+
+std::optional<int> HeightOf(const CString& text) {
+  auto v = NumberOf(Quantity::StoreyHeight, kHeightLabel, text);
+  return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+}
+
+// A level typed in metres, in whole millimetres; an empty box (after "全删") is level 0.
+std::optional<int> LevelOf(const CString& text, const wchar_t* label = kLevelLabel) {
+  if (text.IsEmpty()) return 0;
+  auto v = NumberOf(Quantity::StoreyLevel, label, text);
+  return v ? std::optional<int>(MetresToMm(*v)) : std::nullopt;
+}
+
+std::optional<int> BasementOf(const CString& text) {
+  auto v = NumberOf(Quantity::BasementCount, kBasementLabel, text);
+  return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -213,30 +244,35 @@ int CLayerBuildDlg::CopyCount() const {
   return sel < 0 ? 1 : sel + 1;
 }
 
-tagStruLayer CLayerBuildDlg::ReadInputs() const {
-  return CStoreyRows::MakeRow(SelectedStorey(), IntOf(Text(this, IDC_LB_HEIGHT)),
-                              MetresToMm(RealOf(Text(this, IDC_LB_LEVEL))), Text(this, IDC_LB_NAME));
+std::optional<tagStruLayer> CLayerBuildDlg::ReadInputs() const {
+  const auto height = HeightOf(Text(this, IDC_LB_HEIGHT));
+  if (!height) return std::nullopt;
+  const auto level = LevelOf(Text(this, IDC_LB_LEVEL));
+  if (!level) return std::nullopt;
+  tagStruLayer row = CStoreyRows::MakeRow(SelectedStorey(), *height, *level, Text(this, IDC_LB_NAME));
+  if (row.bzcIndex < 0) return std::nullopt;
+  return row;
 }
 
 void CLayerBuildDlg::OnAutoLevel() { rows_.autoLevel = IsDlgButtonChecked(IDC_LB_AUTOLEVEL) == BST_CHECKED; }
 
 void CLayerBuildDlg::OnAdd() {
-  const tagStruLayer row = ReadInputs();
-  if (row.bzcIndex < 0) return;
-  FillRowList(rows_.Add(row, CopyCount(), SelectedRow()));
+  const auto row = ReadInputs();
+  if (!row) return;
+  FillRowList(rows_.Add(*row, CopyCount(), SelectedRow()));
 }
 
 void CLayerBuildDlg::OnInsert() {
-  const tagStruLayer row = ReadInputs();
-  if (row.bzcIndex < 0) return;
-  const int s = rows_.Insert(SelectedRow(), row, CopyCount());
+  const auto row = ReadInputs();
+  if (!row) return;
+  const int s = rows_.Insert(SelectedRow(), *row, CopyCount());
   if (s >= 0) FillRowList(s);
 }
 
 void CLayerBuildDlg::OnModify() {
-  const tagStruLayer row = ReadInputs();
-  if (row.bzcIndex < 0) return;
-  const int s = rows_.Modify(SelectedRow(), row);
+  const auto row = ReadInputs();
+  if (!row) return;
+  const int s = rows_.Modify(SelectedRow(), *row);
   if (s >= 0) FillRowList(s);
 }
 
@@ -254,7 +290,9 @@ void CLayerBuildDlg::OnDeleteAll() {
 }
 
 void CLayerBuildDlg::OnAutoName() {
-  rows_.AutoName(IntOf(Text(this, IDC_LB_BASEMENT)));
+  const auto basement = BasementOf(Text(this, IDC_LB_BASEMENT));
+  if (!basement) return;
+  rows_.AutoName(*basement);
   FillRowList(SelectedRow());
 }
 
@@ -280,11 +318,20 @@ void CLayerBuildDlg::OnEnter() {
 }
 
 int CLayerBuildDlg::OnCellEdited(int row, int column, const CString& text) {
-  bool changed = false;
-  if (column == 1) changed = rows_.EditName(row, text);
-  else if (column == 3) changed = rows_.EditHeight(row, IntOf(text));
-  else if (column == 4) changed = rows_.EditLevel(row, MetresToMm(RealOf(text)));
-  if (changed) FillRowList(row);
+  bool changed = false, refused = false;
+  if (column == 1) {
+    changed = rows_.EditName(row, text);
+  } else if (column == 3) {
+    const auto height = HeightOf(text);
+    refused = !height;
+    changed = height && rows_.EditHeight(row, *height);
+  } else if (column == 4) {
+    const auto level = LevelOf(text, L"层底标高(m)");
+    refused = !level;
+    changed = level && rows_.EditLevel(row, *level);
+  }
+  // A refused cell shows the row's value again.
+  if (changed || refused) FillRowList(row);
   return 1;
 }
 
@@ -312,11 +359,15 @@ int CLayerBuildDlg::ListStdFloorNumbers(CStringArray& texts) const {
 }
 
 void CLayerBuildDlg::OnOK() {
+  // Both numbers are checked before anything is written; a refused one keeps the dialog open.
+  const auto basement = BasementOf(Text(this, IDC_LB_BASEMENT));
+  if (!basement) return;
+  const auto foundationLevel = NumberOf(Quantity::StoreyLevel, kFoundationLabel, Text(this, IDC_LB_FOUNDATION_LEVEL));
+  if (!foundationLevel) return;
   EndDialog(IDOK);
-  const int basement = IntOf(Text(this, IDC_LB_BASEMENT));
-  if (basement != ParamInt(kBasementParam)) rows_.modified = 1;
-  zavSetSPara(kBasementParam, basement);
-  const float level = static_cast<float>(RealOf(Text(this, IDC_LB_FOUNDATION_LEVEL)));
+  if (*basement != ParamInt(kBasementParam)) rows_.modified = 1;
+  zavSetSPara(kBasementParam, *basement);
+  const float level = static_cast<float>(*foundationLevel);
   if (std::fabs(level - ParamFloat(kFoundationLevelParam)) > 0.01) rows_.modified = 1;
   zavSetSPara(kFoundationLevelParam, level);
   if (!rows_.modified) {

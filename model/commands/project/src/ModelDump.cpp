@@ -1,7 +1,7 @@
 // The model as an engineer reads it (zavs "dump model"): the project, its data state, then per
-// standard storey its number, height and members, with the geometry of grid lines, beams, slabs.
+// standard storey its number, height, default materials and members (grid lines and beams here,
+// the other kinds in ModelDumpLines.cpp), then the assembled building and the member groups.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "GlobalOtherInfo.h"
@@ -15,7 +15,7 @@
 #include "api/PluginExports.h"
 #include "beam/ZAVBeam.h"
 #include "plugin/ProjectServices.h"
-#include "slab/ZAVSlab.h"
+#include "ModelDumpLines.h"
 
 namespace {
 
@@ -29,27 +29,8 @@ constexpr const wchar_t* kCollectionNames[33] = {
     L"pile caps", L"dropped slabs",
 };
 
-std::wstring Mm(double v) {
-  wchar_t buf[32];
-  std::swprintf(buf, 32, L"%.0f", v);
-  return buf;
-}
-
-std::wstring Point(const CZAVNode* n) {
-  if (!n) return L"(?)";
-  double x = 0, y = 0;
-  n->GetXY(x, y);
-  return L"(" + Mm(x) + L", " + Mm(y) + L")";
-}
-
-template <class T>
-std::vector<T*> Members(const CZAVBzcInfo* floor, int kind) {
-  std::vector<T*> out;
-  if (m4vDbGroup* g = floor->GetGroup(kind))
-    for (const m4vUniqueID& uid : g->zIds())
-      if (T* e = g_pModelProject->GetById<T>(uid); e && !e->isErased()) out.push_back(e);
-  return out;
-}
+using zavdump::Members;
+using zavdump::Point;
 
 int LiveCount(const CZAVBzcInfo* floor, int kind) {
   int n = 0;
@@ -59,29 +40,44 @@ int LiveCount(const CZAVBzcInfo* floor, int kind) {
   return n;
 }
 
+// The storey's defaults that its slabs take where they have no value of their own.
+std::wstring SlabDefaults(const CZAVBzcInfo* floor) {
+  int params[CZAVBzcInfo::kParams];
+  floor->GetFloorParams(params);
+  double dead = 0, live = 0;
+  floor->GetDeadLive(dead, live);
+  return L"slab defaults: thickness " + std::to_wstring(params[1]) + L" mm, dead " + zavdump::Number(dead) +
+         L" kN/m2, live " + zavdump::Number(live) + L" kN/m2";
+}
+
+// A spatial storey with no member is left out.
 void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool current) {
-  out += L"\n\nstandard storey " + (floor->IsSpace() ? std::wstring(L"spatial") : std::to_wstring(number)) +
-         L" (id " + std::to_wstring(floor->GetID()) + L")" + (current ? L", current" : L"") +
-         L"\n  height " + std::to_wstring(floor->GetHeight()) + L" mm";
   std::wstring counts;
   for (int pos = 0; pos < 33; ++pos) {
     const int kind = zavKind::KindAtStoreyPosition(pos);
     const int n = kind ? LiveCount(floor, kind) : 0;
     if (n) counts += (counts.empty() ? L"" : L", ") + std::to_wstring(n) + L" " + kCollectionNames[pos];
   }
+  if (floor->IsSpace() && counts.empty()) return;
+  out += L"\n\nstandard storey " + (floor->IsSpace() ? std::wstring(L"spatial") : std::to_wstring(number)) +
+         L" (id " + std::to_wstring(floor->GetID()) + L")" + (current ? L", current" : L"") +
+         L"\n  height " + std::to_wstring(floor->GetHeight()) + L" mm";
   out += L"\n  " + (counts.empty() ? std::wstring(L"empty") : counts);
+  if (!floor->IsSpace()) {
+    if (const std::wstring materials = zavdump::StoreyMaterials(floor); !materials.empty())
+      out += L"\n  materials: " + materials;
+    out += L"\n  " + SlabDefaults(floor);
+  }
   for (CZAVGrid* g : Members<CZAVGrid>(floor, -2))
     out += L"\n  grid line " + std::to_wstring(g->GetID()) + L": " + Point(g->GetNode1()) + L" - " + Point(g->GetNode2());
   for (CZAVBeam* b : Members<CZAVBeam>(floor, 12)) {
-    CString section = b->GetSectionText(0);
-    if (section.IsEmpty())
-      section = CString((std::to_wstring(b->GetSectionWidth()) + L"x" + std::to_wstring(b->GetSectionHeight())).c_str());
-    out += L"\n  beam " + std::to_wstring(b->GetID()) + L": section " + section.GetString() + L", offset " +
+    const CString own = b->GetSectionText(0);
+    const std::wstring section = own.IsEmpty() ? zavdump::SectionText(b->GetDef()) : std::wstring(own.GetString());
+    out += L"\n  beam " + std::to_wstring(b->GetID()) + L": section " + section + L", offset " +
            std::to_wstring(b->GetOffset()) + L" mm, end heights " + std::to_wstring(b->GetElevation1()) + L" / " +
            std::to_wstring(b->GetElevation2()) + L" mm";
   }
-  for (CZAVSlab* s : Members<CZAVSlab>(floor, 65))
-    out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " + std::to_wstring(s->GetRecord().Thick) + L" mm";
+  zavdump::AppendMemberLines(out, floor);
 }
 
 // The building as assembled: each natural storey of the group, lowest first, with the standard

@@ -6,6 +6,7 @@
 #include <testkit/transcript.h>
 #include <win32/files.h>
 #include <windows.h>
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "ModelProject.h"
@@ -13,6 +14,7 @@
 #include "commands/ZAVCmd.h"
 #include "plugin/ProjectServices.h"
 #include "project/ProjectCommands.h"
+#include "project/ProjectOnDisk.h"
 #include "project/SaveOverlays.h"
 #include "registration/CommandRegistration.h"
 
@@ -20,8 +22,6 @@ namespace {
 
 using namespace zavsvc;
 
-constexpr unsigned kYesNo = 4;
-constexpr int kIdYes = 6;
 const wchar_t* const kZavFilter = L"zav File|*.zav;|ALL File|*.*;||";
 
 // The path a script gives as its parameter ("-path VALUE" or just "VALUE"); empty when none.
@@ -65,22 +65,12 @@ void UndoOrRedo(bool undo) {
 class CZAVCmdNewPrj : public CZAVCmd {
   ZAV_COMMAND_DECLARE(CZAVCmdNewPrj)
   void Do() override {
-    CString path;
-    if (IsRunScript()) {
-      path = ScriptPath();
-      if (path.IsEmpty()) return;
-      path = WithoutExtension(path);
-      // A script names the path without a dialog: replacing a project there is asked as the
-      // dialog's overwrite prompt would; no answer keeps it.
-      const CString existing = path + L".zav";
-      if (PathFileExistsW(existing.GetString()) &&
-          QAfxMessageBox(existing + L" 已存在。要替换它吗?", kYesNo) != kIdYes)
-        return;
-    } else {
-      path = AskFile(L"新建");
-      if (path.IsEmpty()) return;
-      path = WithoutExtension(path);
-    }
+    CString path = IsRunScript() ? ScriptPath() : AskFile(L"新建");
+    if (path.IsEmpty()) return;
+    path = WithoutExtension(path);
+    // Replacing a saved project is asked on both roads, as the host asks before message 8; no
+    // answer keeps it.
+    if (!MayReplaceProjectFile(path)) return;
     if (!OfferToSaveCurrentProject()) return;
     if (GetCurrentModule() == 7) PrepareNewProjectFile(path, 1);
     else CreateNewProject(path, 1);
@@ -127,6 +117,7 @@ class CZAVCmdSaveAsPrj : public CZAVCmd {
     CString target;
     AskProjectSavePath(target);
     if (target.IsEmpty()) return;
+    if (!projectdisk::Claim(target, projectdisk::Purpose::SaveAs)) return;
     // The copy is the model as it is, without the view's overlays, and reopens on this storey.
     CloseOverrunDisplay();
     const bool normals = IsSkinNormalShown();
@@ -134,12 +125,20 @@ class CZAVCmdSaveAsPrj : public CZAVCmd {
     SetLeaveLayerNo(GetCurrentBzcNo());
     const int ok = WriteProjectFile(target);
     if (normals) DrawSkinNormals();
-    if (!ok) return;
+    if (!ok) {
+      projectdisk::Abandon();
+      return;
+    }
     // The parameters go with the project: its own parameter file, and "spara.par" of its folder.
-    CopyIfExists(ParameterFileOf(old), ParameterFileOf(target));
+    // A new project's parameters are still in memory (its name's file is an older project's).
+    const bool inMemory = projectdisk::IsNewProject();
+    if (!inMemory) CopyIfExists(ParameterFileOf(old), ParameterFileOf(target));
     if (!old.IsEmpty()) CopyIfExists(FolderOf(old) + L"spara.par", FolderOf(target) + L"spara.par");
     QSetTitleString(target, 2);
     SetProjectFileName(target);
+    projectdisk::Commit(false);
+    if (inMemory && !zavSParaSave())
+      ReportProjectFileError(L"cannot save", ParameterFileOf(target), L"the parameters could not be written");
     SetModuleDataState(0);
     zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved as: ") + target.GetString() + L".zav");
   }

@@ -22,6 +22,7 @@
 #include "plugin/InputPointMonitor.h"
 #include "plugin/ProjectServices.h"
 #include "plugin/Reactors.h"
+#include "project/ProjectOnDisk.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
 void Log(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"log", text); }
-
-void DeleteIfExists(const CString& path) {
-  if (PathFileExistsW(path.GetString())) DeleteFileW(path.GetString());
-}
-
 
 // Makes the n-th standard storey current and says so.
 void MakeStoreyCurrent(int n) {
@@ -50,6 +46,15 @@ CString FolderOf(const CString& path) {
   const std::wstring p = path.GetString();
   const auto sep = p.find_last_of(L"\\/");
   return sep == std::wstring::npos ? CString() : CString(p.substr(0, sep + 1).c_str());
+}
+
+// Complete files that interrupted saves left beside P.zav and that are newer than it: named, so
+// that nobody takes the older P.zav for the last save without knowing. Never read or removed here.
+void ReportUnusedSaves(const CString& file) {
+  for (const std::string& left : m4vInterfaceMgr::FindUnusedSaves(file))
+    zavplat::Transcript::Instance().Record(
+        L"warning", L"not used: " + zavplat::Utf8ToWide(left) + L", a complete save newer than " + file.GetString() +
+                        L" that was interrupted before it replaced it; " + file.GetString() + L" is read");
 }
 
 }  // namespace
@@ -78,9 +83,15 @@ void CloseCurrentProject() {
   RemoveInputPointMonitor();
   SetProjectFileName(CString());
   SetCurrentModule(-1);
+  // After the name is gone: parameters held for a new project are never written anywhere.
+  projectdisk::Release();
 }
 
-void CreateNewProject(const CString& path, int switchRibbon) {
+int CreateNewProject(const CString& path, int switchRibbon) {
+  // Nothing on disk changes here: an older project of this name stays whole until the new one's
+  // first save replaces it (ProjectOnDisk.h).
+  if (!projectdisk::Claim(WithoutExtension(path), projectdisk::Purpose::Create)) return 0;
+  projectdisk::Commit(true);
   const int m = GetCurrentModule();
   if (switchRibbon && m == 7) {
     QSetCurrentRibbonLabel(L"IDModule_Axis", 0);
@@ -96,11 +107,6 @@ void CreateNewProject(const CString& path, int switchRibbon) {
   }
   QSetTitleString(path, 2);
   const CString base = WithoutExtension(path);
-  if (QGetPlatformID() == 0) {
-    DeleteIfExists(base + L".zav");
-    DeleteIfExists(base + L".zg");
-    DeleteIfExists(base + L".pvp");
-  }
   SetProjectFileName(base);
   m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(kProjectFileVersion);
   // A new project starts from the default parameters, whatever a file of the same name held.
@@ -120,18 +126,18 @@ void CreateNewProject(const CString& path, int switchRibbon) {
   RefreshFloorCombo(1);
   SetProjectReady(1);
   Log(std::wstring(L"project created: ") + base.GetString());
+  return 1;
 }
 
-void PrepareNewProjectFile(const CString& path, int switchRibbon) {
+int PrepareNewProjectFile(const CString& path, int switchRibbon) {
+  // As a new project in the view: the older project of this name stays until the first save.
+  if (!projectdisk::Claim(path, projectdisk::Purpose::Create)) return 0;
   if (switchRibbon) QSetCurrentRibbonLabel(L"IDModule_Axis", 0);
   m4vInterfaceMgr::Clear();
-  if (PathFileExistsW((path + L".zav").GetString())) {
-    DeleteIfExists(path + L".zav");
-    DeleteIfExists(path + L".zvb");
-    DeleteIfExists(path + L".zg");
-  }
   SetProjectFileName(path);
+  projectdisk::Commit(true);
   m4vInterfaceMgr::SetDbFileExtendName(L"zav");
+  return 1;
 }
 
 int OpenModelFile(const CString& path, int asOpenedFile, const CString& keepName) {
@@ -150,12 +156,18 @@ int OpenModelFile(const CString& path, int asOpenedFile, const CString& keepName
   }
   m4vInterfaceMgr::DeleteExternBlockTable();
   m4vInterfaceMgr::SetDbFileExtendName(L"zav");
+  const CString name = keepName.IsEmpty() ? base : keepName;
   if (zav) {
+    ReportUnusedSaves(base + L".zav");
+    projectdisk::Claim(name, projectdisk::Purpose::Open);
     if (!OpenProjectFile(base, ModelProjectHolder::Global(), 1, 0)) {
-      // The previous project keeps its container and its name.
+      // The previous project keeps its container, its name and its lock.
+      projectdisk::Abandon();
       if (g_pModelProject) RegisterDbReactor();
       return 0;
     }
+    // A backup read in place of P.zav leaves what is known of P.zav as it was.
+    projectdisk::Commit(false, !keepName.IsEmpty());
   } else {
     HMODULE lib = LoadLibraryW(L"zavtransjws.dll");
     if (!lib) {
@@ -166,7 +178,6 @@ int OpenModelFile(const CString& path, int asOpenedFile, const CString& keepName
     ReportProjectFileError(L"cannot open", path, L"importing the building data model is not available");
     return 0;
   }
-  const CString name = keepName.IsEmpty() ? base : keepName;
   if (asOpenedFile) QSetTitleString(name, 2);
   SetProjectFileName(name);
   m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(kProjectFileVersion);
@@ -202,7 +213,10 @@ std::vector<BackupFile> ListBackups(const CString& basePath) {
   for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
     if (!e.is_regular_file(ec) || e.path().extension() != ".zav") continue;
     const auto t = std::filesystem::last_write_time(e.path(), ec).time_since_epoch().count();
-    out.push_back({CString((FolderOf(basePath) + L"backup\\" + CString(zavplat::Utf8ToWide(e.path().filename().string()).c_str()))), t});
+    // Shown as a path of this system ("backup/p_20261218-034138.zav"); answers take either separator.
+    std::wstring shown = std::wstring(FolderOf(basePath).GetString()) + L"backup/" + zavplat::Utf8ToWide(e.path().filename().string());
+    std::replace(shown.begin(), shown.end(), L'\\', L'/');
+    out.push_back({CString(shown.c_str()), t});
   }
   std::sort(out.begin(), out.end(), [](const BackupFile& a, const BackupFile& b) {
     return a.modified != b.modified ? a.modified > b.modified : a.path.Compare(b.path) > 0;

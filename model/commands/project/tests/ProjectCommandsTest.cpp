@@ -1,6 +1,9 @@
 // The project commands and the routines behind them: what they read, write, delete and ask.
 #include "ProjectTestSupport.h"
 
+#include <algorithm>
+
+#include <zav_spara/zavspara.h>
 #include <zavshost.h>
 
 #include "GlobalOtherInfo.h"
@@ -13,6 +16,7 @@
 #include "core/EntityFactory.h"
 #include "definitions/ZAVColumnDef.h"
 #include "defservices/DefinitionReuse.h"
+#include "project/ProjectOnDisk.h"
 #include "project/SaveOverlays.h"
 
 namespace answers = zavplat::answers;
@@ -21,6 +25,8 @@ using zavplat::testing::TranscriptHas;
 namespace {
 
 constexpr int kYes = 6, kNo = 7, kCancel = 2;
+// A parameter whose value tells which project's parameters a file holds.
+constexpr int kMarkedParameter = 617;
 
 class ProjectCommands : public ProjectTest {
  protected:
@@ -77,26 +83,37 @@ TEST_F(ProjectCommands, TheRibbonFollowsTheStoreyOfTheLastSave) {
   EXPECT_EQ(GetCurrentBzcNo(), 1);
 }
 
-TEST_F(ProjectCommands, CreateAndPrepareDeleteTheirOwnSetsOfFiles) {
-  for (const char* f : {"p.zav", "p.zg", "p.pvp", "p.zvb"}) Touch(f);
-  CreateNewProject(Path("p"), 0);
-  EXPECT_FALSE(Exists("p.zav"));
-  EXPECT_FALSE(Exists("p.zg"));
-  EXPECT_FALSE(Exists("p.pvp"));
-  EXPECT_TRUE(Exists("p.zvb"));
+// A new project over an older one of the same name changes nothing on disk (not even the
+// parameters, whatever is set meanwhile) until its first save; that save replaces P.zav, writes
+// the parameters and removes the older project's side files.
+TEST_F(ProjectCommands, ANewProjectReplacesAnOlderOneOnlyAtItsFirstSave) {
+  NewProject();
+  ASSERT_NE(AddBzcInfo(0, 0.0, 0.0, nullptr, 0), nullptr);
+  zavSetSPara(kMarkedParameter, 1);
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  ASSERT_EQ(zavSParaSave(), 1);
+  CloseCurrentProject();
+  for (const char* f : {"p.zg", "p.pvp", "p.zvb"}) Touch(f);
+  const auto before = Snapshot();
+
+  NewProject();
+  zavSetSPara(kMarkedParameter, 2);
+  EXPECT_EQ(zavSParaSave(), 1);
+  EXPECT_TRUE(Snapshot() == before);
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  EXPECT_TRUE(Bytes("p.zav") != before.at("p.zav"));
+  for (const char* f : {"p.zg", "p.pvp", "p.zvb"}) EXPECT_FALSE(Exists(f)) << f;
+  CloseCurrentProject();
+  ASSERT_EQ(OpenModelFile(Path("p.zav"), 1), 1);
+  EXPECT_EQ(zavGetSPara(kMarkedParameter)->lVal, 2);
   CloseCurrentProject();
 
-  for (const char* f : {"q.zg", "q.zvb"}) Touch(f);
-  PrepareNewProjectFile(Path("q"), 0);  // no q.zav: nothing is deleted
-  EXPECT_TRUE(Exists("q.zg"));
-  EXPECT_TRUE(Exists("q.zvb"));
-  for (const char* f : {"q.zav", "q.pvp"}) Touch(f);
-  PrepareNewProjectFile(Path("q"), 0);
-  EXPECT_FALSE(Exists("q.zav"));
-  EXPECT_FALSE(Exists("q.zvb"));
-  EXPECT_FALSE(Exists("q.zg"));
-  EXPECT_TRUE(Exists("q.pvp"));
-  EXPECT_EQ(zavsvc::GetProjectFileName(), Path("q"));
+  // Outside the modelling modules only the name is set: nothing is deleted either.
+  for (const char* f : {"p.zg", "p.zvb"}) Touch(f);
+  const auto prepared = Snapshot();
+  ASSERT_EQ(PrepareNewProjectFile(Path("p"), 0), 1);
+  EXPECT_TRUE(Snapshot() == prepared);
+  EXPECT_EQ(zavsvc::GetProjectFileName(), Path("p"));
 }
 
 TEST_F(ProjectCommands, SaveAsWritesTheCopyAndTakesTheParametersOfTheProjectFolder) {
@@ -121,14 +138,41 @@ TEST_F(ProjectCommands, RestoreLoadsTheBackupUnderTheProjectsOwnNameAndNeverWrit
   ASSERT_EQ(SaveCurrentProject(0), 1);  // the real-time backup keeps the first file
   const auto backups = ListBackups(Path("p"));
   ASSERT_EQ(backups.size(), 1u);
-  const std::string backupHost = zavplat::ToHostPath(backups[0].path.GetString());
+  // Shown as this system writes paths; an answer with the other separator names it too.
+  std::wstring shown = backups[0].path.GetString();
+  EXPECT_EQ(shown.find(L'\\'), std::wstring::npos);
+  EXPECT_NE(shown.find(L"/backup/p_"), std::wstring::npos);
+  const std::string backupHost = zavplat::ToHostPath(shown);
   const std::string backupBytes = Bytes(backupHost.substr(dir.size() + 1));
-  Queue(answers::File(L"1"));
+  std::replace(shown.begin(), shown.end(), L'/', L'\\');
+  Queue(answers::File(shown));
   ASSERT_TRUE(Run(L"zav_RestoreFile"));
   EXPECT_EQ(zavsvc::GetProjectFileName(), Path("p"));
   EXPECT_EQ(zavsvc::GetModuleDataState(), 0);
   ASSERT_EQ(SaveCurrentProject(0), 1);
   EXPECT_TRUE(Bytes(backupHost.substr(dir.size() + 1)) == backupBytes);
+}
+
+// Saved under another name before its first save, a new project leaves the older project of its
+// own name whole, and the copy takes the parameters the new project holds in memory.
+TEST_F(ProjectCommands, SaveAsOfANewProjectLeavesTheOlderProjectWhole) {
+  NewProject();
+  zavSetSPara(kMarkedParameter, 1);
+  ASSERT_EQ(SaveCurrentProject(0), 1);
+  ASSERT_EQ(zavSParaSave(), 1);
+  CloseCurrentProject();
+  Touch("p.zg");
+  const auto before = Snapshot();
+  NewProject();
+  zavSetSPara(kMarkedParameter, 2);
+  zavSParaSave();
+  Queue(answers::File(Path("q.zav").GetString()));
+  ASSERT_TRUE(Run(L"zav_saveas"));
+  for (const auto& [file, bytes] : before) EXPECT_TRUE(Bytes(file) == bytes) << file;
+  EXPECT_FALSE(projectdisk::IsNewProject());
+  CloseCurrentProject();
+  ASSERT_EQ(OpenModelFile(Path("q.zav"), 1), 1);
+  EXPECT_EQ(zavGetSPara(kMarkedParameter)->lVal, 2);
 }
 
 TEST_F(ProjectCommands, RestoreRefusesAFileThatIsNotOneOfTheBackups) {
@@ -140,17 +184,34 @@ TEST_F(ProjectCommands, RestoreRefusesAFileThatIsNotOneOfTheBackups) {
   EXPECT_EQ(zavsvc::GetModuleDataState(), 100);
 }
 
-TEST_F(ProjectCommands, NewInAScriptAsksBeforeReplacingASavedProject) {
+// "zav_new" asks before it replaces a saved project, from a script and through its file dialog
+// alike; No ends it with nothing changed, Yes makes the new project and still writes nothing
+// until it is saved. (No answer is No: the zavs runs show it.)
+TEST_F(ProjectCommands, NewAsksBeforeReplacingASavedProjectOnBothRoads) {
   NewProject();
+  CZAVBzcInfo* second = AddBzcInfo(0, 0.0, 0.0, nullptr, 0);
+  ASSERT_NE(second, nullptr);
   ASSERT_EQ(SaveCurrentProject(0), 1);
-  const std::string saved = Bytes("p.zav");
-  Queue(answers::MsgBox(kNo));
-  RunScripted(L"zav_new", std::wstring(Path("p").GetString()));
-  EXPECT_TRUE(TranscriptHas({{L"msgbox", std::wstring(Path("p.zav").GetString()) + L" 已存在。要替换它吗?"}}));
-  EXPECT_TRUE(Bytes("p.zav") == saved);
-  Queue(answers::MsgBox(kYes));
-  RunScripted(L"zav_new", std::wstring(Path("p").GetString()));
-  EXPECT_FALSE(Exists("p.zav"));
+  const auto saved = Snapshot();
+  const std::wstring question = std::wstring(Path("p.zav").GetString()) + L" 已存在。要替换它吗?";
+  // The dialog road takes the file first, then the answer to the question.
+  const auto runNew = [&](bool dialog, const std::vector<zavplat::Answer>& replies) {
+    if (dialog) Queue(answers::File(Path("p.zav").GetString()));
+    for (const auto& a : replies) Queue(a);
+    if (dialog) Run(L"zav_new");
+    else RunScripted(L"zav_new", std::wstring(Path("p").GetString()));
+  };
+  for (bool dialog : {false, true}) {
+    zavplat::Transcript::Instance().Clear();
+    runNew(dialog, {answers::MsgBox(kNo)});
+    EXPECT_EQ(zavplat::Transcript::Instance().Count(L"msgbox"), 1u) << dialog;
+    EXPECT_TRUE(TranscriptHas({{L"msgbox", question}})) << dialog;
+    EXPECT_EQ(GetStandardStoreys().size(), 2u) << dialog;
+    EXPECT_TRUE(Snapshot() == saved) << dialog;
+  }
+  runNew(true, {answers::MsgBox(kYes)});
+  EXPECT_EQ(GetStandardStoreys().size(), 1u);
+  EXPECT_TRUE(Snapshot() == saved);
 }
 
 TEST_F(ProjectCommands, OpeningAnotherProjectOffersToSaveUnsavedChanges) {

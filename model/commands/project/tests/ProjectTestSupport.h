@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <cadfw.h>
@@ -44,6 +45,15 @@ class ProjectTest : public zavplat::testing::ScriptedTest {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   void Touch(const std::string& rel, const std::string& text = "x") const { std::ofstream(Host(rel)) << text; }
+  // Every file under the folder (relative name, bytes), lock files aside.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+      const std::string rel = std::filesystem::relative(e.path(), dir).string();
+      if (e.is_regular_file() && e.path().extension() != ".lock") files[rel] = Bytes(rel);
+    }
+    return files;
+  }
   // A new project at <dir>/name through the host's message 8, as the user makes one.
   void NewProject(const std::string& name = "p") {
     PluginFileRecord zav{L"zav", 0};

@@ -73,4 +73,10 @@ CmdServices* SetServices(CmdServices* services);
 // Logs "<what>: not available" once per call.
 void LogNotAvailable(const wchar_t* what);
 
+// The validity test of the commands that need an open project: 1 when the project has a file
+// name; otherwise 0 after telling the framework why, so the caller's refusal names it.
+int RequireOpenProject();
+// The refusal of a command run while no project is open.
+int RefuseWithoutProject();
+
 }  // namespace zavcmd

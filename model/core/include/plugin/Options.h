@@ -2,6 +2,7 @@
 // through the converter library.
 #pragma once
 #include <functional>
+#include <string>
 
 #include <afxstr.h>
 
@@ -15,6 +16,13 @@ void SaveRButtonMenuOption();
 // Reads it back (the first comma-separated field of VALUE, default 1), so that the user's
 // choice holds at the next start.
 void LoadRButtonMenuOption();
+
+// How many backup copies of the project file the real-time backup keeps: [Backup] Copies of the
+// option file, a whole number from 0 (every copy) to 1000; missing: 10. Another value is said
+// (a "warning" entry) and the 10 apply.
+int LoadBackupCopiesOption();
+// The number a value of that key gives (the same rules).
+int BackupCopiesFromOption(const std::wstring& value);
 
 // What the export needs of other parts; unset members are skipped. The framework keeps no
 // real-time backup or reactor-event switch of its own, so by default there is nothing to switch.

@@ -70,6 +70,13 @@ void LogNotAvailable(const wchar_t* what) {
 
 CmdServices& Services() { return g_installed ? *g_installed : Defaults(); }
 
+int RequireOpenProject() { return Services().HasProjectName() ? 1 : RefuseWithoutProject(); }
+
+int RefuseWithoutProject() {
+  zavplat::SetCommandRefusal(L"not valid now: no project is open");
+  return 0;
+}
+
 CmdServices* SetServices(CmdServices* services) {
   CmdServices* old = g_installed;
   g_installed = services;

@@ -14,10 +14,10 @@ using zavcmd::Services;
 // ---------------------------------------------------------------- CZAVCmd
 
 int CZAVCmd::IsCommandValid() {
-  if (!g_pModelProject || !CModelProject::GetCurrentBzc()) return 0;
+  if (!g_pModelProject || !CModelProject::GetCurrentBzc()) return zavcmd::RefuseWithoutProject();
   SetSelectMode(0);
   if (Services().GetCurrentModule() != 1) Services().RedrawFloorGridTemp();
-  return Services().HasProjectName() ? 1 : 0;
+  return zavcmd::RequireOpenProject();
 }
 
 void CZAVCmd::Do() { Services().ClearSelectionAndProperties(); }

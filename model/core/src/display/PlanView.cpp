@@ -10,22 +10,13 @@
 #include "ZAVBzcInfo.h"
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
+#include "PlanSymbols.h"
 
 namespace zavview {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-template <class T, class F>
-void ForEachLive(CZAVBzcInfo* storey, int kind, F&& f) {
-  m4vDbGroup* g = storey->GetGroup(kind);
-  if (!g) return;
-  for (const m4vUniqueID& uid : g->zIds()) {
-    T* e = T::Cast(GetEntityByIndexInOwnerDb(storey, uid.GetIdindex()));
-    if (e && !e->isErased()) f(e);
-  }
-}
 
 void DrawGrid(const CZAVGrid* grid, m4vFilterView& view) {
   const CZAVNode* n1 = grid->GetNode1();
@@ -54,27 +45,45 @@ void DrawGrid(const CZAVGrid* grid, m4vFilterView& view) {
   view.DrawPolyline(static_cast<int>(pts.size()), pts.data(), false);
 }
 
+// Members rebuilt for the picture make their kind's layer current; a picture leaves the
+// database's current layer (which a save writes) as it found it.
+class CurrentLayerKept {
+ public:
+  CurrentLayerKept() {
+    m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
+    layers_ = db ? db->GetLayertable() : nullptr;
+    if (layers_) layer_ = layers_->GetCurrentLayer();
+  }
+  ~CurrentLayerKept() {
+    if (layers_) layers_->SetCurrentLayer(layer_);
+  }
+
+ private:
+  m4vDbLayerTable* layers_ = nullptr;
+  m4vUniqueID layer_;
+};
+
 }  // namespace
 
 int DrawStoreyPlan(CZAVBzcInfo* storey, m4vFilterView& view) {
   if (!storey) return 0;
+  const CurrentLayerKept keep;
   zavplat::DisplayList* list = view.list();
   const std::size_t before = list ? list->Size() : 0;
+  view.SetColor(kSlabColour);
+  DrawSlabs(storey, view);
   view.SetColor(kGridColour);
   ForEachLive<CZAVGrid>(storey, -2, [&](CZAVGrid* g) { DrawGrid(g, view); });
   view.SetColor(kMemberColour);
-  ForEachLive<CZAVEntity>(storey, 12, [&](CZAVEntity* beam) {
-    if (beam->GetCountofEntities() == 0) beam->ReDraw();
-    // Seen from above: every outline flattened onto the plan.
-    for (int i = 0; i < beam->GetCountofEntities(); ++i) {
-      std::vector<std::vector<m4vPoint3d>> outl;
-      beam->GetEntities(i)->GetOutlines(outl);
-      for (auto& pl : outl) {
-        for (auto& p : pl) p.z = 0;
-        if (pl.size() >= 2) view.DrawPolyline(static_cast<int>(pl.size()), pl.data(), false);
-      }
-    }
-  });
+  ForEachLive<CZAVEntity>(storey, 12, [&](CZAVEntity* beam) { DrawMeshesFromAbove(beam, view); });
+  view.SetColor(kWallColour);
+  ForEachLive<CZAVEntity>(storey, 1, [&](CZAVEntity* wall) { DrawMeshesFromAbove(wall, view); });
+  view.SetColor(kOpeningColour);
+  DrawOpenings(storey, view);
+  view.SetColor(kColumnColour);
+  DrawColumns(storey, view);
+  view.SetColor(kAxisColour);
+  DrawAxisLabels(storey, view);
   view.SetColor(kLoadColour);
   const double top = storey->GetHeight();
   auto lift = [top](m4vPoint3d p) {

@@ -1,8 +1,11 @@
 #include "plugin/Options.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <string>
 
+#include <m4vFileStore.h>
+#include <testkit/transcript.h>
 #include <windows.h>
 #include <win32/modules.h>
 #include <win32/profile.h>
@@ -50,6 +53,28 @@ void LoadRButtonMenuOption() {
   const auto comma = v.find(L',');
   if (comma != std::wstring::npos) v = v.substr(0, comma);
   g_rButtonMenu = static_cast<int>(std::wcstol(v.c_str(), nullptr, 10));
+}
+
+int BackupCopiesFromOption(const std::wstring& value) {
+  constexpr int kMost = 1000;
+  if (value.empty()) return zavplat::kDefaultBackupCopiesKept;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long n = std::wcstol(value.c_str(), &end, 10);
+  if (end == value.c_str() || *end != L'\0' || errno == ERANGE || n < 0 || n > kMost) {
+    zavplat::Transcript::Instance().Record(
+        L"warning", std::wstring(GetOptionFilePath().GetString()) + L" [Backup] Copies=" + value +
+                        L": not a whole number from 0 to " + std::to_wstring(kMost) + L"; " +
+                        std::to_wstring(zavplat::kDefaultBackupCopiesKept) + L" copies are kept");
+    return zavplat::kDefaultBackupCopiesKept;
+  }
+  return static_cast<int>(n);
+}
+
+int LoadBackupCopiesOption() {
+  wchar_t value[64] = {};
+  GetPrivateProfileStringW(L"Backup", L"Copies", L"", value, 64, GetOptionFilePath().GetString());
+  return BackupCopiesFromOption(value);
 }
 
 ExchangeExportHooks& GetExchangeExportHooks() {

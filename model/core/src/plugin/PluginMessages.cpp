@@ -22,6 +22,7 @@
 #include "plugin/ResStrings.h"
 #include "ProjectFiles.h"
 #include "project/ProjectCommands.h"
+#include "project/ProjectOnDisk.h"
 
 int LeaveAnswer = -1;
 int LeaveSaveFlag = 0;
@@ -86,7 +87,8 @@ intptr_t NewProjectMessage(void* first, void* second) {
   CString path = Text(first);
   if (path.GetLength() < 4 || path.Right(4).CompareNoCase(L".zav") != 0) path += L".zav";
   if (!OfferToSaveCurrentProject(true)) return 0;
-  CreateNewProject(WithoutExtension(path), 1);
+  if (!CreateNewProject(WithoutExtension(path), 1)) return 0;
+  // Kept in memory until the project's first save (a new project writes nothing before).
   zavSetSPara(685, 1);
   zavSParaSave();
   return 0;
@@ -122,6 +124,7 @@ intptr_t LeftModelMessage() {
     RemoveInputPointMonitor();
   }
   SetProjectFileName(CString());
+  projectdisk::Release();
   SetCurrentModule(-1);
   ShownLabelMemberKinds().clear();
   ShownLabelKinds().clear();
@@ -229,7 +232,11 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
   (void)third;
   switch (message) {
     case 2:
-      NotAvailable(L"group commands");
+      // The group manager's commands are started from the work tree, the work panel and the
+      // drawing's context menu; none of them exists here, so nothing is missing for a script.
+      zavplat::Transcript::Instance().Record(L"log",
+                                             L"group commands: not registered; they are started from the work tree "
+                                             L"and work panel, which this host does not have");
       return 0;
     case 7: return OpenModelFileMessage(first, second);
     case 8: return NewProjectMessage(first, second);

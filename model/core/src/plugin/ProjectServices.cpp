@@ -6,6 +6,7 @@
 #include <string>
 
 #include <cadfw.h>
+#include <m4vFileStore.h>
 #include <testkit/transcript.h>
 #include <win32/files.h>
 #include <windows.h>
@@ -182,7 +183,9 @@ void OnLayerComboChanged(void*, void*) {
 
 int OnModuleSwitch(const CString& label) {
   SetCurrentModule(ModuleCodeOfLabel(label));
-  // The framework's real-time backup runs while the model is edited in the modelling modules.
+  // The framework's real-time backup runs while the model is edited in the modelling modules,
+  // keeping as many copies as the option says (read as it starts).
+  if (IsModelModule() && !m4vInterfaceMgr::IsRealTimeBackup()) zavplat::SetBackupCopiesKept(LoadBackupCopiesOption());
   m4vInterfaceMgr::SetRealTimeBackup(IsModelModule() != 0);
   if (IsModelModule()) InstallInputPointMonitor();
   else RemoveInputPointMonitor();

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <map>
 
+#include <host/host.h>
 #include <testkit/transcript.h>
 
 namespace zavreg {
@@ -85,11 +86,13 @@ void CommandRegistration::Release() {
 CommandRegistration::~CommandRegistration() { Release(); }
 
 CString PendingCommandMessage(const CString& name) {
-  return CString(L"命令 ") + name + CString(L" 尚未提供，未执行。");
+  return CString(zavplat::host::NotBuiltText(name.str()).c_str());
 }
 
 int CZAVPendingCmd::IsCommandValid() {
-  m4vInterfaceMgr::SetCmdLinePrompt(PendingCommandMessage(pendingName_));
+  const CString text = PendingCommandMessage(pendingName_);
+  m4vInterfaceMgr::SetCmdLinePrompt(text);
+  zavplat::SetCommandRefusal(text);
   Log(L"command not available: " + pendingName_.str());
   return 0;
 }

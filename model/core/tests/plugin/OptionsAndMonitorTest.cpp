@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <cadfw.h>
+#include <testkit/transcript.h>
+#include <win32/codepage.h>
 #include <win32/modules.h>
 #include <zavshost.h>
 
@@ -45,6 +47,21 @@ TEST_F(OptionsTest, RightClickOptionIsReadBackAtTheNextStart) {
   SetRButtonMenuOption(1);
   LoadRButtonMenuOption();
   EXPECT_EQ(GetRButtonMenuOption(), 0);
+}
+
+TEST_F(OptionsTest, TheNumberOfBackupCopiesIsAWholeNumberFromZeroTo1000) {
+  const struct {
+    const wchar_t* value;
+    int copies;
+    bool said;
+  } cases[] = {{L"", 10, false},    {L"25", 25, false},   {L"0", 0, false},     {L"1000", 1000, false},
+               {L"1001", 10, true}, {L"-1", 10, true},    {L"abc", 10, true},   {L"12x", 10, true},
+               {L"2.5", 10, true},  {L"99999999999999999999", 10, true}};
+  for (const auto& c : cases) {
+    zavplat::Transcript::Instance().Clear();
+    EXPECT_EQ(BackupCopiesFromOption(c.value), c.copies) << zavplat::WideToUtf8(c.value);
+    EXPECT_EQ(zavplat::Transcript::Instance().Count(L"warning"), c.said ? 1u : 0u) << zavplat::WideToUtf8(c.value);
+  }
 }
 
 TEST_F(OptionsTest, ExportWithoutConverterDoesNothing) {

@@ -78,7 +78,12 @@ TEST(CommandTables, TheListShowsFlagsAndState) {
   ASSERT_GE(states.size(), 590u);
   EXPECT_EQ(states.front().name, CString(L"zav_deletebzc"));
   EXPECT_EQ(states.front().flags, -1);
-  EXPECT_FALSE(states.front().built);
+  EXPECT_TRUE(states.front().built);
+  const auto pending = std::find_if(states.begin(), states.end(),
+                                    [](const zavreg::CommandState& s) { return s.name == CString(L"zav_jws2zav"); });
+  ASSERT_NE(pending, states.end());
+  EXPECT_EQ(pending->flags, 2);
+  EXPECT_FALSE(pending->built);
   const auto insert = std::find_if(states.begin(), states.end(),
                                    [](const zavreg::CommandState& s) { return s.name == CString(L"zav_insertlayer"); });
   ASSERT_NE(insert, states.end());
@@ -96,20 +101,22 @@ class CBuiltStandIn : public vDrawBaseCmd {
 TEST(CommandTables, ABuiltCommandTakesItsNameOverFromTheStandInAndAStandInYields) {
   CBuiltStandIn built;
   {
-    zavreg::CommandRegistration reg(L"zav_deletebzc", &built);
+    zavreg::CommandRegistration reg(L"zav_jws2zav", &built);
     ASSERT_TRUE(reg.IsRegistered());
-    EXPECT_EQ(zavplat::FindCommand(L"ZAV_DELETEBZC"), &built);
-    EXPECT_FALSE(zavreg::IsPendingCommand(L"zav_deletebzc"));
-    EXPECT_EQ(vDrawCmdAdministrator::RunCmdFromName(L"zav_deletebzc"), 1);
+    EXPECT_EQ(zavplat::FindCommand(L"ZAV_JWS2ZAV"), &built);
+    EXPECT_FALSE(zavreg::IsPendingCommand(L"zav_jws2zav"));
+    EXPECT_EQ(vDrawCmdAdministrator::RunCmdFromName(L"zav_jws2zav"), 1);
     EXPECT_EQ(built.runs, 1);
     // A stand-in arriving after the built command leaves it in place, and is not a refusal.
     const std::size_t refused = zavreg::RefusedCommandCount();
-    zavreg::CommandRegistration late(L"zav_deletebzc", new zavreg::CZAVPendingCmd(L"zav_deletebzc"));
+    zavreg::CommandRegistration late(L"zav_jws2zav", new zavreg::CZAVPendingCmd(L"zav_jws2zav"));
     EXPECT_FALSE(late.IsRegistered());
-    EXPECT_EQ(zavplat::FindCommand(L"zav_deletebzc"), &built);
+    EXPECT_EQ(zavplat::FindCommand(L"zav_jws2zav"), &built);
     EXPECT_EQ(zavreg::RefusedCommandCount(), refused);
     const auto states = zavreg::ListCommandStates();
-    EXPECT_TRUE(states.front().built);
+    EXPECT_TRUE(std::find_if(states.begin(), states.end(), [](const zavreg::CommandState& s) {
+                  return s.name == CString(L"zav_jws2zav");
+                })->built);
   }
-  EXPECT_EQ(zavplat::FindCommand(L"zav_deletebzc"), nullptr) << "the built command's registration ended";
+  EXPECT_EQ(zavplat::FindCommand(L"zav_jws2zav"), nullptr) << "the built command's registration ended";
 }

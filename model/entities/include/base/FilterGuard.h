@@ -11,18 +11,11 @@ namespace zavent {
 // Marks the filter failed (a damaged stream), as the filter itself does on a bad value.
 inline void MarkFailed(m4vSerializeFilter& f) { f.SetBad(); }
 
-// Bytes left to read in the filter's stream.
-inline std::size_t Remaining(m4vSerializeFilter& f) {
-  vDrawBinaryData* b = f.buffer();
-  if (!b || f.Tell() > b->size()) return 0;
-  return b->size() - f.Tell();
-}
-
 // True when count items of at least minBytes each can still be in the stream and count is
 // within [0, maxCount]; otherwise the filter is marked failed and false is answered.
 inline bool CheckCount(m4vSerializeFilter& f, std::int64_t count, std::int64_t maxCount, std::size_t minBytes) {
   if (f.IsBad() || count < 0 || count > maxCount ||
-      static_cast<std::uint64_t>(count) * minBytes > Remaining(f)) {
+      static_cast<std::uint64_t>(count) * minBytes > f.BytesLeft()) {
     MarkFailed(f);
     return false;
   }

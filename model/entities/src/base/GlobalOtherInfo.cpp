@@ -269,5 +269,7 @@ void CGlobalOtherInfo::Serialize(m4vSerializeFilter& f) {
   }
   // Member groups follow at the current version; a form written before them ends here.
   if (v >= 146 && !f.IsBad() && !f.AtEnd()) m4vSerializeExpData(f, GetExpData());
-  if (!f.IsBad() && m4vSerializeFilter::m_dwState == 6) g_pGlobalOtherInfo = this;
+  // Reading never publishes the block as the project's: a later object of the same file may
+  // still fail the read and free it. The container takes it from its table once the whole
+  // file has been read (CModelProject::AttachInfoBlock).
 }

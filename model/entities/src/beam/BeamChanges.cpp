@@ -19,12 +19,13 @@
 #include "definitions/ZAVLoadDef.h"
 #include "defservices/DefinitionReuse.h"
 #include "load/ZAVLoad.h"
+#include <common/InputRanges.h>
 #include <testkit/transcript.h>
 
 namespace {
 
-// Section sizes and material codes a change request may carry.
-constexpr double kMaxSize = 100000;
+// Section sizes (the input table's range) and material codes a change request may carry.
+const double kMaxSize = zavrange::RangeOf(zavrange::Quantity::Size).high;
 constexpr double kMaxMaterial = 1000;
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -91,7 +92,7 @@ void CZAVBeam::ApplyChangeKeys(int& changed, int selector) {
           consumed = true;
         }
       } else if ((name.CompareNoCase(L"CHG_EZ1") == 0 || name.CompareNoCase(L"CHG_EZ2") == 0) && IsNumber(p)) {
-        if (!p.IsInt() && (!Finite(p.GetDoubleVal()) || std::fabs(p.GetDoubleVal()) > 1e9)) {
+        if (!p.IsInt() && (!Finite(p.GetDoubleVal()) || std::fabs(p.GetDoubleVal()) > zavrange::kCoordinateLimit)) {
           Refuse(name.GetString(), L"not a number");
         } else {
           zavdef::WriteBracket bracket(this);

@@ -35,6 +35,7 @@ struct RunState {
   std::deque<Deferred> deferred;
   zavplat::CommandFallback fallback;
   std::vector<std::function<void(const CString&)>> endListeners;
+  CString refusal;  // why the last command refused to run
 };
 
 RunState& R() {
@@ -88,6 +89,14 @@ const RuntimeCommand* FindRuntimeCommand(const CString& name) {
 
 void SetCommandFallback(CommandFallback f) { R().fallback = std::move(f); }
 
+void SetCommandRefusal(const CString& reason) { R().refusal = reason; }
+
+CString TakeCommandRefusal() {
+  CString reason = R().refusal;
+  R().refusal.Empty();
+  return reason;
+}
+
 void AddCommandEndListener(std::function<void(const CString&)> f) { R().endListeners.push_back(std::move(f)); }
 
 void NotifyStepUndone(const CString& step, bool redo) {
@@ -113,13 +122,19 @@ namespace {
 
 int RunNow(const CString& name, std::uint64_t w, std::int64_t l);
 
-void EndTopLevel(const CString& name, m4vDataBase* startDb) {
+// Ends the top-level command. One that left by an exception does not start the commands it
+// queued: they are dropped (and logged) while the exception goes on to the host's boundary.
+void EndTopLevel(const CString& name, m4vDataBase* startDb, bool failed) {
   startDb->zEndOfCommand();
   startDb->zSetCommandName(CString());
   m4vDataBase* now = m4vInterfaceMgr::GetWorkingDataBase();
   if (now != startDb) now->zEndOfCommand();
   for (auto* r : std::vector<vDrawCmdEditorReactor*>(zavplat::fw::EditorReactors())) r->CommandEnded(name);
   for (auto& f : std::vector<std::function<void(const CString&)>>(R().endListeners)) f(name);
+  if (failed) {
+    for (const Deferred& d : R().deferred) Log(L"queued command dropped after a failed command: " + d.name.str());
+    R().deferred.clear();
+  }
   while (!R().deferred.empty() && R().stack.empty()) {
     Deferred d = R().deferred.front();
     R().deferred.pop_front();
@@ -128,6 +143,7 @@ void EndTopLevel(const CString& name, m4vDataBase* startDb) {
 }
 
 int RunNow(const CString& name, std::uint64_t w, std::int64_t l) {
+  R().refusal.Empty();
   vDrawBaseCmd* cmd = zavplat::FindCommand(name);
   const zavplat::RuntimeCommand* rc = cmd ? nullptr : zavplat::FindRuntimeCommand(name);
   if (!cmd && !rc) {
@@ -145,22 +161,22 @@ int RunNow(const CString& name, std::uint64_t w, std::int64_t l) {
   }
   zavplat::Transcript::Instance().Record(L"command", std::wstring(R().stack.size(), L'>') + shown.str());
   R().stack.push_back(shown);
-  struct Unwind {
-    bool top;
-    CString name;
-    m4vDataBase* db;
-    ~Unwind() {
-      R().stack.pop_back();
-      if (top) EndTopLevel(name, db);
+  // Not a destructor: ending a command runs listeners and queued commands, which may throw too.
+  try {
+    if (cmd) {
+      cmd->Do(w, l);
+    } else if (rc->runArgs && (w || l || !rc->run)) {
+      rc->runArgs(w, l);
+    } else if (rc->run) {
+      rc->run();
     }
-  } unwind{top, shown, db};
-  if (cmd) {
-    cmd->Do(w, l);
-  } else if (rc->runArgs && (w || l || !rc->run)) {
-    rc->runArgs(w, l);
-  } else if (rc->run) {
-    rc->run();
+  } catch (...) {
+    R().stack.pop_back();
+    if (top) EndTopLevel(shown, db, true);
+    throw;
   }
+  R().stack.pop_back();
+  if (top) EndTopLevel(shown, db, false);
   return 1;
 }
 

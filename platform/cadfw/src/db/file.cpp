@@ -1,7 +1,7 @@
 // Database files: "ZAVCADDB" magic, the SP version (uint32), the serializer's stream of every
 // object, then the end record "ZAVCEND1", the stream's length (uint64) and a CRC-32 of version
-// and stream (see README.md). Files without the end record (older builds) are read when their
-// stream reads completely.
+// and stream (see README.md). Files without the end record are read only when their version is
+// older than the one that brought the end record, and their stream reads completely.
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -50,11 +50,49 @@ T GetRaw(const std::string& in, std::size_t at) {
   return v;
 }
 
+// Appends the end record to a file's header and stream: the stream's length and the CRC-32 of
+// version and stream.
+void AppendEndRecord(std::string& bytes) {
+  const std::uint32_t crc =
+      Crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()) + sizeof kMagic, bytes.size() - sizeof kMagic);
+  bytes.append(kEndMagic, sizeof kEndMagic);
+  PutRaw(bytes, static_cast<std::uint64_t>(bytes.size() - sizeof kEndMagic - kHeader));
+  PutRaw(bytes, crc);
+}
+
+bool HasEndRecord(const std::string& file) {
+  return file.size() >= kHeader + kTrailer &&
+         std::memcmp(file.data() + file.size() - kTrailer, kEndMagic, sizeof kEndMagic) == 0;
+}
+
 std::wstring AtByte(const wchar_t* what, std::size_t offset) {
   return std::wstring(what) + L" at byte " + std::to_wstring(offset);
 }
 
-enum TableCode : std::int32_t { kBlocks = 0, kEntities = 1, kLayers = 2, kMaterials = 3, kGroups = 4 };
+enum TableCode : std::int32_t { kBlocks = 0, kEntities = 1, kLayers = 2, kMaterials = 3, kGroups = 4, kNoTable = -1 };
+
+// The table an object belongs to, as the writer records it; the reader checks each record's
+// code against its class, so a record can never be filed in a table of another kind.
+std::int32_t TableCodeOf(const vDrawDbObject* o) {
+  if (m4vDbBlock::cast(o)) return kBlocks;
+  if (m4vDbGroup::cast(o)) return kGroups;
+  if (vDrawDbLayerTableRecord::cast(o)) return kLayers;
+  if (vDrawDbMaterial::cast(o)) return kMaterials;
+  if (vDrawDbEntity::cast(o)) return kEntities;
+  return kNoTable;
+}
+
+// The first version whose files always end with the end record: a file of this version or
+// later without it is cut or damaged.
+constexpr std::uint32_t kFirstSealedVersion = 146;
+// Least bytes of one object record: table code, class name, CAD index, save index, state and
+// the body's length, each with its tag, and an empty name and body.
+constexpr std::size_t kMinRecordBytes = 5 + 5 + 5 + 5 + 3 + 5 + 5;
+// Index slots a file may claim per byte of its stream. Slots of objects that left the database
+// (inserts of blocks moved to the external table) are kept empty, so a file holds fewer objects
+// than slots, but never this many per byte: the index a file makes stays in proportion to it.
+constexpr std::size_t kSlotsPerStreamByte = 16;
+constexpr std::int32_t kMaxSlots = 1 << 24;
 
 std::string HostPath(const CString& path) {
   std::string p = zavplat::ToHostPath(path.str());
@@ -73,6 +111,13 @@ struct Pending {
 
 }  // namespace
 
+std::string zavplat::SealDatabaseFileBytes(std::string bytes) {
+  if (bytes.size() < kHeader) return bytes;
+  if (HasEndRecord(bytes)) bytes.resize(bytes.size() - kTrailer);
+  AppendEndRecord(bytes);
+  return bytes;
+}
+
 int PeekDatabaseFileVersion(const CString& path) {
   std::ifstream in(HostPath(path), std::ios::binary);
   char magic[sizeof kMagic];
@@ -80,6 +125,18 @@ int PeekDatabaseFileVersion(const CString& path) {
   if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return -1;
   if (!in.read(reinterpret_cast<char*>(&version), sizeof version)) return -1;
   return static_cast<int>(version);
+}
+
+bool IsCompleteDatabaseFile(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return false;
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() < kHeader + kTrailer || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return false;
+  const std::size_t streamEnd = file.size() - kTrailer;
+  if (std::memcmp(file.data() + streamEnd, kEndMagic, sizeof kEndMagic) != 0) return false;
+  if (GetRaw<std::uint64_t>(file, streamEnd + sizeof kEndMagic) != streamEnd - kHeader) return false;
+  return GetRaw<std::uint32_t>(file, file.size() - sizeof(std::uint32_t)) ==
+         Crc32(reinterpret_cast<const std::uint8_t*>(file.data()) + sizeof kMagic, streamEnd - sizeof kMagic);
 }
 
 int m4vDataBase::SaveToFile(const CString& path) {
@@ -96,11 +153,7 @@ int m4vDataBase::SaveToFile(const CString& path) {
     f << static_cast<std::int32_t>(byIndex_.size()) << count;
     for (auto* o : byIndex_) {
       if (!o) continue;
-      std::int32_t table = m4vDbBlock::cast(o) ? kBlocks
-                           : m4vDbGroup::cast(o) ? kGroups
-                           : vDrawDbLayerTableRecord::cast(o) ? kLayers
-                           : vDrawDbMaterial::cast(o) ? kMaterials
-                                                     : kEntities;
+      const std::int32_t table = TableCodeOf(o);
       vDrawBinaryData body;
       m4vSerializeFilter bf(&body, true, f.GetSPVersion());
       bf.SetDatabase(this);
@@ -118,11 +171,7 @@ int m4vDataBase::SaveToFile(const CString& path) {
   bytes.append(kMagic, sizeof kMagic);
   PutRaw(bytes, static_cast<std::uint32_t>(version));
   bytes.append(reinterpret_cast<const char*>(buf.bytes().data()), buf.size());
-  const std::uint32_t crc =
-      Crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()) + sizeof kMagic, bytes.size() - sizeof kMagic);
-  bytes.append(kEndMagic, sizeof kEndMagic);
-  PutRaw(bytes, static_cast<std::uint64_t>(buf.size()));
-  PutRaw(bytes, crc);
+  AppendEndRecord(bytes);
   const std::string host = HostPath(path);
   if (host.empty() || !zavplat::WriteFileSafely(host, bytes, m4vInterfaceMgr::IsRealTimeBackup())) {
     if (host.empty()) zavplat::SetLastFileError(L"cannot write: the path cannot be resolved");
@@ -148,8 +197,7 @@ int m4vDataBase::ReadFromFile(const CString& path) {
     return fail(L"unsupported version " + std::to_wstring(version));
   // The end record, when present, bounds the stream and checks every byte before anything is read.
   std::size_t streamEnd = file.size();
-  const bool sealed = file.size() >= kHeader + kTrailer &&
-                      std::memcmp(file.data() + file.size() - kTrailer, kEndMagic, sizeof kEndMagic) == 0;
+  const bool sealed = HasEndRecord(file);
   if (sealed) {
     streamEnd = file.size() - kTrailer;
     const auto length = GetRaw<std::uint64_t>(file, streamEnd + sizeof kEndMagic);
@@ -169,7 +217,10 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   m4vSerializeFilter f(&buf, false, static_cast<int>(version));
   std::int32_t slots = 0, count = 0;
   f >> slots >> count;
-  if (f.IsBad() || slots < 0 || count < 0 || count > slots || slots > (1 << 24))
+  // Both counts are checked against the stream before the index is allocated.
+  if (f.IsBad() || slots < 0 || count < 0 || count > slots || slots > kMaxSlots ||
+      static_cast<std::size_t>(slots) > kSlotsPerStreamByte * buf.size() ||
+      static_cast<std::size_t>(count) * kMinRecordBytes > f.BytesLeft())
     return damaged(f.Tell());
   std::vector<Pending> pending;
   std::vector<vDrawDbObject*> index(static_cast<std::size_t>(slots), nullptr);
@@ -198,6 +249,10 @@ int m4vDataBase::ReadFromFile(const CString& path) {
       dropAll();
       return fail(L"unknown class " + std::wstring(cls.GetString()));
     }
+    if (TableCodeOf(o) == kNoTable || TableCodeOf(o) != p.table) {
+      dropAll();
+      return fail(L"damaged object " + std::to_wstring(idx) + L" (" + std::wstring(cls.GetString()) + L")");
+    }
     o->addRef();
     made = vDrawRxObjectPtr();
     o->zSetId(m4vUniqueID(idx, save, save2));
@@ -211,6 +266,10 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   if (f.IsBad() || !f.AtEnd()) {
     dropAll();
     return damaged(f.Tell());
+  }
+  if (!sealed && version >= kFirstSealedVersion) {
+    dropAll();
+    return fail(AtByte(L"truncated", file.size()) + L" (no end record)");
   }
 
   // Second pass: every object reads its stored form with the file's version, still outside the
@@ -240,7 +299,7 @@ int m4vDataBase::ReadFromFile(const CString& path) {
       case kGroups: groups_.zPush(static_cast<m4vDbGroup*>(p.obj)); break;
       case kLayers: layers_.zPush(static_cast<vDrawDbLayerTableRecord*>(p.obj)); break;
       case kMaterials: materials_.zPush(static_cast<vDrawDbMaterial*>(p.obj)); break;
-      default: entities_.zPush(static_cast<vDrawDbEntity*>(p.obj)); break;
+      case kEntities: entities_.zPush(static_cast<vDrawDbEntity*>(p.obj)); break;
     }
     if (auto* e = vDrawDbEntity::cast(p.obj); e && e->Getid().GetIdindex() >= 0 && p.table == kEntities) {
       if (auto* ins = m4vDbInsert::cast(e); ins && ins->IsSelected()) entities_.arySelecteds.push_back(ins);

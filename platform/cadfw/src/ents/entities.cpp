@@ -43,17 +43,25 @@ void PutVector(m4vSerializeFilter& f, m4vVector3d& p) {
   if (f.IsStoring()) f << p.x << p.y << p.z;
   else f >> p.x >> p.y >> p.z;
 }
+// A list: its count, then each item as `each` stores it in at least itemBytes bytes (tags
+// included); a count the stream cannot hold marks it damaged before anything is allocated.
 template <class T, class Fn>
-void PutList(m4vSerializeFilter& f, std::vector<T>& v, Fn each) {
+void PutList(m4vSerializeFilter& f, std::vector<T>& v, std::size_t itemBytes, Fn each) {
   std::int32_t n = static_cast<std::int32_t>(v.size());
   if (f.IsStoring()) f << n;
   else {
     f >> n;
-    if (f.IsBad() || n < 0) return;
+    if (f.IsBad()) return;
+    if (n < 0 || static_cast<std::uint64_t>(n) * itemBytes > f.BytesLeft()) {
+      f.SetBad();
+      return;
+    }
     v.assign(static_cast<std::size_t>(n), T{});
   }
   for (auto& x : v) each(x);
 }
+// Stored sizes of one item: a tagged double, a tagged int32, three tagged doubles.
+constexpr std::size_t kDoubleBytes = 9, kIntBytes = 5, kPointBytes = 27;
 }  // namespace
 
 void vDrawDbCurve::EnumVertexs(std::vector<m4vPoint3d>& out) const {
@@ -133,7 +141,7 @@ void vDrawDbPolyline::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) con
 
 void vDrawDbPolyline::Serialize(m4vSerializeFilter& f) {
   vDrawDbEntity::Serialize(f);
-  PutList(f, points, [&](m4vPoint3d& p) { PutPoint(f, p); });
+  PutList(f, points, kPointBytes, [&](m4vPoint3d& p) { PutPoint(f, p); });
   if (f.IsStoring()) f << closed;
   else f >> closed;
 }
@@ -316,15 +324,15 @@ void m4vDbMeshEntity::GetOutlines(std::vector<std::vector<m4vPoint3d>>& out) con
 
 void m4vDbMeshEntity::Serialize(m4vSerializeFilter& f) {
   vDrawDbEntity::Serialize(f);
-  PutList(f, sectionX, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
-  PutList(f, sectionY, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
-  PutList(f, loopCounts, [&](int& v) {
+  PutList(f, sectionX, kDoubleBytes, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
+  PutList(f, sectionY, kDoubleBytes, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
+  PutList(f, loopCounts, kIntBytes, [&](int& v) {
     std::int32_t x = v;
     if (f.IsStoring()) f << x;
     else { f >> x; v = x; }
   });
-  PutList(f, points, [&](m4vPoint3d& p) { PutPoint(f, p); });
-  PutList(f, params, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
+  PutList(f, points, kPointBytes, [&](m4vPoint3d& p) { PutPoint(f, p); });
+  PutList(f, params, kDoubleBytes, [&](double& v) { if (f.IsStoring()) f << v; else f >> v; });
 }
 
 void vDrawDbEllipse::GetDiscreteVertex(std::vector<m4vPoint3d>& out, int segments) const {

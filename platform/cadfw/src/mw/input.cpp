@@ -1,7 +1,11 @@
 // Interactive input answered from the scripted input queue.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
+#include <cwctype>
 #include <optional>
 #include <sstream>
 
@@ -28,6 +32,7 @@ struct InputState {
   unsigned pickState = 0;
   zavplat::DisplayList preview;
   zavplat::PickRefResolver resolver;
+  zavplat::PointInputCheck pointCheck;
 };
 
 InputState& S() {
@@ -82,6 +87,9 @@ std::optional<Answer> Wait(const std::vector<AnswerKind>& kinds, const CString& 
   if (a) s.ctrlDown = a->ctrl;
   return a;
 }
+
+// A point the installed check refuses is not handed over.
+bool PointAccepted(const m4vPoint3d& p) { return !S().pointCheck || S().pointCheck(p); }
 
 // A key answer: Esc cancels, any other key is key data.
 int KeyResult(const Answer& a, int* keyOut) {
@@ -196,8 +204,15 @@ void ResolveGeometric(const Answer& a, std::vector<vDrawDbEntity*>& out) {
 bool ParseInt(const std::wstring& s, long& v) {
   if (s.empty()) return false;
   wchar_t* end = nullptr;
+  errno = 0;
   v = std::wcstol(s.c_str(), &end, 10);
-  return end && *end == 0;
+  return end && *end == 0 && errno == 0;
+}
+
+std::wstring Trim(std::wstring t) {
+  while (!t.empty() && std::iswspace(t.back())) t.pop_back();
+  while (!t.empty() && std::iswspace(t.front())) t.erase(t.begin());
+  return t;
 }
 
 void ResolveReference(const Answer& a, std::vector<vDrawDbEntity*>& out) {
@@ -237,7 +252,8 @@ void ResolveReference(const Answer& a, std::vector<vDrawDbEntity*>& out) {
     } else if (S().resolver) {
       ok = S().resolver(tok, out);
     }
-    if (!ok) zavplat::Transcript::Instance().Record(L"input", L"pick reference not found: " + tok);
+    // A script that names something to pick that is not there is wrong: an error, not a quiet miss.
+    if (!ok) zavplat::Transcript::Instance().Record(L"error", L"pick reference not found: " + tok);
   }
 }
 
@@ -252,6 +268,12 @@ int DoPick(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d
     return kInputCancel;
   }
   if (a->kind == AnswerKind::Key) return KeyResult(*a, &key);
+  // A pick at a point hands the point to the command: it passes the point check too.
+  if (a->pickShape == PickShape::Point && a->coords.size() >= 2 &&
+      !PointAccepted(m4vPoint3d(a->coords[0], a->coords[1], 0.0))) {
+    key = 27;
+    return kInputCancel;
+  }
   if (a->pickShape == PickShape::Reference) ResolveReference(*a, picked);
   else ResolveGeometric(*a, picked);
   for (std::size_t i = 0; i + 1 < a->coords.size(); i += 2) points.emplace_back(a->coords[i], a->coords[i + 1], 0.0);
@@ -270,6 +292,7 @@ namespace zavplat {
 const DisplayList& LastPreview() { return S().preview; }
 bool InputPending() { return S().pending > 0; }
 void SetPickRefResolver(PickRefResolver r) { S().resolver = std::move(r); }
+void SetPointInputCheck(PointInputCheck check) { S().pointCheck = std::move(check); }
 
 namespace fw {
 void RequestAbort() {
@@ -293,6 +316,7 @@ CmdInput ReadCmdInput(const CString& prompt, m4vPoint3d* pt, CString* word, int*
     *word = CString(t);
     return CmdInput::Word;
   }
+  if (!PointAccepted(m4vPoint3d(a->x, a->y, a->z))) return CmdInput::Cancel;
   *pt = m4vPoint3d(a->x, a->y, a->z);
   SetKeyRecord(1);
   return CmdInput::Point;
@@ -305,8 +329,10 @@ bool RequestHookKey(int key) {
 }
 void ResetInputState() {
   auto resolver = S().resolver;
+  auto pointCheck = S().pointCheck;
   S() = InputState();
   S().resolver = resolver;
+  S().pointCheck = pointCheck;
 }
 }  // namespace fw
 }  // namespace zavplat
@@ -327,6 +353,7 @@ int m4vInterfaceMgr::GetSCPoint(m4vPoint3d& pt, vDrawCallBack* cb, const CString
   auto a = Wait({AnswerKind::Point, AnswerKind::Key}, prompt);
   if (!a) return kInputCancel;
   if (a->kind == AnswerKind::Key) return KeyResult(*a, nullptr);
+  if (!PointAccepted(m4vPoint3d(a->x, a->y, a->z))) return kInputCancel;
   pt = m4vPoint3d(a->x, a->y, a->z);
   SetKeyRecord(1);
   if (cb) Preview(cb, pt, nullptr);
@@ -338,11 +365,8 @@ int m4vInterfaceMgr::GetSCInit(int& value, const CString& prompt, int) {
   if (!a) return kInputCancel;
   if (a->kind == AnswerKind::Key) return KeyResult(*a, nullptr);
   long v = 0;
-  std::wstring t = a->text;
-  while (!t.empty() && t.back() == L' ') t.pop_back();
-  while (!t.empty() && t.front() == L' ') t.erase(t.begin());
-  if (!ParseInt(t, v)) {
-    zavplat::Transcript::Instance().Record(L"input", L"not an integer: " + a->text);
+  if (!ParseInt(Trim(a->text), v) || v < INT32_MIN || v > INT32_MAX) {
+    zavplat::ScriptedInput::Instance().Refuse(L"not an integer: " + a->text);
     return kInputCancel;
   }
   value = static_cast<int>(v);
@@ -353,10 +377,12 @@ int m4vInterfaceMgr::GetSCAngle(double& radians, vDrawCallBack*, const CString& 
   auto a = Wait({AnswerKind::Value, AnswerKind::Key}, prompt);
   if (!a) return kInputCancel;
   if (a->kind == AnswerKind::Key) return KeyResult(*a, nullptr);
+  // The whole text one finite number of degrees.
+  const std::wstring t = Trim(a->text);
   wchar_t* end = nullptr;
-  double deg = std::wcstod(a->text.c_str(), &end);
-  if (!end || end == a->text.c_str()) {
-    zavplat::Transcript::Instance().Record(L"input", L"not an angle: " + a->text);
+  double deg = t.empty() ? 0 : std::wcstod(t.c_str(), &end);
+  if (!end || *end != 0 || !std::isfinite(deg)) {
+    zavplat::ScriptedInput::Instance().Refuse(L"not an angle: " + a->text);
     return kInputCancel;
   }
   radians = deg * M_PI / 180.0;

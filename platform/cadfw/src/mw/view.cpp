@@ -21,6 +21,7 @@ std::wstring DisplayList::Dump() const {
       out += buf;
     }
     if (!it.text.empty()) out += L" \"" + it.text + L"\"";
+    if (it.centred) out += L" centred";
     out += L"\n";
   }
   return out;
@@ -60,15 +61,20 @@ void m4vFilterView::DrawCircle(const m4vPoint3d& centre, double radius) {
   list_->Add(std::move(it));
 }
 
-void m4vFilterView::DrawText(const m4vPoint3d& at, const CString& text) {
+void m4vFilterView::AddText(const m4vPoint3d& at, const CString& text, bool centred) {
   if (!list_) return;
   zavplat::DisplayItem it;
   it.kind = L"text";
   it.color = color_;
   it.points = {at};
   it.text = text.str();
+  it.centred = centred;
   list_->Add(std::move(it));
 }
+
+void m4vFilterView::DrawText(const m4vPoint3d& at, const CString& text) { AddText(at, text, false); }
+
+void m4vFilterView::DrawCentredText(const m4vPoint3d& at, const CString& text) { AddText(at, text, true); }
 
 void m4vFilterView::DrawPoint(const m4vPoint3d& p) {
   if (!list_) return;

@@ -95,6 +95,7 @@ void ResetFramework() {
   m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(m4vSerializeFilter::kCurrentSPVersion);
   m4vInterfaceMgr::SetRealTimeBackup(false);
   zavplat::SetFileFaultForTests(zavplat::FileFault::None);
+  zavplat::SetBackupCopiesKept(zavplat::kDefaultBackupCopiesKept);
   fw::ResetExport();
 }
 
@@ -217,6 +218,20 @@ void m4vInterfaceMgr::SetSpecialtyVersionNumberofSerialize(int version) { Specia
 int m4vInterfaceMgr::GetSpecialtyVersionNumberofSerialize() { return SpecialtyVersion(); }
 int m4vInterfaceMgr::PeekFileVersion(const CString& path) {
   return PeekDatabaseFileVersion(zavplat::fw::DbPath(path));
+}
+std::vector<std::string> m4vInterfaceMgr::FindUnusedSaves(const CString& path) {
+  std::vector<std::string> out;
+  const std::string host = zavplat::ToHostPath(zavplat::fw::DbPath(path).str());
+  if (host.empty()) return out;
+  const zavplat::FileStamp file = zavplat::StampOfFile(host);
+  auto newer = [&file](const zavplat::FileStamp& s) {
+    if (!file.exists) return true;
+    return s.modified.tv_sec != file.modified.tv_sec ? s.modified.tv_sec > file.modified.tv_sec
+                                                     : s.modified.tv_nsec > file.modified.tv_nsec;
+  };
+  for (const std::string& left : zavplat::SaveLeftovers(host))
+    if (newer(zavplat::StampOfFile(left)) && IsCompleteDatabaseFile(left)) out.push_back(left);
+  return out;
 }
 CString m4vInterfaceMgr::GetLastFileError() { return CString(zavplat::LastFileError().c_str()); }
 void m4vInterfaceMgr::SetRealTimeBackup(bool on) { RealTimeBackup() = on; }

@@ -31,6 +31,8 @@ void m4vSerializeFilter::SetToWrite() {
 
 bool m4vSerializeFilter::AtEnd() const { return pos_ >= buf_->size(); }
 
+std::size_t m4vSerializeFilter::BytesLeft() const { return pos_ < buf_->size() ? buf_->size() - pos_ : 0; }
+
 void m4vSerializeFilter::Fail() { bad_ = true; }
 
 void m4vSerializeFilter::Put(SerialTag tag, const void* p, std::size_t n) {
@@ -133,13 +135,24 @@ m4vSerializeFilter& m4vSerializeFilter::operator<<(const CString& v) {
   return *this;
 }
 
-m4vSerializeFilter& m4vSerializeFilter::operator>>(CString& v) {
-  std::size_t start = pos_;
+bool m4vSerializeFilter::ReadUtf16(SerialTag tag, CString& v) {
+  const std::size_t start = pos_;
   std::uint32_t n = 0;
-  if (!Expect(SerialTag::Text) || !Raw(&n, sizeof n)) return *this;
+  if (!Expect(tag) || !Raw(&n, sizeof n)) return false;
+  // The count is checked before anything is allocated: a damaged count never asks for memory.
+  if (n > kMaxTextUnits || n * 2ull > BytesLeft()) {
+    pos_ = start;
+    Fail();
+    return false;
+  }
   std::vector<std::uint16_t> u(n);
-  if (n && !Raw(u.data(), n * 2ull)) { pos_ = start; return *this; }
+  if (n) Raw(u.data(), n * 2ull);
   v = CString(FromUtf16(u));
+  return true;
+}
+
+m4vSerializeFilter& m4vSerializeFilter::operator>>(CString& v) {
+  ReadUtf16(SerialTag::Text, v);
   return *this;
 }
 
@@ -152,15 +165,7 @@ void m4vSerializeFilter::WriteWString(const wchar_t* s) {
   Put(SerialTag::WText, tmp.data(), tmp.size());
 }
 
-bool m4vSerializeFilter::ReadWString(CString& s) {
-  std::size_t start = pos_;
-  std::uint32_t n = 0;
-  if (!Expect(SerialTag::WText) || !Raw(&n, sizeof n)) return false;
-  std::vector<std::uint16_t> u(n);
-  if (n && !Raw(u.data(), n * 2ull)) { pos_ = start; return false; }
-  s = CString(FromUtf16(u));
-  return true;
-}
+bool m4vSerializeFilter::ReadWString(CString& s) { return ReadUtf16(SerialTag::WText, s); }
 
 void m4vSerializeFilter::WriteBytes(const void* p, std::size_t n) {
   auto len = static_cast<std::uint32_t>(n);
@@ -171,23 +176,23 @@ void m4vSerializeFilter::WriteBytes(const void* p, std::size_t n) {
 }
 
 bool m4vSerializeFilter::ReadBytes(void* p, std::size_t n) {
-  std::size_t start = pos_;
+  const std::size_t start = pos_;
   std::uint32_t len = 0;
   if (!Expect(SerialTag::Bytes) || !Raw(&len, sizeof len)) return false;
   if (len != n) { pos_ = start; Fail(); return false; }
-  std::vector<std::uint8_t> tmp(n);
-  if (n && !Raw(tmp.data(), n)) { pos_ = start; return false; }
-  if (n) std::memcpy(p, tmp.data(), n);
+  // Raw checks the bytes left before it copies: nothing is copied from a short stream.
+  if (n && !Raw(p, n)) { pos_ = start; return false; }
   return true;
 }
 
 bool m4vSerializeFilter::ReadBytes(std::vector<std::uint8_t>& out) {
-  std::size_t start = pos_;
+  const std::size_t start = pos_;
   std::uint32_t len = 0;
   if (!Expect(SerialTag::Bytes) || !Raw(&len, sizeof len)) return false;
-  std::vector<std::uint8_t> tmp(len);
-  if (len && !Raw(tmp.data(), len)) { pos_ = start; return false; }
-  out.swap(tmp);
+  if (len > BytesLeft()) { pos_ = start; Fail(); return false; }
+  const auto* from = buf_->bytes().data() + pos_;
+  out.assign(from, from + len);
+  pos_ += len;
   return true;
 }
 

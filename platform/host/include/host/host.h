@@ -61,7 +61,10 @@ const MessageBoxRecord& LastMessageBox();
 // ---- command bus ----
 // One case-insensitive table over the framework's commands (static and run-time), the plug-ins'
 // grouped commands (found as "name" and "group_name") and the stand-ins. An unknown name does
-// nothing. Runs nest; the command-life cleaners run when the outermost run ends.
+// nothing. Runs nest; the command-life cleaners run when the outermost run ends. The outermost
+// run is the host's boundary: an exception leaving the command (std::bad_alloc included) is
+// caught there, recorded as an "error" entry "command NAME stopped by an exception: TEXT" and
+// answered as Failed with TEXT; nested runs let it pass to the outermost one.
 CommandResult RunCommand(const std::wstring& name, const std::vector<std::wstring>& args = {});
 bool HasCommand(const std::wstring& name);
 // Depth of commands running through the host (0 = none).
@@ -69,12 +72,29 @@ int CommandDepth();
 // Installs the bus as the test kit's command runner (zavs `run`, sessions).
 void InstallCommandRunner();
 
+// A command that is not built yet refuses to run with this command-line text:
+// "命令 NAME 尚未提供，未执行。"
+std::wstring NotBuiltText(const std::wstring& name);
+// A plug-in marks a group command of its own whose work is not built yet: the bus then refuses it
+// (the text above on the command line, status Failed) and the listing shows it pending. False
+// when no group command of that name is registered.
+bool MarkGroupCommandPending(const std::wstring& name);
+struct GroupCommandInfo {
+  std::wstring group, name;
+  unsigned flags = 0;
+  bool pending = false;
+};
+// The plug-ins' group commands, in the order they were registered.
+std::vector<GroupCommandInfo> GroupCommands();
+
 // Framework bridge: set by the framework layer when present (the host links it).
 struct FrameworkCommands {
   std::function<bool(const std::wstring&)> has;
   std::function<int(const std::wstring&, std::uint64_t, std::int64_t)> run;
   std::function<int()> depth;  // commands running inside the framework
   std::function<void()> abort; // cancels the pending interaction
+  // Why the command just refused by its validity test refused (empty: it did not say).
+  std::function<std::wstring()> refusal;
 };
 void SetFrameworkCommands(FrameworkCommands f);
 
@@ -130,9 +150,11 @@ const Plugin* LoadPlugin(const std::wstring& path, std::wstring* error = nullptr
 const std::vector<Plugin>& Plugins();
 const Plugin* FindPlugin(const std::wstring& nameOrPath);
 // Sends a message to every plug-in with PlugInMessageProc; one transcript line per answer.
-// `any` tells whether there was one. Answers the first non-zero answer.
+// `any` tells whether there was one. Answers the first non-zero answer. Sent from outside any
+// command or message, it is the host's boundary: a plug-in that leaves by an exception gets an
+// "error" entry with its text, the later plug-ins are not sent the message and `failed` is set.
 intptr_t Broadcast(int message, void* first, void* second, intptr_t third, bool* any = nullptr,
-                   const std::wstring& category = L"host");
+                   const std::wstring& category = L"host", bool* failed = nullptr);
 // Takes every plug-in out of the host (unregister and unload events); the libraries stay mapped,
 // and loading one again runs its handshake again, as a new host would.
 void UnloadPlugins();

@@ -2,6 +2,8 @@
 // focus back on the control and abandons the exchange; members exchanged before keep their values.
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <cwchar>
 #include <cwctype>
 
@@ -45,12 +47,14 @@ bool ParseInteger(const std::wstring& text, long long& value) {
   return errno == 0 && end && *end == 0;
 }
 
-bool ParseReal(const std::wstring& text, double& value) {
+// A whole real: blanks around it allowed, nothing else, and finite ("nan", "inf" and values
+// beyond the type's range are not numbers a person means).
+bool ParseReal(const std::wstring& text, double& value, double limit) {
   std::wstring t = Trimmed(text);
   if (t.empty()) return false;
   wchar_t* end = nullptr;
   value = std::wcstod(t.c_str(), &end);
-  return end && *end == 0;
+  return end && *end == 0 && std::isfinite(value) && std::fabs(value) <= limit;
 }
 
 // MFC writes reals with "%.*g" of its run-time; the formatter follows that run-time.
@@ -77,7 +81,7 @@ void ExchangeReal(CDataExchange* dx, int id, T& value, int digits) {
     return;
   }
   double v = 0;
-  if (!ParseReal(ControlText(dx, id), v)) FailWith(dx, L"Please enter a number.");
+  if (!ParseReal(ControlText(dx, id), v, std::numeric_limits<T>::max())) FailWith(dx, L"Please enter a number.");
   value = static_cast<T>(v);
 }
 

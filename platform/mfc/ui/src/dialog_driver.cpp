@@ -193,6 +193,23 @@ void DialogDriver::Choose(int id, std::wstring_view item) {
   ReportUiFailure(L"control " + Wide(id) + L" has no entry \"" + std::wstring(item) + L"\"");
 }
 
+void DialogDriver::Pick(int id, std::wstring_view item) {
+  WindowRec* c = Control(id, true);
+  if (!c) return;
+  if (c->cls != L"ListBox" || (c->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) == 0) {
+    ReportUiFailure(L"control " + Wide(id) + L" is not a list box of several choices");
+    return;
+  }
+  for (size_t i = 0; i < c->items.size(); ++i)
+    if (c->items[i].text == item) {
+      Dispatch(c, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+      NotifyParent(c, LBN_SELCHANGE);
+      DrainPostedMessages();
+      return;
+    }
+  ReportUiFailure(L"control " + Wide(id) + L" has no entry \"" + std::wstring(item) + L"\"");
+}
+
 void DialogDriver::Key(UINT vk, bool ctrl) {
   if (ctrl) KeyMessage(WM_KEYDOWN, VK_CONTROL, 1);
   KeyMessage(WM_KEYDOWN, vk, ctrl ? 1 : 0);
@@ -288,6 +305,7 @@ bool DialogDriver::RunActions(std::wstring_view script) {
     in >> verb;
     if (verb.empty()) continue;
     std::size_t before = ScriptedInput::Instance().Failures().size();
+    const std::size_t refusalsBefore = ScriptedInput::Instance().Refusals();
     int id = 0;
     if (verb == L"ok") {
       Click(IDOK);
@@ -296,12 +314,13 @@ bool DialogDriver::RunActions(std::wstring_view script) {
     } else if (verb == L"click" || verb == L"check") {
       in >> id;
       Click(id);
-    } else if (verb == L"type" || verb == L"choose") {
+    } else if (verb == L"type" || verb == L"choose" || verb == L"pick") {
       in >> id;
       std::wstring rest;
       std::getline(in, rest);
       if (!rest.empty() && rest[0] == L' ') rest.erase(0, 1);
       if (verb == L"type") Type(id, rest);
+      else if (verb == L"pick") Pick(id, rest);
       else Choose(id, rest);
     } else if (verb == L"cell") {
       int row = -1, column = -1;
@@ -326,6 +345,8 @@ bool DialogDriver::RunActions(std::wstring_view script) {
       return false;
     }
     if (ScriptedInput::Instance().Failures().size() != before) return false;
+    // A refused value ends the person's actions: the rest was meant for a dialog that took it.
+    if (ScriptedInput::Instance().Refusals() != refusalsBefore) return false;
   }
   return true;
 }

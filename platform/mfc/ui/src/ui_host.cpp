@@ -57,7 +57,12 @@ class ScriptedHost : public UiHost {
       if (!dialog.EndRequested()) dialog.EndDialog(IDCANCEL);
       return;
     }
-    if (!answer->text.empty() && !dialog.EndRequested()) DialogDriver(dialog).RunActions(answer->text);
+    if (answer->text.empty() || dialog.EndRequested()) return;
+    const std::size_t refusals = ScriptedInput::Instance().Refusals();
+    DialogDriver(dialog).RunActions(answer->text);
+    // A value the dialog refused leaves it as the person would who gives up: cancelled.
+    if (ScriptedInput::Instance().Refusals() != refusals && !dialog.EndRequested())
+      dialog.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
   }
 
   bool ChooseFile(bool open, const std::wstring& filter, std::wstring& path) override {

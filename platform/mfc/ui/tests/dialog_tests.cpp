@@ -55,6 +55,7 @@ class StoreyDlg : public CDialog {
   int changes = 0;
   int moreResult = 0;
   bool endTwice = false;
+  bool refuseMore = false;  // "更多..." refuses, as a dialog does with a value out of its range
   CComboBox grades;
 
  protected:
@@ -81,6 +82,7 @@ class StoreyDlg : public CDialog {
   void OnHeightChanged() { ++changes; }
   void OnKindClickedRange(UINT) { GetDlgItem(IDC_SAME)->EnableWindow(IsDlgButtonChecked(IDC_KIND_B)); }
   void OnMore() {
+    if (refuseMore) return zavplat::ScriptedInput::Instance().Refuse(L"层高 0: out of range");
     CDialog child(IDD_CHILD, this);
     moreResult = static_cast<int>(child.DoModal());
     if (AfxMessageBox(L"保存修改吗?", MB_YESNO) == IDYES) ++changes;
@@ -148,6 +150,22 @@ TEST(SampleDialog, ExchangeStopsAtTheFirstFailureAndEarlierMembersKeepTheirNewVa
   ui.ExpectMessageBox(L"Please enter an integer.");
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.height, 3000);
+}
+
+TEST(SampleDialog, ARealMustBeAFiniteNumberOfItsType) {
+  for (const wchar_t* text : {L"nan", L"inf", L"-INF", L"1e400", L"9.5abc", L""}) {
+    UiSession ui;
+    StoreyDlg dlg;
+    ui.OnModal(IDD_STOREY, [&](DialogDriver& d) {
+      d.Type(IDC_LOAD, text);
+      d.Click(IDOK);
+      EXPECT_TRUE(d.IsOpen()) << zavplat::Utf8FromWide(text);
+      d.Click(IDCANCEL);
+    });
+    ui.ExpectMessageBox(L"Please enter a number.");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.load, 2.0);
+  }
 }
 
 TEST(SampleDialog, SettingAFieldsTextRaisesItsChangeNotificationOnlyWhenItChanges) {
@@ -230,4 +248,20 @@ TEST(SampleDialog, ScriptedActionsDriveADialogForZavs) {
   zavplat::ScriptedInput::Instance().Push(zavplat::answers::DialogAction(L"type 1002 4200; choose 1008 C35; ok"));
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.height, 4200);
+}
+
+// A refused value ends the scripted actions: the dialog is cancelled, nothing after the refusal
+// runs, and the answers queued behind are dropped with the refusal's error entry.
+TEST(SampleDialog, ARefusedValueCancelsTheDialogAndDropsWhatFollows) {
+  UiSession ui;
+  StoreyDlg dlg;
+  dlg.refuseMore = true;
+  auto& in = zavplat::ScriptedInput::Instance();
+  in.Push(zavplat::answers::DialogAction(L"type 1002 4200; click 1007; type 1002 3900; ok"));
+  in.Push(zavplat::answers::Point(0, 0, 0));
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.height, 3000);
+  EXPECT_EQ(in.Pending(), 0u);
+  EXPECT_TRUE(zavplat::testing::TranscriptHas({{L"error", L"层高 0: out of range"},
+                                               {L"input", L"1 unused answer(s) dropped with the refusal"}}));
 }

@@ -62,6 +62,8 @@ using zavSParaMapType = std::map<int, zavSParaEntry>;
 // The record of a parameter, or null when the project has none. Valid until that parameter is
 // set again or the set is reloaded; callers take a fresh record for each read.
 const VARIANT* zavGetSPara(int number);
+// A float value beyond the float range (infinite, not a number) is refused: logged, the
+// parameter keeps its value.
 void zavSetSPara(int number, int value);
 void zavSetSPara(int number, float value);
 void zavSetSPara(int number, double value);  // stored single-precision, as the float form
@@ -77,7 +79,8 @@ int GetBucklingLoadComb(CStringArray& names, float* factors, int capacity = 200)
 // The ordered map of every parameter, for writers that go through them all.
 const zavSParaMapType* zavSParaMap();
 // Keeps the set with the current project; 1 on success, 0 when there is no project or the
-// file cannot be written.
+// file cannot be written (the old file then stays as it was; zavplat::SParaLastSaveError says
+// why).
 int zavSParaSave();
 // Reads the current project's set again: its file when it has one, else the defaults of a new
 // project. 1 on success, 0 when the file exists but cannot be read (the defaults then apply).
@@ -122,13 +125,29 @@ zavSParaMapType SParaDefaults();
 // The set is kept in "<name>.spara.json".
 void SParaSetProjectFileSource(std::function<std::wstring()> source);
 std::wstring SParaFilePath();
+// While held, zavSParaSave keeps the set in memory only and answers 1: a new project that
+// replaces an older one of the same name writes its parameters at its first save, never over
+// the older project's file before.
+void SParaHoldSaves(bool hold);
+bool SParaSavesHeld();
 
 // Whole-set operations for the host and tests.
 void SParaResetToDefaults();
 void SParaClear();
 void SParaRemove(int number);
-void SParaSet(int number, const zavSParaEntry& value);
+// False (logged, nothing set) for a value holding a float beyond the float range.
+bool SParaSet(int number, const zavSParaEntry& value);
+// True when every float of the value is finite (a value without floats included).
+bool SParaFloatsFinite(const zavSParaEntry& value);
+// The float a double rounds to; false (out untouched) when that is not a finite float (beyond
+// the float range, infinite, not a number).
+bool SParaFloatOf(double value, float& out);
+// Why the last zavSParaSave failed ("cannot write FILE: REASON"); empty after a success.
+std::wstring SParaLastSaveError();
 const zavSParaEntry* SParaFind(int number);
+// Advances with every change of the set (set, remove, reset, clear, reload), without a lock: a
+// reader that keeps values it read reads them again when the generation differs.
+uint64_t SParaGeneration();
 void SParaSetOptionName(int code, const std::wstring& name);
 void SParaSetBucklingLoadComb(const std::vector<std::pair<std::wstring, float>>& combinations);
 

@@ -71,6 +71,17 @@ class ScriptedInput {
   // A failure found by a layer acting on an answer (a dialog action on a hidden control, say).
   void ReportFailure(const std::wstring& message) { Fail(message); }
 
+  // A value the person gave was refused (not a number, out of its range): the reason becomes an
+  // `error` entry of the transcript, and the answers still queued, the rest of what the refused
+  // command would have taken, are dropped with it (an `input` entry counts them), so that none
+  // answers the next command. Until the next answer is queued or the next command starts, waits
+  // answer "cancelled" without a strict-mode failure: the refused command winds down.
+  void Refuse(const std::wstring& reason);
+  // Refusals so far (the dialog driver stops a dialog's actions at one).
+  std::size_t Refusals() const { return refusals_; }
+  // The refused command has ended: waits take answers again.
+  void EndRefusal() { refused_ = false; }
+
  private:
   ScriptedInput() = default;
   void Fail(const std::wstring& message);
@@ -78,6 +89,8 @@ class ScriptedInput {
   bool strict_ = false;
   std::vector<std::wstring> failures_;
   std::function<void(const std::wstring&)> onFailure_;
+  std::size_t refusals_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace zavplat

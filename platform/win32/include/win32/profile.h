@@ -1,6 +1,7 @@
 // Profile (ini) functions with the semantics of the originals: names without case, first match
-// wins, values trimmed and one pair of quotes removed, results cut to the buffer, in-place rewrite
-// that keeps every other line byte for byte. Files are GBK, or UTF-16LE when they start with its
+// wins, values trimmed and one pair of quotes removed, results cut to the buffer, a rewrite that
+// keeps every other line byte for byte (through a temporary file: a failed write leaves the old
+// file whole). Files are GBK, or UTF-16LE when they start with its
 // byte-order mark (kept on rewrite). A file name without a folder refers to C:\Windows.
 #pragma once
 #include "win32/types.h"

@@ -5,9 +5,12 @@
 //   wall (1):    t ea ez ez1 ez2 ea1    opening (21): w h ec ez dr
 //   cantilever slab (62): w (width along the grid line, 0 the whole line) l (projection)
 //                         t (thickness, 0 that of the room) ec ez
-// b/h (t, w/h) give a rectangular concrete section, found among the project's definitions or
-// added like the definition manager's "add" does; a missing size leaves the prototype without
-// definition (nothing is placed). Unknown words are refused.
+// b/h (t, w/h, l) give a rectangular concrete section, found among the project's definitions or
+// added like the definition manager's "add" does. Each value is read strictly and checked against
+// its range in the one table (common/InputRanges.h) as it will be stored (whole millimetres).
+// Refused, with nothing changed: an unknown word, a value that is not a number or lies outside
+// its range, and a set without the sizes of the kind (column and beam b and h, wall t, opening
+// w and h, cantilever slab l).
 #pragma once
 #include <afxstr.h>
 
@@ -15,8 +18,8 @@ class CZAVEntity;
 
 // Applies the words to the prototype; false (nothing changed, reason in error) on a bad word.
 bool ApplyArrangeParameters(CZAVEntity* prototype, const CString& words, CString& error);
-// Asks for the words on the command line; false when cancelled or refused (said on the
-// command line).
+// Asks for the words on the command line; false when cancelled or refused (the refusal is an
+// `error` entry naming the word and its range; the answers the command would have taken go).
 bool AskArrangeParameters(CZAVEntity* prototype);
 
 // The open parameter "dialog" of the stand-in: the kind and variant it was opened for (0 when

@@ -2,6 +2,8 @@
 // The rows and their writing are CStoreyRows (StoreyAssembly.h); the dialog fills its controls
 // from them, edits them through the buttons and writes them on OK.
 #pragma once
+#include <optional>
+
 #include <afxcmn.h>
 #include <W_Cls_ListCtrl.h>
 #include <afxwin.h>
@@ -72,8 +74,9 @@ class CLayerBuildDlg : public CDialog {
   void OnRowChanged(int row);
   void FillRowList(int select);
   CString RowText(const tagStruLayer& r, int column, int position) const;
-  // The row of the input fields (step 4 of the dialog).
-  tagStruLayer ReadInputs() const;
+  // The row of the input fields (step 4 of the dialog); empty when no standard storey is
+  // chosen or a number is refused (said as an `error` entry).
+  std::optional<tagStruLayer> ReadInputs() const;
   int SelectedRow() const;
   int CopyCount() const;
   CZAVBzcInfo* SelectedStorey() const;

@@ -11,11 +11,13 @@
 // the project name to keep (a restored backup keeps its project's own name); empty: the path.
 // 0 when nothing was opened; the previous project, its name and every file are then unchanged.
 int OpenModelFile(const CString& path, int asOpenedFile, const CString& keepName = CString());
-// Creates an empty project at P (an old P.zav, P.zg, P.pvp are deleted); nothing is written.
-void CreateNewProject(const CString& path, int switchRibbon);
-// The new-project step while the model is outside the view: removes an old project at P and
-// sets the project file name.
-void PrepareNewProjectFile(const CString& path, int switchRibbon);
+// Creates an empty project at P; nothing is written. An older project of the same name stays
+// whole until the new one's first save replaces it (project/ProjectOnDisk.h). 0, with an "error"
+// entry and nothing changed, when P is open in another process or its folder cannot be written.
+int CreateNewProject(const CString& path, int switchRibbon);
+// The new-project step while the model is outside the view: sets the project file name of a new
+// project at P (an older project there is replaced at the first save, as above). 0 as above.
+int PrepareNewProjectFile(const CString& path, int switchRibbon);
 // Removes the underlay documents of every storey and of the model from the framework.
 void RemoveUnderlayDocuments();
 
@@ -27,7 +29,7 @@ void CloseCurrentProject();
 int OfferToSaveCurrentProject(bool always = false);
 // The parameter file that goes with a project: "spara.par" in its folder.
 CString ParameterFileOf(const CString& basePath);
-// The backups of the project, newest first (<folder>\backup\*.zav).
+// The backups of the project, newest first (<folder>/backup/*.zav, shown with "/").
 struct BackupFile {
   CString path;
   long long modified;

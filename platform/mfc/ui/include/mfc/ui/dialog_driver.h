@@ -49,6 +49,9 @@ class DialogDriver {
   void Click(int id);
   void Choose(int id, std::wstring_view item);   // a combo/list entry by its text; CBN/LBN_SELCHANGE
   void ChooseIndex(int id, int index);
+  // One more entry of a list box that takes several (LBS_EXTENDEDSEL / LBS_MULTIPLESEL) added to
+  // its selection, as a Ctrl+click on it would: LBN_SELCHANGE.
+  void Pick(int id, std::wstring_view item);
   // Key down to the focused control: hooks, PreTranslateMessage, dialog keys. With ctrl, a
   // Ctrl key-down goes first and a Ctrl key-up after, the same way.
   void Key(UINT virtualKey, bool ctrl = false);
@@ -63,7 +66,8 @@ class DialogDriver {
   bool SavePng(const std::string& file);
 
   // A small action language for scripts: "type 1203 100; click 1; check 1001; choose 1005 text;
-  // key 13; ok; cancel". Returns false (after reporting) at the first action it cannot do.
+  // key 13; ok; cancel". Returns false (after reporting) at the first action it cannot do, and
+  // after an action whose value the dialog refused (ScriptedInput::Refuse): the rest is not run.
   bool RunActions(std::wstring_view script);
 
  private:
