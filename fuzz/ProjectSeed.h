@@ -6,6 +6,7 @@
 #include <string>
 
 #include <cadfw.h>
+#include <m4vFileStore.h>
 
 #include "GlobalOtherInfo.h"
 #include "ModelProject.h"
