@@ -74,11 +74,19 @@ std::int64_t Here(CFile& f) { return static_cast<std::int64_t>(f.GetPosition());
 
 int IndexKindOf(int block) { return block == 91 || block == 92 ? 9 : block; }
 
+// Moves to an offset the file gave; false (nothing moved) for one outside the file, which only a
+// damaged file holds.
+bool SeekInside(CFile& f, std::int64_t offset) {
+  if (offset < 0 || static_cast<ULONGLONG>(offset) > f.GetLength()) return false;
+  f.Seek(offset, CFile::begin);
+  return true;
+}
+
 // Reads the index blocks of the floor whose header is at `header`; each record goes to `sink`.
 bool ReadFloorBlocks(CFile& f, std::int64_t header, ghMemberResultIndex& index,
                      const std::function<void(int, int, const ghSaveComData&)>& sink) {
   const int version = index.m_nVersion;
-  f.Seek(header, CFile::begin);
+  if (!SeekInside(f, header)) return false;
   for (int block : ghMemberResultIndex::HeaderOrder()) {
     if (!ghMemberResultIndex::HeaderInVersion(block, version)) continue;
     std::int64_t offset = 0;
@@ -90,7 +98,7 @@ bool ReadFloorBlocks(CFile& f, std::int64_t header, ghMemberResultIndex& index,
     // Blocks 91 and 92 follow block 9 directly; the slab's block is found after them when the
     // header holds no entry for it.
     const auto it = index.m_KindOffset.find(block);
-    if (it != index.m_KindOffset.end()) f.Seek(it->second, CFile::begin);
+    if (it != index.m_KindOffset.end() && !SeekInside(f, it->second)) return false;
     int count = 0;
     if (!ghResultIO::GetCount(f, count, 20)) return false;
     for (int i = 0; i < count; ++i) {
@@ -205,7 +213,7 @@ int ReadMemberResultIndex(CFile* file, ghMemberResultIndex& index) {
   for (auto& offset : index.m_FloorTable)
     if (!Get(f, offset)) return damaged();
   for (std::int64_t header : index.m_FloorTable) {
-    if (header <= 0) continue;  // a floor never written
+    if (header == 0) continue;  // a floor never written
     const bool ok = ReadFloorBlocks(f, header, index, [&](int block, int, const ghSaveComData& record) {
       index.m_MemberIndex[block][ghMemberResultIndex::Key(record.m_nNo, record.m_nFloor)] = record;
     });
@@ -219,7 +227,7 @@ int ReadFloorResultIndex(CFile* file, int floor, ghMemberResultIndex& index) {
   index.m_FloorLists.clear();
   if (!file || floor < 1 || floor > static_cast<int>(index.m_FloorTable.size())) return 0;
   const std::int64_t header = index.m_FloorTable[floor - 1];
-  if (header <= 0) return 1;  // never written: empty lists
+  if (header == 0) return 1;  // never written: empty lists
   const bool ok = ReadFloorBlocks(*file, header, index, [&](int block, int count, const ghSaveComData& record) {
     auto& list = index.m_FloorLists[block];
     if (list.empty()) list.reserve(static_cast<std::size_t>(count));
@@ -264,7 +272,7 @@ bool CopyFloorRecords(CFile& file, const ghMemberResultIndex& index, std::vector
     for (const auto& entry : it->second) {
       const auto next = std::upper_bound(starts.begin(), starts.end(), entry.m_nOffset);
       const std::int64_t stop = next == starts.end() ? end : *next;
-      if (stop <= entry.m_nOffset || static_cast<ULONGLONG>(stop) > file.GetLength()) return false;
+      if (entry.m_nOffset < 0 || stop <= entry.m_nOffset || static_cast<ULONGLONG>(stop) > file.GetLength()) return false;
       std::string bytes(static_cast<std::size_t>(stop - entry.m_nOffset), '\0');
       file.Seek(entry.m_nOffset, CFile::begin);
       if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;

@@ -227,6 +227,25 @@ TEST_F(ResultFileSetTest, MemberFileVersionsAndDamage) {
   EXPECT_EQ(ReadMemberResultIndex(file, read), 0);
   EXPECT_TRUE(read.m_MemberIndex.empty());
   EXPECT_EQ(ReadMemberResultIndex(nullptr, read), 0);
+
+  // Offsets that point outside the file (a floor header, a block of the header) are damage, not
+  // a place to seek to.
+  struct Patch { const char* what; bool inHeader; std::int64_t value; };
+  for (const Patch& p : {Patch{"floor header before the file", false, -8}, Patch{"floor header past the end", false, 1 << 30},
+                         Patch{"index block before the file", true, -1}, Patch{"index block past the end", true, 1 << 30}}) {
+    ghMemberResultIndex fresh;
+    fresh.StartRun(1);
+    ASSERT_EQ(WriteFloorDesignResults(file, 1, 1, records, fresh), 1);
+    std::int64_t table = 0, header = 0;
+    file->Seek(16, CFile::begin);
+    ghResultIO::Get(*file, table);
+    file->Seek(table + 4, CFile::begin);
+    ghResultIO::Get(*file, header);
+    file->Seek(p.inHeader ? header : table + 4, CFile::begin);
+    file->Write(&p.value, sizeof p.value);
+    EXPECT_EQ(ReadMemberResultIndex(file, read), 0) << p.what;
+    EXPECT_TRUE(read.m_MemberIndex.empty()) << p.what;
+  }
 }
 
 TEST_F(ResultFileSetTest, RewriteDropsStaleBlocksAndKeepsAnUnreadableFile) {
