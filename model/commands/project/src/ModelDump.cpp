@@ -14,6 +14,8 @@
 #include "ZAVNode.h"
 #include "api/PluginExports.h"
 #include "beam/ZAVBeam.h"
+#include "definitions/ZAVLoadDef.h"
+#include "load/ZAVLoad.h"
 #include "plugin/ProjectServices.h"
 #include "slab/ZAVSlab.h"
 
@@ -33,6 +35,51 @@ std::wstring Mm(double v) {
   wchar_t buf[32];
   std::swprintf(buf, 32, L"%.0f", v);
   return buf;
+}
+
+// A real as the engineer writes it: at most three decimals, no trailing zeros.
+std::wstring Real(double v) {
+  wchar_t buf[48];
+  std::swprintf(buf, 48, L"%.3f", v);
+  std::wstring t = buf;
+  while (!t.empty() && t.back() == L'0') t.pop_back();
+  if (!t.empty() && t.back() == L'.') t.pop_back();
+  return t == L"-0" ? L"0" : t;
+}
+
+// A stored value that may be the storey-default marker 9999.
+std::wstring OwnValue(double v) { return v > 9998.999 && v < 9999.001 ? std::wstring(L"default") : Real(v); }
+
+// The loads a member carries, one line each under it: ID, load case, shape code, values,
+// definition ID.
+void DumpLoads(std::wstring& out, const CZAVEntity* member) {
+  const ZavIndexList* list = member->GetLoadList();
+  if (!list) return;
+  for (int index : *list) {
+    const CZAVLoad* load = g_pModelProject->GetByIndex<CZAVLoad>(index);
+    if (!load || load->isErased()) continue;
+    out += L"\n    load " + std::to_wstring(load->GetID()) + L": case " + std::to_wstring(load->GetLoadCase()) +
+           L", shape " + std::to_wstring(load->GetShapeCode());
+    if (const CZAVLoadDef* def = load->GetLoadDef()) {
+      double p[CZAVLoadDef::kValueCount] = {};
+      def->GetParams(p);
+      out += L", values";
+      for (double v : p) out += L" " + Real(v);
+    }
+    out += L", definition " + std::to_wstring(load->GetDefinitionID());
+  }
+}
+
+void DumpSlab(std::wstring& out, const CZAVSlab* s) {
+  const SlabData& r = s->GetRecord();
+  double dead = 0, live = 0, rf = 0;
+  s->GetDeadLive(dead, live);
+  out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " + OwnValue(r.Thick) + L" (" +
+         std::to_wstring(s->GetThickness()) + L") mm, drop " + std::to_wstring(r.CC) + L" mm, dead " +
+         OwnValue(r.Dead) + L" (" + Real(dead) + L"), live " + OwnValue(r.Live) + L" (" + Real(live) +
+         L") kN/m², transfer way " + std::to_wstring(r.LoadTransWay);
+  if (s->GetCivilDefenceLoad(rf) == 1) out += L", roomrf " + Real(rf);
+  DumpLoads(out, s);
 }
 
 std::wstring Point(const CZAVNode* n) {
@@ -63,6 +110,14 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
   out += L"\n\nstandard storey " + (floor->IsSpace() ? std::wstring(L"spatial") : std::to_wstring(number)) +
          L" (id " + std::to_wstring(floor->GetID()) + L")" + (current ? L", current" : L"") +
          L"\n  height " + std::to_wstring(floor->GetHeight()) + L" mm";
+  if (!floor->IsSpace()) {
+    int params[CZAVBzcInfo::kParams];
+    floor->GetFloorParams(params);
+    double dead = 0, live = 0;
+    floor->GetDeadLive(dead, live);
+    out += L"\n  defaults: slab thickness " + std::to_wstring(params[1]) + L" mm, dead " + Real(dead) + L", live " +
+           Real(live) + L" kN/m²";
+  }
   std::wstring counts;
   for (int pos = 0; pos < 33; ++pos) {
     const int kind = zavKind::KindAtStoreyPosition(pos);
@@ -79,9 +134,9 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     out += L"\n  beam " + std::to_wstring(b->GetID()) + L": section " + section.GetString() + L", offset " +
            std::to_wstring(b->GetOffset()) + L" mm, end heights " + std::to_wstring(b->GetElevation1()) + L" / " +
            std::to_wstring(b->GetElevation2()) + L" mm";
+    DumpLoads(out, b);
   }
-  for (CZAVSlab* s : Members<CZAVSlab>(floor, 65))
-    out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " + std::to_wstring(s->GetRecord().Thick) + L" mm";
+  for (CZAVSlab* s : Members<CZAVSlab>(floor, 65)) DumpSlab(out, s);
 }
 
 // The building as assembled: each natural storey of the group, lowest first, with the standard
