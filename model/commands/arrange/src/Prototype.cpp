@@ -8,6 +8,7 @@
 #include <core/BeamCreators.h>
 #include <core/ColumnCreators.h>
 #include <core/WallOpeningCreators.h>
+#include <edit/SlabCommands.h>
 #include <opening/ZAVWindow.h>
 #include <testkit/transcript.h>
 #include <wall/ZAVWall.h>
@@ -112,6 +113,7 @@ void ResetPlacementState() {
   g_cantileverSlabKind = 0;
   g_fillerWallDefMode = 0;
   g_pointPlacementEnded = 0;
+  ResetSlabCommandState();
 }
 
 namespace {
