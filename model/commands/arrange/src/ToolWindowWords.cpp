@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <cadfw.h>
+#include <testkit/scripted_input.h>
 #include <testkit/transcript.h>
 
 namespace {
@@ -13,12 +14,13 @@ namespace {
 struct OpenWindow {
   int dialog = 0;
   const ToolWindowWords* words = nullptr;
-  std::function<void(const WindowValues&)> apply;
+  WindowApply apply;
 };
 
+// Never destroyed: the session's end closes it from the application's destructor.
 OpenWindow& Slot() {
-  static OpenWindow w;
-  return w;
+  static auto* w = new OpenWindow;
+  return *w;
 }
 
 const WindowField* FindField(const ToolWindowWords& window, const std::wstring& name) {
@@ -51,8 +53,7 @@ bool EditOpenWindow(const std::wstring& text) {
     RefuseWindowWords(error);
     return false;
   }
-  if (w.apply) w.apply(values);
-  return true;
+  return !w.apply || w.apply(values);
 }
 
 }  // namespace
@@ -71,11 +72,26 @@ bool ReadWindowWords(const ToolWindowWords& window, const std::wstring& text, Wi
       return false;
     }
     double v = 0;
+    if (field->kind == FieldKind::Choice) {
+      const std::wstring given = word.substr(eq + 1);
+      std::wstring offered;
+      bool found = false;
+      for (std::size_t i = 0; i < field->choices.size() && !found; ++i) {
+        offered += (offered.empty() ? L"" : L" or ") + field->choices[i];
+        if (given == field->choices[i]) found = true, v = static_cast<double>(i);
+      }
+      if (!found) {
+        error = word + L": not one of " + offered;
+        return false;
+      }
+      read[field->name] = v;
+      continue;
+    }
     if (!ReadNumber(word.substr(eq + 1), v)) {
       error = word + L": not a finite number";
       return false;
     }
-    if (field->whole && (v != std::floor(v) || v < INT_MIN || v > INT_MAX)) {
+    if (field->kind == FieldKind::Whole && (v != std::floor(v) || v < INT_MIN || v > INT_MAX)) {
       error = word + L": not a whole number within the integer range";
       return false;
     }
@@ -88,9 +104,16 @@ bool ReadWindowWords(const ToolWindowWords& window, const std::wstring& text, Wi
 void RefuseWindowWords(const std::wstring& message) {
   m4vInterfaceMgr::SetCmdLinePrompt(CString(message.c_str()));
   zavplat::Transcript::Instance().Record(L"error", message);
+  // The answers queued for the command that ends here go with it.
+  auto& input = zavplat::ScriptedInput::Instance();
+  if (const std::size_t dropped = input.Pending()) {
+    input.Clear();
+    zavplat::Transcript::Instance().Record(L"input", std::to_wstring(dropped) +
+                                                         L" unused answer(s) dropped with the refusal");
+  }
 }
 
-bool OpenToolWindow(const ToolWindowWords& window, std::function<void(const WindowValues&)> apply) {
+bool OpenToolWindow(const ToolWindowWords& window, WindowApply apply) {
   CloseToolWindow();
   CString text;
   const CString prompt = CString(window.title) + L" (NAME=VALUE ...):";
@@ -101,7 +124,7 @@ bool OpenToolWindow(const ToolWindowWords& window, std::function<void(const Wind
     RefuseWindowWords(error);
     return false;
   }
-  if (apply) apply(values);
+  if (apply && !apply(values)) return false;
   Slot() = {window.dialog, &window, std::move(apply)};
   zavplat::SetModelessEditHandler(EditOpenWindow);
   return true;

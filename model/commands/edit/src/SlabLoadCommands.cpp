@@ -19,15 +19,20 @@ namespace {
 
 constexpr double kDefault = 9999.0;
 
-const ToolWindowWords kLoadWindow{
-    1140, L"修改荷载", {{L"dead", false}, {L"live", false}, {L"both", true}, {L"restore", true}}};
+const ToolWindowWords kLoadWindow{1140,
+                                  L"修改荷载",
+                                  {{L"dead", FieldKind::Real},
+                                   {L"live", FieldKind::Real},
+                                   {L"both", FieldKind::Whole},
+                                   {L"restore", FieldKind::Whole}}};
 
-void ApplyWindowWords(const WindowValues& v) {
+bool ApplyWindowWords(const WindowValues& v) {
   SlabLoadWindowValues& w = SlabLoadWindow();
   if (auto it = v.find(L"dead"); it != v.end()) w.dead = it->second;
   if (auto it = v.find(L"live"); it != v.end()) w.live = it->second;
   if (auto it = v.find(L"both"); it != v.end()) w.both = it->second != 0;
   if (auto it = v.find(L"restore"); it != v.end()) w.restore = it->second != 0;
+  return true;
 }
 
 CString CaseProperty(int loadCase) {

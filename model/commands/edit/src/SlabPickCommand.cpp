@@ -20,7 +20,7 @@ void SlabPickCommand::OnModeChanged(int* mode) {
   if (!axisPicks_ && mode && *mode == 1) *mode = 2;
 }
 
-void SlabPickCommand::BeginWithWindow(const ToolWindowWords& window, std::function<void(const WindowValues&)> apply) {
+void SlabPickCommand::BeginWithWindow(const ToolWindowWords& window, WindowApply apply) {
   windowOpen_ = OpenToolWindow(window, std::move(apply));
   SetPickLayerList(PickLayers());
   CZAVCmdArrange::OnBegin();

@@ -77,8 +77,10 @@ void WriteDrop(CZAVEntity* e, int drop) {
   slab->MarkHolesModified();
 }
 
-const ToolWindowWords kThicknessWindow{1154, L"修改板厚", {{L"t", true}, {L"restore", true}}};
-const ToolWindowWords kDropWindow{1156, L"楼板错层", {{L"cc", true}}};
+const ToolWindowWords kThicknessWindow{1154,
+                                       L"修改板厚",
+                                       {{L"t", FieldKind::Whole}, {L"restore", FieldKind::Whole}}};
+const ToolWindowWords kDropWindow{1156, L"楼板错层", {{L"cc", FieldKind::Whole}}};
 
 class CZAVCmdModifySlabThick : public SlabPickCommand {
   ZAV_COMMAND_DECLARE(CZAVCmdModifySlabThick)
@@ -89,6 +91,7 @@ class CZAVCmdModifySlabThick : public SlabPickCommand {
     BeginWithWindow(kThicknessWindow, [](const WindowValues& v) {
       if (auto t = v.find(L"t"); t != v.end()) g_slabThickToApply = static_cast<int>(t->second);
       if (auto r = v.find(L"restore"); r != v.end() && r->second != 0) g_slabThickToApply = 9999;
+      return true;
     });
   }
 
@@ -106,6 +109,7 @@ class CZAVCmdModifySlabCc : public SlabPickCommand {
   void OnBegin() override {
     BeginWithWindow(kDropWindow, [](const WindowValues& v) {
       if (auto c = v.find(L"cc"); c != v.end()) g_slabCcToApply = static_cast<int>(c->second);
+      return true;
     });
   }
 

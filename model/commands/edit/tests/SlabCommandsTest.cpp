@@ -85,12 +85,19 @@ class SlabCommands : public StoreyFixture {
 };
 
 TEST_F(SlabCommands, WindowWordsAreReadWholeOrRefusedByName) {
-  const ToolWindowWords window{1154, L"修改板厚", {{L"t", true}, {L"restore", true}, {L"dead", false}}};
+  const ToolWindowWords window{1154,
+                               L"修改板厚",
+                               {{L"t", FieldKind::Whole},
+                                {L"restore", FieldKind::Whole},
+                                {L"dead", FieldKind::Real},
+                                {L"mode", FieldKind::Choice, {L"add", L"replace"}}}};
   struct Case { const wchar_t* text; const wchar_t* refusal; };
   const Case cases[] = {
-      {L"t=150 restore=1 dead=5.25", nullptr},
+      {L"t=150 restore=1 dead=5.25 mode=replace", nullptr},
       {L"  ", nullptr},
-      {L"b=150", L"unknown word: b=150 (window 1154 \"修改板厚\" takes t, restore, dead)"},
+      {L"b=150", L"unknown word: b=150 (window 1154 \"修改板厚\" takes t, restore, dead, mode)"},
+      {L"mode=over", L"mode=over: not one of add or replace"},
+      {L"mode=1", L"mode=1: not one of add or replace"},
       {L"t150", L"unknown word: t150"},
       {L"t=", L"t=: not a finite number"},
       {L"t=12x", L"t=12x: not a finite number"},

@@ -106,6 +106,21 @@ int LiveCount(const CZAVBzcInfo* floor, int kind) {
   return n;
 }
 
+// Members of the kinds not listed one by one yet, shown with the loads they carry.
+void DumpLoadedMembers(std::wstring& out, const CZAVBzcInfo* floor) {
+  static const std::pair<int, const wchar_t*> kinds[] = {
+      {-1, L"node"}, {11, L"column"}, {1, L"wall"}, {21, L"wall opening"}};
+  for (const auto& [kind, name] : kinds)
+    for (CZAVEntity* e : Members<CZAVEntity>(floor, kind)) {
+      const ZavIndexList* list = e->GetLoadList();
+      if (!list || list->empty()) continue;
+      std::wstring loads;
+      DumpLoads(loads, e);
+      if (loads.empty()) continue;
+      out += L"\n  " + std::wstring(name) + L" " + std::to_wstring(e->GetID()) + L" carries" + loads;
+    }
+}
+
 void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool current) {
   out += L"\n\nstandard storey " + (floor->IsSpace() ? std::wstring(L"spatial") : std::to_wstring(number)) +
          L" (id " + std::to_wstring(floor->GetID()) + L")" + (current ? L", current" : L"") +
@@ -137,6 +152,7 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     DumpLoads(out, b);
   }
   for (CZAVSlab* s : Members<CZAVSlab>(floor, 65)) DumpSlab(out, s);
+  DumpLoadedMembers(out, floor);
 }
 
 // The building as assembled: each natural storey of the group, lowest first, with the standard

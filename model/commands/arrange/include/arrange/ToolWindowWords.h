@@ -5,18 +5,27 @@
 //   1154 "修改板厚":  t (thickness, mm), restore=1 ("恢复本层默认值": the storey default)
 //   1156 "楼板错层":  cc (drop, mm, downward positive)
 //   1140 "修改荷载":  dead, live (kN/m²), both=1 ("恒载活载同时输入"), restore=1
-// A word that names no field, a value that is not a finite number, and a whole-number field given
-// a fraction or a value beyond the integer range are refused by name: the window takes nothing
-// and the command ends.
+//   1446 "选择模式" with the load definitions of the manager: mode=add|replace ("叠加" / "覆盖"),
+//        step (m, "下一集中荷载偏移(m)"); def=ID, or shape=N p1=... p6= (found or added)
+// A word that names no field, a value that is not a finite number, a whole-number field given a
+// fraction or a value beyond the integer range, and a choice not offered are refused by name:
+// the window takes nothing and the command ends.
 #pragma once
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+enum class FieldKind {
+  Whole,   // an integer field (mm, switches)
+  Real,
+  Choice,  // one of the choices by name; its value is the choice's position
+};
+
 struct WindowField {
   const wchar_t* name;
-  bool whole;  // an integer field (mm, switches); else a real
+  FieldKind kind;
+  std::vector<std::wstring> choices = {};
 };
 
 struct ToolWindowWords {
@@ -30,13 +39,18 @@ using WindowValues = std::map<std::wstring, double>;
 // Reads every word of the text; false with the refusal in `error` (nothing read is kept).
 bool ReadWindowWords(const ToolWindowWords& window, const std::wstring& text, WindowValues& values,
                      std::wstring& error);
-// Says the refusal on the command line and records it as an error entry.
+// Says the refusal on the command line and records it as an error entry; the answers still
+// queued for the command go with it.
 void RefuseWindowWords(const std::wstring& message);
+
+// What a window does with the values of one accepted answer; false when it refuses them (it
+// says why with RefuseWindowWords).
+using WindowApply = std::function<bool(const WindowValues&)>;
 
 // Opens the window (the one slot: an open one closes first) and asks its opening answer; each
 // accepted answer, that one and the edits between picks, goes to `apply`. False when the answer
 // is cancelled or refused: the window is closed again.
-bool OpenToolWindow(const ToolWindowWords& window, std::function<void(const WindowValues&)> apply);
+bool OpenToolWindow(const ToolWindowWords& window, WindowApply apply);
 void CloseToolWindow();
 // The dialog number of the open window; 0 when none is open.
 int GetOpenToolWindow();

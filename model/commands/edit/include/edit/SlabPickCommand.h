@@ -22,7 +22,7 @@ class SlabPickCommand : public CZAVCmdArrange {
 
  protected:
   // Opens the window and makes the kinds pickable; called by OnBegin of each command.
-  void BeginWithWindow(const ToolWindowWords& window, std::function<void(const WindowValues&)> apply);
+  void BeginWithWindow(const ToolWindowWords& window, WindowApply apply);
   virtual void Write(CZAVEntity* e) = 0;
   virtual void AfterWindowClosed() {}
 
