@@ -3,11 +3,15 @@
 // 9999 stored takes the default of the member's own standard storey. Under a custom load case
 // the dead and live commands write only the real property "L_<case>". Mid-storey slabs are not
 // built: nothing of that kind can be picked.
+#include <cwchar>
+#include <utility>
+
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <base/EntityProperties.h>
 #include <core/EntityFactory.h>
 #include <core/ModelInput.h>
+#include <display/MemberLabels.h>
 #include <plao/ZAVPlao.h>
 #include <registration/CommandRegistration.h>
 #include <slab/ZAVSlab.h>
@@ -41,31 +45,46 @@ CString CaseProperty(int loadCase) {
   return name;
 }
 
-// loadType 1 dead, 2 live, 0 both (the combined command: no custom case, 9999 leaves a
-// cantilever slab's property as it was).
-void WriteLoads(CZAVEntity* e, int loadType) {
+std::wstring Label(const wchar_t* format, double a, double b = 0) {
+  wchar_t buf[64];
+  std::swprintf(buf, 64, format, a, b);
+  return TrimTrailingZeros(buf);
+}
+
+// loadType 1 dead, 2 live, 0 the combined command (no custom case; 9999 leaves a cantilever
+// slab's property as it was). Answers the label text and, for an entity without a label, the
+// label kind to show (0 none).
+std::pair<std::wstring, int> WriteLoads(CZAVEntity* e, int loadType) {
   double dead = 0, live = 0;
   GetSlabLoadValues(loadType == 0 ? 2 : loadType, dead, live);
   const bool both = loadType == 0 || SlabLoadWindow().both;
   const int loadCase = loadType == 0 ? 0 : GetCurLoadCaseId();
   auto* slab = CZAVSlab::Cast(e);
   auto* plao = CZAVPlao::Cast(e);
-  if (!slab && !plao) return;
-  EntityWriteScope w(e);
-  if (loadCase > 0) {
-    SetDoubleProperty(e, CaseProperty(loadCase), loadType == 2 ? live : dead, 1);
-    return;
+  if (!slab && !plao) return {};
+  {
+    EntityWriteScope w(e);
+    if (loadCase > 0) {
+      SetDoubleProperty(e, CaseProperty(loadCase), loadType == 2 ? live : dead, 1);
+    } else if (slab) {
+      const SlabData& own = slab->GetRecord();
+      slab->SetDeadLive(loadType == 2 && !both ? own.Dead : dead, loadType == 1 && !both ? own.Live : live);
+    } else if (loadType == 0) {
+      plao->SetDeadLive(dead, live);
+    } else {
+      double ownDead = kDefault, ownLive = kDefault;
+      plao->GetOwnDeadLive(ownDead, ownLive);
+      plao->SetOwnDeadLive(loadType == 2 && !both ? ownDead : dead, loadType == 1 && !both ? ownLive : live);
+    }
   }
-  if (slab) {
-    const SlabData& own = slab->GetRecord();
-    slab->SetDeadLive(loadType == 2 && !both ? own.Dead : dead, loadType == 1 && !both ? own.Live : live);
-  } else if (loadType == 0) {
-    plao->SetDeadLive(dead, live);
-  } else {
-    double ownDead = kDefault, ownLive = kDefault;
-    plao->GetOwnDeadLive(ownDead, ownLive);
-    plao->SetOwnDeadLive(loadType == 2 && !both ? ownDead : dead, loadType == 1 && !both ? ownLive : live);
-  }
+  if (loadType == 0) return {Label(L"%.2f(%.2f)", dead, live), slab ? 0 : 37};
+  // The label shows the values in effect: 9999 is the storey's default.
+  double defaultDead = 0, defaultLive = 0;
+  if (const CZAVBzcInfo* storey = e->GetStdFloorInfo()) storey->GetDeadLive(defaultDead, defaultLive);
+  const double shownDead = dead == kDefault ? defaultDead : dead, shownLive = live == kDefault ? defaultLive : live;
+  if (both) return {Label(L"%.2f(%.2f)", shownDead, shownLive), loadType == 1 ? 37 : (slab ? 0 : 10)};
+  if (loadType == 1) return {Label(L"%.2f", shownDead), 9};
+  return {Label(L"%.2f", shownLive), slab ? 0 : 10};
 }
 
 // Load type 1 dead, 2 live, 0 the combined command (which keeps the axis pick).
@@ -80,10 +99,15 @@ class SlabLoadCommand : public SlabPickCommand {
     if (const CZAVBzcInfo* storey = CModelProject::GetCurrentBzc())
       storey->GetDeadLive(SlabLoadWindow().dead, SlabLoadWindow().live);
     BeginWithWindow(kLoadWindow, ApplyWindowWords);
+    // Dead 9, live 10, both 37 (also while the combined box is ticked).
+    ShowMemberLabels(65, LoadType == 0 || SlabLoadWindow().both ? 37 : LoadType == 1 ? 9 : 10);
   }
 
  protected:
-  void Write(CZAVEntity* e) override { WriteLoads(e, LoadType); }
+  void Write(CZAVEntity* e) override {
+    const auto [label, show] = WriteLoads(e, LoadType);
+    if (!label.empty()) Relabel(e, label, show);
+  }
 };
 
 #define ZAV_SLAB_LOAD_COMMAND(Cls, Name, LoadType) \

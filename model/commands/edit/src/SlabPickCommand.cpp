@@ -4,6 +4,7 @@
 #include <core/ModelInput.h>
 #include <ZAVEntity.h>
 #include <core/SlabGeneration.h>
+#include <display/MemberLabels.h>
 
 SlabPickCommand::SlabPickCommand(std::vector<int> kinds, bool axisPicks)
     : CZAVCmdArrange(65, std::move(kinds)), axisPicks_(axisPicks) {}
@@ -37,8 +38,18 @@ int SlabPickCommand::ProcessSelection(EntityList& entities, ObjectList shown, Po
   return 1;
 }
 
+void SlabPickCommand::Relabel(const CZAVEntity* e, const std::wstring& text, int show, int drop) {
+  const std::vector<AnnotationText*> labels = GetAnnotationTexts(e);
+  for (AnnotationText* label : labels) {
+    label->z -= drop;
+    label->text = text;
+  }
+  if (labels.empty() && show) ShowSlabLabels(e->GetStdFloorInfo(), show, 0, e);
+}
+
 void SlabPickCommand::OnEnd() {
   CloseToolWindow();
+  ShowMemberLabels(0, 0);
   AfterWindowClosed();
   SetPickLayers(0);
   CZAVCmdArrange::OnEnd();

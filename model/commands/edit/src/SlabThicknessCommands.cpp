@@ -7,6 +7,7 @@
 #include <cadfw.h>
 #include <core/EntityFactory.h>
 #include <core/ModelInput.h>
+#include <display/MemberLabels.h>
 #include <plao/ZAVPlao.h>
 #include <plao/ZAVPlaoDef.h>
 #include <registration/CommandRegistration.h>
@@ -49,32 +50,24 @@ CZAVPlaoDef* FindOrAddPlaoDefLike(const CZAVPlaoDef& like, int thickness) {
   return def;
 }
 
-void WriteThickness(CZAVEntity* e, int value) {
+// Writes the thickness; answers the label text ("%d" of the value in effect), empty when the
+// entity keeps its value.
+std::wstring WriteThickness(CZAVEntity* e, int value) {
+  const int shown = value == 9999 ? StoreyDefaultThickness(e->GetStdFloorInfo()) : value;
   if (auto* slab = CZAVSlab::Cast(e)) {
-    if (slab->GetHollowDefIndex() != -1) return;  // the hollow-slab definition sets it
-    {
-      EntityWriteScope w(slab);
-      slab->SetThickness(value);
-    }
-    slab->MarkHolesModified();
+    if (slab->GetHollowDefIndex() != -1) return {};  // the hollow-slab definition sets it
+    EntityWriteScope w(slab);
+    slab->SetThickness(value);
   } else if (auto* plao = CZAVPlao::Cast(e)) {
     const CZAVPlaoDef* old = plao->GetDef();
-    if (!old) return;
-    const int t = value == 9999 ? StoreyDefaultThickness(plao->GetStdFloorInfo()) : value;
-    CZAVPlaoDef* def = FindOrAddPlaoDefLike(*old, t);
+    if (!old) return {};
+    CZAVPlaoDef* def = FindOrAddPlaoDefLike(*old, shown);
     EntityWriteScope w(plao);
     plao->SetDefinition(GetBlockIdIndex(def), def->GetID());
+  } else {
+    return {};
   }
-}
-
-void WriteDrop(CZAVEntity* e, int drop) {
-  auto* slab = CZAVSlab::Cast(e);
-  if (!slab) return;
-  {
-    EntityWriteScope w(slab);
-    slab->SetCC(drop);
-  }
-  slab->MarkHolesModified();
+  return std::to_wstring(shown);
 }
 
 const ToolWindowWords kThicknessWindow{1154,
@@ -93,10 +86,16 @@ class CZAVCmdModifySlabThick : public SlabPickCommand {
       if (auto r = v.find(L"restore"); r != v.end() && r->second != 0) g_slabThickToApply = 9999;
       return true;
     });
+    ShowMemberLabels(65, 7);
   }
 
  protected:
-  void Write(CZAVEntity* e) override { WriteThickness(e, g_slabThickToApply); }
+  void Write(CZAVEntity* e) override {
+    const std::wstring label = WriteThickness(e, g_slabThickToApply);
+    if (label.empty()) return;
+    Relabel(e, label, 7);
+    if (auto* slab = CZAVSlab::Cast(e)) slab->MarkHolesModified();
+  }
   void AfterWindowClosed() override { g_slabThickToApply = 0; }
 };
 ZAV_COMMAND_DEFINE(CZAVCmdModifySlabThick)
@@ -111,10 +110,22 @@ class CZAVCmdModifySlabCc : public SlabPickCommand {
       if (auto c = v.find(L"cc"); c != v.end()) g_slabCcToApply = static_cast<int>(c->second);
       return true;
     });
+    ShowMemberLabels(65, 8);
   }
 
  protected:
-  void Write(CZAVEntity* e) override { WriteDrop(e, g_slabCcToApply); }
+  // Slabs only; their labels follow them down by the change of the drop.
+  void Write(CZAVEntity* e) override {
+    auto* slab = CZAVSlab::Cast(e);
+    if (!slab) return;
+    const int delta = g_slabCcToApply - slab->GetCC();
+    {
+      EntityWriteScope w(slab);
+      slab->SetCC(g_slabCcToApply);
+    }
+    Relabel(slab, std::to_wstring(g_slabCcToApply), 8, delta);
+    slab->MarkHolesModified();
+  }
 };
 ZAV_COMMAND_DEFINE(CZAVCmdModifySlabCc)
 ZAV_REGISTER_COMMAND(CZAVCmdModifySlabCc, L"zav_modify_Slab_cc")

@@ -8,6 +8,7 @@
 #include <arrange/PlacementRun.h>
 #include <arrange/ToolWindowWords.h>
 #include <core/SlabGeneration.h>
+#include <display/MemberLabels.h>
 #include <edit/SlabCommands.h>
 #include <plao/ZAVPlao.h>
 #include <plao/ZAVPlaoDef.h>
@@ -58,12 +59,14 @@ class SlabCommands : public StoreyFixture {
     zavsvc::SetProjectFileName(L"");
     StoreyFixture::TearDown();
   }
-  // Runs the command with the window's words and one pick per reference, then Esc.
-  void Run(const wchar_t* command, const wchar_t* words, std::initializer_list<const wchar_t*> picks) {
+  // Runs the command with the window's words and one pick per reference, then Esc; `whileOpen`
+  // runs after the picks, while the window is still open.
+  void Run(const wchar_t* command, const wchar_t* words, std::initializer_list<const wchar_t*> picks,
+           std::function<void()> whileOpen = [] {}) {
     auto& input = zavplat::ScriptedInput::Instance();
     input.Push(answers::Value(words));
     for (const wchar_t* p : picks) input.Push(answers::PickRef(p));
-    input.Push(answers::Key(27));
+    input.Push(answers::With(answers::Key(27), std::move(whileOpen)));
     m4vInterfaceMgr::RunCmdFromName(command);
     EXPECT_EQ(input.Pending(), 0u) << command << " " << words;
     input.Clear();
@@ -72,6 +75,13 @@ class SlabCommands : public StoreyFixture {
     for (CZAVSlab* s : Live<CZAVSlab>(65))
       if (s->ContainsPoint(x, 2500) == 1) return s;
     return nullptr;
+  }
+  // The label texts of the entity (and the level of the first).
+  static std::vector<std::wstring> Labels(const CZAVEntity* e, double* z = nullptr) {
+    std::vector<std::wstring> out;
+    for (const AnnotationText* a : GetAnnotationTexts(e)) out.push_back(a->text);
+    if (z && !GetAnnotationTexts(e).empty()) *z = GetAnnotationTexts(e).front()->z;
+    return out;
   }
   // The cantilever slab on the front grid line of the room at x.
   CZAVPlao* Cantilever(double x) {
@@ -182,6 +192,52 @@ TEST_F(SlabCommands, LoadCommandsWriteTheirValuesAndBoxes) {
     EXPECT_DOUBLE_EQ(live, c.plaoLive) << c.command << " " << c.words;
     EXPECT_EQ(GetOpenToolWindow(), 0);
   }
+}
+
+// The labels the windows show while a command runs: every slab and cantilever slab of the storey
+// shows the value in effect, rewritten in place by each pick, and none is left after the run.
+TEST_F(SlabCommands, LabelsShowTheValuesInEffectWhileTheWindowIsOpen) {
+  using Texts = std::vector<std::wstring>;
+  CZAVSlab* left = Room(3000);
+  CZAVSlab* right = Room(9000);
+  right->SetDeadLive(9999, 9999);
+  int looked = 0;  // the checks below ran while the windows were open
+  Run(L"zav_modify_Slab_Thick", L"t=180", {L"room@3000,2500"}, [&] {
+    ++looked;
+    EXPECT_EQ(Labels(left), Texts{L"180"});
+    EXPECT_EQ(Labels(right), Texts{L"110"});  // the storey default in effect
+    EXPECT_EQ(Labels(Cantilever(3000)), Texts{L"120"});
+  });
+  EXPECT_TRUE(Labels(left).empty());
+  Run(L"zav_modify_Slab_Thick", L"restore=1", {L"room@3000,2500"}, [&] {
+    ++looked;
+    EXPECT_EQ(Labels(left), Texts{L"110"});
+  });
+
+  double z0 = 1, z1 = 1;
+  Run(L"zav_modify_Slab_cc", L"cc=50", {L"room@3000,2500"}, [&] {
+    ++looked;
+    EXPECT_EQ(Labels(left, &z1), Texts{L"50"});  // follows the slab 50 down
+    EXPECT_EQ(Labels(right, &z0), Texts{L""});   // no drop: an empty label
+  });
+  EXPECT_DOUBLE_EQ(z0 - z1, 50);
+
+  struct Case { const wchar_t* command; const wchar_t* words; Texts left, right; };
+  const Case cases[] = {
+      {L"zav_modify_load_slab_dead", L"dead=5.5", {L"5.5"}, {L"5"}},  // 9999: the storey's 5
+      {L"zav_modify_load_slab_live", L"live=2.25", {L"2.25"}, {L"2"}},
+      {L"zav_modify_load_slab_dead", L"dead=6 live=2 both=1", {L"6.00(2.00)"}, {L"5.00(2.00)"}},
+      {L"zav_modify_load_slab_deadlive", L"dead=5 live=2", {L"5.00(2.00)"}, {L"5.00(2.00)"}},
+  };
+  for (const Case& c : cases)
+    Run(c.command, c.words, {L"room@3000,2500"}, [&] {
+      ++looked;
+      EXPECT_EQ(Labels(left), c.left) << c.command << " " << c.words;
+      EXPECT_EQ(Labels(right), c.right) << c.command << " " << c.words;
+    });
+  EXPECT_EQ(looked, 7);
+  EXPECT_EQ(TrimTrailingZeros(L"5.50"), L"5.5");
+  EXPECT_EQ(TrimTrailingZeros(L"120"), L"120");
 }
 
 }  // namespace
