@@ -1,4 +1,4 @@
-# Slab thickness, level drop and surface loads on a 3 x 2-bay frame (6000 x 4000 mm bays), three
+# Slab thickness, level drop, surface loads and load-transfer ways on a 3 x 2-bay frame (6000 x 4000 mm bays), three
 # storeys: each command's window takes its words when it opens, and a value typed between two
 # picks edits the open window. A dump after each command; undo takes the last pass back. The
 # saved project is reopened by slabs_reopen.zs.
@@ -71,6 +71,28 @@ answer key esc
 run zav_modify_load_slab_dead
 dump model
 
+# Transfer ways: one-way on one room by its bearing edge, then on the three upper rooms by axis
+# (y); two-way on one room; a switch to perimeter drops the room just picked, which is picked
+# again and gets two non-bearing edges.
+answer value "mode=1"
+answer pick room@3000,2000
+answer pick at 3000 50
+answer pick window -100 3900 18100 8100
+answer value y
+answer key esc
+run zav_modify_TransWay
+dump model
+answer value "mode=2"
+answer pick room@9000,2000
+answer value "mode=3"
+answer pick room@15000,2000
+answer pick room@15000,2000
+answer pick at 18000 2000
+answer pick at 15000 0
+answer key esc
+run zav_modify_TransWay
+dump model
+
 # Refused words: the window takes nothing, the command ends, nothing changes.
 answer value "t=abc"
 run zav_modify_Slab_Thick
@@ -81,6 +103,9 @@ expect transcript error "cc=2.5: not a whole number within the integer range"
 answer value "dead=5 wind=1"
 run zav_modify_load_slab_dead
 expect transcript error "unknown word: wind=1 (window 1140 \"修改荷载\" takes dead, live, both, restore)"
+answer value "mode=4"
+run zav_modify_TransWay
+expect transcript error "mode=4: not one of 1 or 2 or 3"
 answer value "t=150"
 answer pick room@9000,2000
 answer value "t=1e12"

@@ -143,4 +143,5 @@ void ResetSlabCommandState() {
   SetSlabThickToApply(0);
   SetSlabCcToApply(0);
   SlabLoadWindow() = {};
+  ResetTransferWayState();
 }

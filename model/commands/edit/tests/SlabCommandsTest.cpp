@@ -3,6 +3,8 @@
 // the dead, live and combined load commands with their restore and combined boxes.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
 #include <arrange/PlacementRun.h>
@@ -53,19 +55,23 @@ class SlabCommands : public StoreyFixture {
     PlacePrototypeAt(grids[0], nullptr);
     PlacePrototypeAt(grids[2], nullptr);
     DestroyPrototypeEntity();
+    floor->ShowLowestZrc();  // what the storey box does: the plan shows what can be picked
   }
   void TearDown() override {
     zavplat::ScriptedInput::Instance().Clear();
     zavsvc::SetProjectFileName(L"");
     StoreyFixture::TearDown();
   }
-  // Runs the command with the window's words and one pick per reference, then Esc; `whileOpen`
-  // runs after the picks, while the window is still open.
+  // Runs the command with the window's words and one pick per reference ("X Y": a pick at that
+  // point), then Esc; `whileOpen` runs after the picks, while the window is still open.
   void Run(const wchar_t* command, const wchar_t* words, std::initializer_list<const wchar_t*> picks,
            std::function<void()> whileOpen = [] {}) {
     auto& input = zavplat::ScriptedInput::Instance();
     input.Push(answers::Value(words));
-    for (const wchar_t* p : picks) input.Push(answers::PickRef(p));
+    for (const wchar_t* p : picks) {
+      double x = 0, y = 0;
+      input.Push(std::swscanf(p, L"%lf %lf", &x, &y) == 2 ? answers::PickAt(x, y) : answers::PickRef(p));
+    }
     input.Push(answers::With(answers::Key(27), std::move(whileOpen)));
     m4vInterfaceMgr::RunCmdFromName(command);
     EXPECT_EQ(input.Pending(), 0u) << command << " " << words;
@@ -192,6 +198,48 @@ TEST_F(SlabCommands, LoadCommandsWriteTheirValuesAndBoxes) {
     EXPECT_DOUBLE_EQ(live, c.plaoLive) << c.command << " " << c.words;
     EXPECT_EQ(GetOpenToolWindow(), 0);
   }
+}
+
+// Transfer ways: the bearing edge's parity gives the sign of one-way (a point at a corner takes
+// the lower-numbered edge), two-way sets its parameters, perimeter lists each non-bearing edge
+// picked (by a member on it, at the point the pick carries), the same one twice included.
+TEST_F(SlabCommands, TransferWayByEdgesAndModes) {
+  CZAVSlab* room = Room(3000);
+  std::vector<int> ways;
+  for (const wchar_t* edge : {L"3000 10", L"10 2500", L"3000 4990", L"10 10"}) {
+    Run(L"zav_modify_TransWay", L"mode=1", {L"room@3000,2500", edge});
+    ways.push_back(room->GetLoadTransWay());
+  }
+  EXPECT_EQ(ways[0], ways[2]);  // opposite edges bear alike
+  EXPECT_EQ(ways[0], -ways[1]);
+  EXPECT_EQ(std::abs(ways[0]), 1);
+  // At the corner (0, 0) both edges are as near: the one numbered lower, by the room's corners.
+  std::vector<CZAVNode*> all, corners;
+  room->GetRoomCorners(all, corners, 1.0);
+  ASSERT_EQ(corners.size(), 4u);
+  int at = 0;
+  for (int i = 0; i < 4; ++i) {
+    double x, y;
+    corners[i]->GetXY(x, y);
+    if (x == 0 && y == 0) at = i;
+  }
+  const int lowerEdge = at == 0 ? 1 : at;  // edges at corner i: i (ending) and i + 1 (starting)
+  EXPECT_EQ(ways[3], lowerEdge % 2 == 1 ? 1 : -1);
+
+  Run(L"zav_modify_TransWay", L"mode=2", {L"room@3000,2500"});
+  double p1 = 0, p2 = 0;
+  room->GetLoadTransParams(p1, p2);
+  EXPECT_EQ(room->GetLoadTransWay(), 2);
+  EXPECT_EQ(p1 + p2, 2.0);
+
+  Run(L"zav_modify_TransWay", L"mode=3", {L"room@3000,2500", L"beam@6000,2500", L"beam@6000,2600", L"beam@3000,5000"});
+  EXPECT_EQ(room->GetLoadTransWay(), 3);
+  const std::vector<int>& edges = room->GetLoadTransList();
+  ASSERT_EQ(edges.size(), 3u);
+  EXPECT_EQ(edges[0], edges[1]);
+  EXPECT_NE(edges[1], edges[2]);
+  Run(L"zav_modify_TransWay", L"mode=3", {L"room@3000,2500"});
+  EXPECT_TRUE(room->GetLoadTransList().empty());  // picked again: the list starts empty
 }
 
 // The labels the windows show while a command runs: every slab and cantilever slab of the storey

@@ -78,6 +78,10 @@ void DumpSlab(std::wstring& out, const CZAVSlab* s) {
          std::to_wstring(s->GetThickness()) + L") mm, drop " + std::to_wstring(r.CC) + L" mm, dead " +
          OwnValue(r.Dead) + L" (" + Real(dead) + L"), live " + OwnValue(r.Live) + L" (" + Real(live) +
          L") kN/m², transfer way " + std::to_wstring(r.LoadTransWay);
+  if (!r.EdgeLoadTrans.empty()) {
+    out += L", non-bearing grid lines";
+    for (int id : r.EdgeLoadTrans) out += L" " + std::to_wstring(id);
+  }
   if (s->GetCivilDefenceLoad(rf) == 1) out += L", roomrf " + Real(rf);
   DumpLoads(out, s);
 }

@@ -296,6 +296,15 @@ int DoPick(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d
   if (a->pickShape == PickShape::Reference) ResolveReference(*a, picked);
   else ResolveGeometric(*a, picked);
   for (std::size_t i = 0; i + 1 < a->coords.size(); i += 2) points.emplace_back(a->coords[i], a->coords[i + 1], 0.0);
+  // A reference of the form NAME@X,Y carries its point, as a click there would.
+  if (a->pickShape == PickShape::Reference) {
+    std::wistringstream in(a->ref);
+    std::wstring tok;
+    double x = 0, y = 0;
+    while (in >> tok)
+      if (const auto at = tok.find(L'@'); at != std::wstring::npos && std::swscanf(tok.c_str() + at + 1, L"%lf,%lf", &x, &y) == 2)
+        points.emplace_back(x, y, 0.0);
+  }
   if (a->pickShape == PickShape::Point && points.size() > 1) points.resize(1);
   key = 1;
   SetKeyRecord(1);
