@@ -93,6 +93,24 @@ answer key esc
 run zav_modify_TransWay
 dump model
 
+# Civil defence: level 60 on the storey (its tabulated roof load 55), then 12 kN/m² in one room and
+# the storey's 55 restored in another; level 0 (answered yes) clears them again, undone.
+answer value "level=60 wall=20"
+run zav_rf_setup
+answer value "rf=12"
+answer pick room@3000,6000
+answer value "restore=1"
+answer pick room@9000,6000
+answer key esc
+run zav_rf_modify
+dump model
+answer value "level=0"
+answer msgbox yes
+run zav_rf_setup
+dump model
+undo
+dump model
+
 # Refused words: the window takes nothing, the command ends, nothing changes.
 answer value "t=abc"
 run zav_modify_Slab_Thick

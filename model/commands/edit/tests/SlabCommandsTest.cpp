@@ -14,6 +14,7 @@
 #include <edit/SlabCommands.h>
 #include <plao/ZAVPlao.h>
 #include <plao/ZAVPlaoDef.h>
+#include <base/EntityProperties.h>
 #include <plugin/ProjectServices.h>
 #include <slab/ZAVSlab.h>
 #include <testkit/answers.h>
@@ -31,7 +32,9 @@ class SlabCommands : public StoreyFixture {
   // a cantilever slab (t 120) in front of each room, both of one definition.
   void SetUp() override {
     StoreyFixture::SetUp();
-    zavsvc::SetProjectFileName(L"slab-test");
+    // In the test's temporary folder: the civil-defence switch is saved beside the project.
+    const std::string folder = ::testing::TempDir();
+    zavsvc::SetProjectFileName(CString(std::wstring(folder.begin(), folder.end()).c_str()) + L"slab-test");
     int params[CZAVBzcInfo::kParams] = {};
     params[1] = 110;
     floor->OpenforWrite();
@@ -240,6 +243,36 @@ TEST_F(SlabCommands, TransferWayByEdgesAndModes) {
   EXPECT_NE(edges[1], edges[2]);
   Run(L"zav_modify_TransWay", L"mode=3", {L"room@3000,2500"});
   EXPECT_TRUE(room->GetLoadTransList().empty());  // picked again: the list starts empty
+}
+
+// Civil-defence loads: the room's own load and its label; restore takes the storey's default, and
+// without one the room keeps its load.
+TEST_F(SlabCommands, CivilDefenceLoadsAndTheirRestore) {
+  CZAVSlab* room = Room(3000);
+  const auto roomrf = [&] {
+    double v = -1;
+    int type = 0, i = 0, inherit = 0;
+    std::vector<double> unused;
+    FindProperty(room, L"roomrf", type, i, v, inherit, unused);
+    return v;
+  };
+  std::vector<std::wstring> seen;
+  const auto label = [&] {
+    for (const AnnotationText* a : GetAnnotationTexts(room)) seen.push_back(a->text);
+  };
+  Run(L"zav_rf_modify", L"rf=7", {L"room@3000,2500"});
+  Run(L"zav_rf_modify", L"restore=1", {L"room@3000,2500"});
+  EXPECT_EQ(roomrf(), 7);  // the storey has no default to restore
+  auto& input = zavplat::ScriptedInput::Instance();
+  input.Push(answers::Value(L"level=50"));
+  m4vInterfaceMgr::RunCmdFromName(L"zav_rf_setup");
+  Run(L"zav_rf_modify", L"rf=0.5", {L"room@3000,2500"}, label);
+  EXPECT_EQ(roomrf(), 0.5);
+  Run(L"zav_rf_modify", L"rf=12.00", {L"room@3000,2500"}, label);
+  EXPECT_EQ(roomrf(), 12);
+  Run(L"zav_rf_modify", L"restore=1", {L"room@3000,2500"}, label);
+  EXPECT_EQ(roomrf(), 100);  // level 50's tabulated roof load
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"0.5", L"12", L"100"}));
 }
 
 // The labels the windows show while a command runs: every slab and cantilever slab of the storey

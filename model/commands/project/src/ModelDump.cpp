@@ -13,6 +13,7 @@
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
 #include "api/PluginExports.h"
+#include "base/EntityProperties.h"
 #include "beam/ZAVBeam.h"
 #include "definitions/ZAVLoadDef.h"
 #include "load/ZAVLoad.h"
@@ -136,6 +137,18 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     floor->GetDeadLive(dead, live);
     out += L"\n  defaults: slab thickness " + std::to_wstring(params[1]) + L" mm, dead " + Real(dead) + L", live " +
            Real(live) + L" kN/m²";
+    // The civil-defence settings, when the storey has them.
+    int type = 0, level = 0, inherit = 0;
+    double roof = 0, walls = 0, unused = 0;
+    std::vector<double> v;
+    FindProperty(floor, L"rfsjdj", type, level, unused, inherit, v);
+    if (type == 3 && level > 0) {
+      FindProperty(floor, L"dbrfdxhz", type, level, roof, inherit, v);
+      FindProperty(floor, L"wqrfdxhz", type, level, walls, inherit, v);
+      FindProperty(floor, L"rfsjdj", type, level, unused, inherit, v);
+      out += L"\n  civil defence: level " + std::to_wstring(level) + L", roof " + Real(roof) + L", exterior walls " +
+             Real(walls) + L" kN/m²";
+    }
   }
   std::wstring counts;
   for (int pos = 0; pos < 33; ++pos) {

@@ -29,9 +29,10 @@ void ClearLabelTexts(const CZAVEntity* entity = nullptr);
 std::wstring TrimTrailingZeros(std::wstring text);
 
 // The label text of a slab (65) or cantilever slab (62) for a label kind: 7 thickness "%d",
-// 8 drop "%d" (empty when 0), 9 dead and 10 live load "%.2f", 37 both "%.2f(%.2f)", values in
-// effect (the storey's defaults for 9999), trimmed. A negative kind gives a text only for an own
-// value that is set and differs from the storey's default (8: none). False when the entity gets
+// 8 drop "%d" (empty when 0), 9 dead and 10 live load "%.2f", 37 both "%.2f(%.2f)", 17 the
+// civil-defence load "%.3f" ("roomrf", else the storey's "dbrfdxhz"), values in effect (the
+// storey's defaults for 9999), trimmed. A negative kind gives a text only for an own value that
+// is set and differs from the storey's default (8: none; -17: none without "dbrfdxhz"). False when the entity gets
 // no label (a whole-room hole, another kind, a negative kind's condition unmet).
 bool MemberLabelText(const CZAVEntity* entity, int labelKind, std::wstring& text);
 

@@ -9,6 +9,7 @@
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
 #include <ZAVNode.h>
+#include <base/EntityProperties.h>
 #include <plao/ZAVPlao.h>
 #include <plao/ZAVPlaoDef.h>
 #include <slab/ZAVSlab.h>
@@ -22,6 +23,14 @@ std::multimap<const CZAVEntity*, std::unique_ptr<AnnotationText>>& Registry() {
 }
 
 bool IsDefault(double v) { return std::fabs(v - 9999.0) < 1e-5; }
+
+// A real custom property of the entity.
+bool RealProperty(const CZAVEntity* e, const wchar_t* name, double& value) {
+  int type = 0, i = 0, inherit = 0;
+  std::vector<double> v;
+  FindProperty(e, name, type, i, value, inherit, v);
+  return type == 4 || type == 5;
+}
 
 std::wstring Format(const wchar_t* format, double a, double b = 0) {
   wchar_t buf[64];
@@ -146,6 +155,17 @@ bool MemberLabelText(const CZAVEntity* e, int labelKind, std::wstring& text) {
       if (own && !ownDiffers(v.ownDead, v.defaultDead) && !ownDiffers(v.ownLive, v.defaultLive)) return false;
       text = TrimTrailingZeros(Format(L"%.2f(%.2f)", v.dead, v.live));
       return true;
+    case 17: {
+      // The room's own equivalent load, else the storey's default.
+      double room = 0, storey = 0;
+      const bool hasRoom = RealProperty(e, L"roomrf", room);
+      const CZAVBzcInfo* floor = e->GetStdFloorInfo();
+      const bool hasStorey = floor && RealProperty(floor, L"dbrfdxhz", storey);
+      if (own && (!hasStorey || !hasRoom || std::fabs(room - storey) < 0.001)) return false;
+      if (!hasRoom && !hasStorey) return false;
+      text = TrimTrailingZeros(Format(L"%.3f", hasRoom ? room : storey));
+      return true;
+    }
     default:
       return false;
   }
