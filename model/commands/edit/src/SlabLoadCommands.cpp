@@ -144,4 +144,5 @@ void ResetSlabCommandState() {
   SetSlabCcToApply(0);
   SlabLoadWindow() = {};
   ResetTransferWayState();
+  ClearLabelTexts();
 }

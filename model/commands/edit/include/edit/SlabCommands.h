@@ -27,5 +27,6 @@ void GetSlabLoadValues(int loadType, double& dead, double& live);
 // The transfer-way window's mode (1 one-way, 2 two-way, 3 perimeter) back to two-way.
 void ResetTransferWayState();
 
-// Every value above back to its start (the host session's end; tests between cases).
+// Every value above back to its start, and no label left (the host session's end; tests between
+// cases).
 void ResetSlabCommandState();
