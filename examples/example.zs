@@ -41,6 +41,18 @@ answer pick node@6000,6000
 answer pick node@12000,6000
 answer key esc
 run zav_arrange_column
+
+# Slabs 120 mm thick in both rooms ("zav_modify_Slab_Thick": its window takes "t=120", then a
+# window pick over the rooms; Esc ends), then dead 5 and live 2 kN/m² on them
+# ("zav_modify_load_slab_deadlive").
+answer value "t=120"
+answer pick window -100 -100 12100 6100
+answer key esc
+run zav_modify_Slab_Thick
+answer value "dead=5 live=2"
+answer pick window -100 -100 12100 6100
+answer key esc
+run zav_modify_load_slab_deadlive
 dump model
 
 # Storey assembly ("楼层组装"): standard storey 1 three times, 3.3 m high, named automatically;

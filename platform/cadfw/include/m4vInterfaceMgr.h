@@ -339,6 +339,19 @@ void SetPickRefResolver(PickRefResolver r);
 using PointInputCheck = std::function<bool(const m4vPoint3d& point)>;
 void SetPointInputCheck(PointInputCheck check);
 
+// What a block that draws nothing in plan offers to geometric picks (rooms: their closed outline,
+// area true, so a pick at a point inside hits them; nodes: their point), in block coordinates.
+// False: the block's drawing is used.
+using PickOutlineProvider =
+    std::function<bool(const m4vDbBlock* block, std::vector<std::vector<m4vPoint3d>>& outlines, bool& area)>;
+void SetPickOutlineProvider(PickOutlineProvider p);
+
+// The open modeless tool window of a command: while one is set, text typed where a pick is
+// awaited goes to it (the user's edit of the window between picks) and the pick is asked again;
+// a handler answering false ends the pick as Esc does. An empty handler: none open.
+using ModelessEditHandler = std::function<bool(const std::wstring& text)>;
+void SetModelessEditHandler(ModelessEditHandler h);
+
 // Message boxes of the framework: recorded ("msgbox") and answered from the scripted input
 // (an empty queue answers IDOK). The host may route them elsewhere.
 using MessageBoxHandler = std::function<int(const CString& text, UINT type)>;

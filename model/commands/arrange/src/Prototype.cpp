@@ -7,7 +7,12 @@
 #include <column/ZAVColumn.h>
 #include <core/BeamCreators.h>
 #include <core/ColumnCreators.h>
+#include <core/EntityFactory.h>
+#include <core/LoadCreators.h>
 #include <core/WallOpeningCreators.h>
+#include <edit/SlabCommands.h>
+#include <load/ZAVLoad.h>
+#include <zavshost.h>
 #include <opening/ZAVWindow.h>
 #include <testkit/transcript.h>
 #include <wall/ZAVWall.h>
@@ -16,6 +21,8 @@
 #include <plao/ZAVPlao.h>
 
 #include "arrange/ArrangeParameters.h"
+#include "arrange/LoadPlacement.h"
+#include "arrange/PlacementHelpers.h"
 #include "arrange/PlacementRun.h"
 
 CZAVEntity* g_prototypeEntity = nullptr;
@@ -36,6 +43,7 @@ CZAVEntity* CreatePrototypeEntity(int kind, int show) {
     case 12: g_prototypeEntity = AddBeam(nullptr, 0, -1, nullptr, 0, 0, 0, 0.0, 0); break;
     case 21: g_prototypeEntity = AddWindow(nullptr, 0, -1, nullptr, 0, 0, 0, 0); break;
     case 62: g_prototypeEntity = AddPlao(CModelProject::GetCurrentBzc(), 0, -1, -1, 0, 0, 0, 0); break;
+    case 71: g_prototypeEntity = AddLoad(CModelProject::GetCurrentBzc(), 0, 0, -1, -1, 0); break;
     default:
       zavplat::Transcript::Instance().Record(L"log", L"placement prototype of kind " + std::to_wstring(kind) +
                                                       L": not available");
@@ -87,6 +95,10 @@ void SetPrototypeParam(int param, int value, double real, const int* index) {
       case 19: b->SetElevation2(value); break;
       default: break;
     }
+  } else if (auto* load = CZAVLoad::Cast(p)) {
+    // The case: under a current custom load case its ID for dead and live, its negative else.
+    const int custom = GetCurLoadCaseId();
+    if (param == 54) load->SetLoadCase(custom <= 0 ? value : value == 1 || value == 2 ? custom : -custom);
   } else if (auto* slab = CZAVPlao::Cast(p)) {
     switch (param) {
       case 9: slab->SetEZ(value); break;
@@ -112,6 +124,8 @@ void ResetPlacementState() {
   g_cantileverSlabKind = 0;
   g_fillerWallDefMode = 0;
   g_pointPlacementEnded = 0;
+  ResetSlabCommandState();
+  ResetLoadPlacement();
 }
 
 namespace {
@@ -140,6 +154,15 @@ int PlacePrototypeAt(CZAVEntity* target, const m4vPoint3d* pick, CZAVGrid* axisG
     case 1: return PlaceWallOnGrid(GridOfPick(target), pick);
     case 21: return PlaceWindowOnGrid(GridOfPick(target));
     case 62: return PlaceCantileverSlabOnGrid(GridOfPick(target), pick);
+    case 71: {
+      const int k = target->GetKind();
+      if ((k == 1 || k == 12 || k == 14 || k == 21) && !LoadFitsMember(target, p->GetDefinitionIndex())) {
+        m4vInterfaceMgr::SetCmdLinePrompt(QGetLanguageCode() == 1 ? L"Load out of range, can't arrangement!"
+                                                                  : L"荷载超出范围，不能布置!");
+        return 0;
+      }
+      return PlaceLoadOnEntity(target);
+    }
     default: return 0;
   }
 }

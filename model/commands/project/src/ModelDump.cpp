@@ -13,7 +13,10 @@
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
 #include "api/PluginExports.h"
+#include "base/EntityProperties.h"
 #include "beam/ZAVBeam.h"
+#include "definitions/ZAVLoadDef.h"
+#include "load/ZAVLoad.h"
 #include "plugin/ProjectServices.h"
 #include "ModelDumpLines.h"
 
@@ -30,6 +33,7 @@ constexpr const wchar_t* kCollectionNames[33] = {
 };
 
 using zavdump::Members;
+using zavdump::Number;
 using zavdump::Point;
 
 int LiveCount(const CZAVBzcInfo* floor, int kind) {
@@ -38,6 +42,32 @@ int LiveCount(const CZAVBzcInfo* floor, int kind) {
     for (const m4vUniqueID& uid : g->zIds())
       if (m4vDbBlock* b = g_pModelProject->GetBlockTable()->GetBlock(uid); b && !b->isErased()) ++n;
   return n;
+}
+
+// Members of the kinds whose lines do not list their loads, shown with the loads they carry.
+void DumpLoadedMembers(std::wstring& out, const CZAVBzcInfo* floor) {
+  static const std::pair<int, const wchar_t*> kinds[] = {
+      {-1, L"node"}, {11, L"column"}, {1, L"wall"}, {21, L"wall opening"}};
+  for (const auto& [kind, name] : kinds)
+    for (CZAVEntity* e : Members<CZAVEntity>(floor, kind)) {
+      std::wstring loads;
+      zavdump::AppendLoadsOf(loads, e);
+      if (!loads.empty()) out += L"\n  " + std::wstring(name) + L" " + std::to_wstring(e->GetID()) + L" carries" + loads;
+    }
+}
+
+// The storey's civil-defence settings, when it has them.
+std::wstring CivilDefence(const CZAVBzcInfo* floor) {
+  int type = 0, level = 0, inherit = 0;
+  double roof = 0, walls = 0, unused = 0;
+  std::vector<double> v;
+  FindProperty(floor, L"rfsjdj", type, level, unused, inherit, v);
+  if (type != 3 || level <= 0) return std::wstring();
+  FindProperty(floor, L"dbrfdxhz", type, level, roof, inherit, v);
+  FindProperty(floor, L"wqrfdxhz", type, level, walls, inherit, v);
+  FindProperty(floor, L"rfsjdj", type, level, unused, inherit, v);
+  return L"civil defence: level " + std::to_wstring(level) + L", roof " + Number(roof) + L", exterior walls " +
+         Number(walls) + L" kN/m²";
 }
 
 // The storey's defaults that its slabs take where they have no value of their own.
@@ -67,6 +97,7 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     if (const std::wstring materials = zavdump::StoreyMaterials(floor); !materials.empty())
       out += L"\n  materials: " + materials;
     out += L"\n  " + SlabDefaults(floor);
+    if (const std::wstring rf = CivilDefence(floor); !rf.empty()) out += L"\n  " + rf;
   }
   for (CZAVGrid* g : Members<CZAVGrid>(floor, -2))
     out += L"\n  grid line " + std::to_wstring(g->GetID()) + L": " + Point(g->GetNode1()) + L" - " + Point(g->GetNode2());
@@ -76,8 +107,10 @@ void DumpStorey(std::wstring& out, const CZAVBzcInfo* floor, int number, bool cu
     out += L"\n  beam " + std::to_wstring(b->GetID()) + L": section " + section + L", offset " +
            std::to_wstring(b->GetOffset()) + L" mm, end heights " + std::to_wstring(b->GetElevation1()) + L" / " +
            std::to_wstring(b->GetElevation2()) + L" mm";
+    zavdump::AppendLoadsOf(out, b);
   }
   zavdump::AppendMemberLines(out, floor);
+  DumpLoadedMembers(out, floor);
 }
 
 // The building as assembled: each natural storey of the group, lowest first, with the standard

@@ -45,6 +45,24 @@ std::wstring SectionText(const CZAVColumnDef* def) {
   return std::wstring(def->GetSectionFullText().GetString());
 }
 
+void AppendLoadsOf(std::wstring& out, const CZAVEntity* member) {
+  const ZavIndexList* list = member->GetLoadList();
+  if (!list) return;
+  for (int index : *list) {
+    const CZAVLoad* load = g_pModelProject->GetByIndex<CZAVLoad>(index);
+    if (!load || load->isErased()) continue;
+    out += L"\n    load " + std::to_wstring(load->GetID()) + L": case " + std::to_wstring(load->GetLoadCase()) +
+           L", shape " + std::to_wstring(load->GetShapeCode());
+    if (const CZAVLoadDef* def = load->GetLoadDef()) {
+      double p[CZAVLoadDef::kValueCount] = {};
+      def->GetParams(p);
+      out += L", values";
+      for (double v : p) out += L" " + Number(v);
+    }
+    out += L", definition " + std::to_wstring(load->GetDefinitionID());
+  }
+}
+
 namespace {
 
 // Member kinds with storey materials, in the order they are listed.
@@ -115,21 +133,34 @@ void AppendOpening(std::wstring& out, const CZAVWindow* o) {
 
 bool IsUnset(double v) { return std::fabs(v - 9999.0) < 1e-5; }
 
+// A stored value that may be the storey-default marker 9999.
+std::wstring OwnValue(double v) { return IsUnset(v) ? std::wstring(L"default") : Number(v); }
+
+// Own and in-effect values ("default (100)" where the storey's applies), drop, loads, transfer
+// way and the civil-defence load; the room's corners on the line below, then the slab's loads.
 void AppendSlab(std::wstring& out, const CZAVSlab* s, const CZAVBzcInfo* floor) {
-  const wchar_t* const kDefault = L" (storey default)";
   const SlabData& r = s->GetRecord();
-  double dead = 0, live = 0;
+  double dead = 0, live = 0, rf = 0;
   s->GetDeadLive(dead, live);
-  out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " + std::to_wstring(s->GetThickness()) + L" mm" +
-         (r.Thick == 9999 && s->GetHollowDefIndex() == -1 ? kDefault : L"") + L", dead " + Number(dead) +
-         L" kN/m2" + (IsUnset(r.Dead) ? kDefault : L"") + L", live " + Number(live) + L" kN/m2" +
-         (IsUnset(r.Live) ? kDefault : L"") + OwnMaterials(s, floor);
+  const bool ownThickness = !(r.Thick == 9999 && s->GetHollowDefIndex() == -1);
+  out += L"\n  slab " + std::to_wstring(s->GetID()) + L": thickness " +
+         (ownThickness ? std::to_wstring(r.Thick) : std::wstring(L"default")) + L" (" +
+         std::to_wstring(s->GetThickness()) + L") mm, drop " + std::to_wstring(r.CC) + L" mm, dead " +
+         OwnValue(r.Dead) + L" (" + Number(dead) + L"), live " + OwnValue(r.Live) + L" (" + Number(live) +
+         L") kN/m², transfer way " + std::to_wstring(r.LoadTransWay);
+  if (!r.EdgeLoadTrans.empty()) {
+    out += L", non-bearing grid lines";
+    for (int id : r.EdgeLoadTrans) out += L" " + std::to_wstring(id);
+  }
+  if (s->GetCivilDefenceLoad(rf) == 1) out += L", roomrf " + Number(rf);
+  out += OwnMaterials(s, floor);
   std::vector<m4vPoint2d> outline;
   if (s->GetOutlinePoints(outline) && !outline.empty()) {
-    out += L", room";
+    out += L"\n    room";
     for (std::size_t i = 0; i < outline.size(); ++i)
       out += (i ? L" - (" : L" (") + Mm(outline[i].x) + L", " + Mm(outline[i].y) + L")";
   }
+  AppendLoadsOf(out, s);
 }
 
 const wchar_t* TargetName(int kind) {

@@ -8,6 +8,7 @@
 #include "ZAVBzcInfo.h"
 
 class CZAVColumnDef;
+class CZAVEntity;
 class CZAVNode;
 
 namespace zavdump {
@@ -32,6 +33,10 @@ std::vector<T*> Members(const CZAVBzcInfo* floor, int kind) {
 // The section of a column or beam definition: a rectangle "BxH", another shape its kind's name
 // and sizes; "?" without a definition.
 std::wstring SectionText(const CZAVColumnDef* def);
+
+// The loads a member carries, one line each under it ("\n    load ID: case C, shape S, values
+// ..., definition D").
+void AppendLoadsOf(std::wstring& out, const CZAVEntity* member);
 
 // The storey's default materials (concrete grades and main bar grades of the member kinds that
 // have one), "" when the storey holds none.

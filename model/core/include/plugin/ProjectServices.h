@@ -35,7 +35,8 @@ void SetModuleDataState(int state);
 int IsProjectReady();
 void SetProjectReady(int ready);
 
-// Annotation graphics of the label (flag 1) and mark (flag 0) registries.
+// Annotation graphics: flag 0 the labels' registry (display/MemberLabels.h); flag 1 the marks',
+// which are not built (nothing to remove).
 void ClearAnnotations(int flag);
 
 // --- storeys and modules ---

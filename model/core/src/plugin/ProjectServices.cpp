@@ -7,6 +7,7 @@
 
 #include <cadfw.h>
 #include <m4vFileStore.h>
+#include <display/MemberLabels.h>
 #include <testkit/transcript.h>
 #include <win32/files.h>
 #include <windows.h>
@@ -121,8 +122,10 @@ void SetModuleDataState(int state) {
 int IsProjectReady() { return S().ready; }
 void SetProjectReady(int ready) { S().ready = ready ? 1 : 0; }
 
-// No annotation registry exists in this build, so there is nothing to remove.
-void ClearAnnotations(int) {}
+// Flag 0: the labels' registry; the registry of marks is not built, so flag 1 removes nothing.
+void ClearAnnotations(int flag) {
+  if (flag == 0) ClearLabelTexts();
+}
 
 void RefreshFloorCombo(int n) {
   QCuiComboBoxEdit* combo = QCuiComboBoxEdit::LoadElement(L"ID_Floors");

@@ -121,6 +121,8 @@ class CZAVColumn : public CZAVEntity {
   int GetDefinitionIndex() const override { return static_cast<int>(defIndex_); }
   void SetDefinition(int index, int defId) override;
   ZavIndexList* GetLoadList() override { return &loads_; }
+  // Removes its loads and its precast part; with detach it leaves its node's list.
+  void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
   const ZavIndexList* GetLoadList() const override { return &loads_; }
   int GetStrengtheningIndex() const override { return static_cast<int>(rec_.JGidNew); }
   void SetStrengtheningIndex(int idx) override { rec_.JGidNew = static_cast<unsigned>(idx); }

@@ -76,6 +76,8 @@ class CZAVLoad : public CZAVEntity {
   void SetTargetIndex(unsigned idx) { rec_.ElementidNew = idx; }
   unsigned GetTargetIndex() const { return rec_.ElementidNew; }
   CZAVEntity* GetTarget() const;
+  // With detach it leaves the load list of its loaded element, unless that is keptHost.
+  void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
   CZAVNode* GetRefNode() const;
   CZAVLoadDef* GetLoadDef() const;
 

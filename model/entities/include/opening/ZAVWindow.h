@@ -99,6 +99,8 @@ class CZAVWindow : public CZAVEntity {
     defId_ = defId;
   }
   ZavIndexList* GetLoadList() override { return &loads_; }
+  // Removes its loads; with detach it leaves its grid line, whose walls join `removed`.
+  void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
   const ZavIndexList* GetLoadList() const override { return &loads_; }
   void RefreshID(CModelProject* project) override;
   int ReadFromDataMapped(const zavND::CZavData_Base* data, const void* map) override;

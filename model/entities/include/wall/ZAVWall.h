@@ -128,6 +128,9 @@ class CZAVWall : public CZAVEntity {
     defId_ = defId;
   }
   ZavIndexList* GetLoadList() override { return &loads_; }
+  // Removes its loads, the openings and embedded parts of its grid line (not for a sloping wall
+  // sharing the line with another wall) and its precast part; with detach it leaves the line.
+  void Remove(std::vector<CZAVEntity*>* removed = nullptr, int detach = 0, int keptHost = -1) override;
   const ZavIndexList* GetLoadList() const override { return &loads_; }
   int GetPrefabIndex() const override { return prefabIndex_; }
   void SetPrefabIndex(int idx) override { prefabIndex_ = idx; }

@@ -33,6 +33,8 @@ struct InputState {
   zavplat::DisplayList preview;
   zavplat::PickRefResolver resolver;
   zavplat::PointInputCheck pointCheck;
+  zavplat::ModelessEditHandler modelessEdit;
+  zavplat::PickOutlineProvider outlineProvider;
 };
 
 InputState& S() {
@@ -137,6 +139,25 @@ bool Pickable(m4vDataBase* db, vDrawDbEntity* e) {
   return true;
 }
 
+// The plan outlines a pick meets: the provider's for a reference to a block that offers them
+// (area: a closed outline whose inside counts), else what the entity draws.
+void PickOutlines(const vDrawDbEntity* e, std::vector<std::vector<m4vPoint3d>>& outl, bool& area) {
+  area = false;
+  const auto* ins = m4vDbInsert::cast(const_cast<vDrawDbEntity*>(e));
+  if (ins && S().outlineProvider && S().outlineProvider(ins->GetBlock(), outl, area)) {
+    for (auto& pl : outl)
+      for (auto& p : pl) p = ins->GetMatrix().Apply(p);
+    return;
+  }
+  e->GetOutlines(outl);
+}
+
+bool InsideOutline(double x, double y, const std::vector<m4vPoint3d>& pl) {
+  std::vector<double> c;
+  for (const m4vPoint3d& p : pl) c.insert(c.end(), {p.x, p.y});
+  return pl.size() > 2 && InPolygon(x, y, c);
+}
+
 void ResolveGeometric(const Answer& a, std::vector<vDrawDbEntity*>& out) {
   m4vDataBase* db = m4vInterfaceMgr::GetWorkingDataBase();
   std::vector<vDrawDbEntity*> ents;
@@ -150,8 +171,14 @@ void ResolveGeometric(const Answer& a, std::vector<vDrawDbEntity*>& out) {
     for (auto* e : ents) {
       if (!Pickable(db, e)) continue;
       std::vector<std::vector<m4vPoint3d>> outl;
-      e->GetOutlines(outl);
+      bool area = false;
+      PickOutlines(e, outl, area);
       for (auto& pl : outl) {
+        // A point inside an area counts at the edge of the aperture: what is drawn nearer wins.
+        if (area && InsideOutline(c[0], c[1], pl) && aperture <= bestD) {
+          bestD = aperture;
+          best = e;
+        }
         for (std::size_t i = 0; i < pl.size(); ++i) {
           double d = pl.size() == 1 ? std::hypot(c[0] - pl[0].x, c[1] - pl[0].y)
                                     : (i + 1 < pl.size() ? SegDist(c[0], c[1], pl[i], pl[i + 1]) : 1e300);
@@ -181,7 +208,8 @@ void ResolveGeometric(const Answer& a, std::vector<vDrawDbEntity*>& out) {
   for (auto* e : ents) {
     if (!Pickable(db, e)) continue;
     std::vector<std::vector<m4vPoint3d>> outl;
-    e->GetOutlines(outl);
+    bool area = false;
+    PickOutlines(e, outl, area);
     bool any = false, all = true;
     bool crosses = false;
     for (auto& pl : outl) {
@@ -262,7 +290,19 @@ int DoPick(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d
   picked.clear();
   points.clear();
   key = 0;
-  auto a = Wait({AnswerKind::Pick, AnswerKind::Key}, prompt);
+  std::optional<Answer> a;
+  while (true) {
+    const bool window = static_cast<bool>(S().modelessEdit);
+    a = window ? Wait({AnswerKind::Pick, AnswerKind::Key, AnswerKind::Value}, prompt)
+               : Wait({AnswerKind::Pick, AnswerKind::Key}, prompt);
+    if (!a || a->kind != AnswerKind::Value) break;
+    // The handler may close the window: call a copy.
+    const zavplat::ModelessEditHandler edit = S().modelessEdit;
+    if (!edit(a->text)) {
+      a.reset();
+      break;
+    }
+  }
   if (!a) {
     key = 27;
     return kInputCancel;
@@ -277,6 +317,15 @@ int DoPick(int& key, std::vector<vDrawDbEntity*>& picked, std::vector<m4vPoint3d
   if (a->pickShape == PickShape::Reference) ResolveReference(*a, picked);
   else ResolveGeometric(*a, picked);
   for (std::size_t i = 0; i + 1 < a->coords.size(); i += 2) points.emplace_back(a->coords[i], a->coords[i + 1], 0.0);
+  // A reference of the form NAME@X,Y carries its point, as a click there would.
+  if (a->pickShape == PickShape::Reference) {
+    std::wistringstream in(a->ref);
+    std::wstring tok;
+    double x = 0, y = 0;
+    while (in >> tok)
+      if (const auto at = tok.find(L'@'); at != std::wstring::npos && std::swscanf(tok.c_str() + at + 1, L"%lf,%lf", &x, &y) == 2)
+        points.emplace_back(x, y, 0.0);
+  }
   if (a->pickShape == PickShape::Point && points.size() > 1) points.resize(1);
   key = 1;
   SetKeyRecord(1);
@@ -293,6 +342,8 @@ const DisplayList& LastPreview() { return S().preview; }
 bool InputPending() { return S().pending > 0; }
 void SetPickRefResolver(PickRefResolver r) { S().resolver = std::move(r); }
 void SetPointInputCheck(PointInputCheck check) { S().pointCheck = std::move(check); }
+void SetModelessEditHandler(ModelessEditHandler h) { S().modelessEdit = std::move(h); }
+void SetPickOutlineProvider(PickOutlineProvider p) { S().outlineProvider = std::move(p); }
 
 namespace fw {
 void RequestAbort() {
@@ -330,9 +381,11 @@ bool RequestHookKey(int key) {
 void ResetInputState() {
   auto resolver = S().resolver;
   auto pointCheck = S().pointCheck;
+  auto outlines = S().outlineProvider;
   S() = InputState();
   S().resolver = resolver;
   S().pointCheck = pointCheck;
+  S().outlineProvider = outlines;
 }
 }  // namespace fw
 }  // namespace zavplat

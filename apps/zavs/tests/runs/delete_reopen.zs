@@ -1,0 +1,3 @@
+# The project delete.zs saved, read back: what the deletions left.
+msg 7 "delete.zav" kind=zav
+dump model
