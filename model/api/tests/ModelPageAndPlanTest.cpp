@@ -63,11 +63,12 @@ TEST_F(ModelPage, EachMemberHasALineWithWhatDefinesIt) {
           L": width 1000 mm, height 2100 mm, at 600 mm along the wall, sill 0 mm",
       L"  opening " + Id(s1.openings[1]) + L" in wall " + Id(s1.walls[0]) +
           L": width 1500 mm, height 1500 mm, at 3700 mm along the wall, sill 900 mm",
+      // Own values, the value in effect in brackets; "default" where the storey's applies.
       L"  slab " + Id(s1.slab) +
-          L": thickness 120 mm, dead 4.5 kN/m2, live 2.5 kN/m2, room (6000, 0) - (6000, 4000) - (0, 4000) - (0, 0)",
-      L"  slab " + Id(s2.slab) + L": thickness " + std::to_wstring(params[1]) +
-          L" mm (storey default), dead 6 kN/m2 (storey default), live 3.5 kN/m2 (storey default), room (6000, 0) - "
-          L"(6000, 4000) - (0, 4000) - (0, 0)",
+          L": thickness 120 (120) mm, drop 0 mm, dead 4.5 (4.5), live 2.5 (2.5) kN/m², transfer way 0",
+      L"    room (6000, 0) - (6000, 4000) - (0, 4000) - (0, 0)",
+      L"  slab " + Id(s2.slab) + L": thickness default (" + std::to_wstring(params[1]) +
+          L") mm, drop 0 mm, dead default (6), live default (3.5) kN/m², transfer way 0",
       L"  slab defaults: thickness " + std::to_wstring(params[1]) + L" mm, dead 6 kN/m2, live 3.5 kN/m2",
       L"  load " + Id(g_pModelProject->GetById<CZAVEntity>(s1.bzc->GetGroup(71)->zIds().front())) + L" on beam " +
           Id(s1.beams[0]) + L": case 1, kind 均布 (shape 1), values 12.5",
