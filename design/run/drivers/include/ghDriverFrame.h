@@ -67,6 +67,9 @@ class ghComFrameMember;
 
 // A property of a pre-processing element by its column name; `fallback` when it has none.
 double ElemProp(FP& fp, int element, const char* name, double fallback = 0);
+// The model member index (PMNo, from 1) of an element when it names one of the storey's
+// `segments` detailing segments; else 0, with a log line naming the element.
+int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments);
 // Materials and grades of a member from the element's properties (PMMatType, ConGrade,
 // SteelKind, ConGradeIn, KZDJ, KZDJGZ, MainBar, HoopBar) and its performance targets.
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m);

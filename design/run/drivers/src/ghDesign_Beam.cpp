@@ -79,13 +79,12 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     return it == codes.end() ? 1 : it->second;
   };
   const bool precast = ghMethod::IntPara(1901) == 1;
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const int element = list[k];
+  for (const int element : list) {
     if (fp.IsElemExcluded(element)) continue;
-    // The model beam's index (PMNo, from 1; the position in the storey when the data has none)
-    // names the detailing segment; a beam without one is left out of the storey.
-    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
-    if (pm <= 0 || pm > in.pFloor->NumBeamSeg()) continue;
+    // The model beam's index (PMNo, from 1) names the detailing segment; a beam without one is
+    // left out of the storey.
+    const int pm = ModelIndexWithSegment(fp, element, L"梁", in.pFloor->NumBeamSeg());
+    if (pm <= 0) continue;
     auto* b = new ghComBeam;
     b->m_nFloor = floor;
     b->m_nTower = fp.GetBeamTower(element);

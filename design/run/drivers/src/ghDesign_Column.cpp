@@ -39,13 +39,12 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(floor, columns);
   const std::vector<int> list(columns, columns + n);
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const int element = list[k];
+  for (const int element : list) {
     if (fp.IsElemExcluded(element)) continue;
-    // The model column's index (PMNo, from 1; the position in the storey when the data has none)
-    // names the detailing segment; a column without one is left out.
-    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
-    if (pm <= 0 || pm > in.pFloor->NumColSeg()) continue;
+    // The model column's index (PMNo, from 1) names the detailing segment; a column without one
+    // is left out.
+    const int pm = ModelIndexWithSegment(fp, element, L"柱", in.pFloor->NumColSeg());
+    if (pm <= 0) continue;
     auto* c = new ghComColumn;
     c->m_nFloor = floor;
     c->m_nTower = fp.GetColumnTower(element);

@@ -30,6 +30,14 @@ double ElemProp(FP& fp, int element, const char* name, double fallback) {
   return fp.GetElemProp(element, name, v) ? v : fallback;
 }
 
+int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments) {
+  const double pm = ElemProp(fp, element, "PMNo");
+  if (pm >= 1 && pm <= segments) return static_cast<int>(pm);
+  dsnLog::Logger::Instance().Info(L"          %s %d: PMNo %g names no detailing segment (%d): left out", word, element,
+                                  pm, segments);
+  return 0;
+}
+
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m) {
   auto i = [&](const char* name) { return static_cast<int>(ElemProp(fp, element, name)); };
   const int g = i("PMMatType");

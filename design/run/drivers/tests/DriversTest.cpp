@@ -25,11 +25,15 @@ const char kSPre[] = R"({
   "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
             {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
             {"number": 13, "x": 8, "y": 0, "z": 3}],
-  "columns": [{"number": 1, "storey": 1, "tower": 1, "modelNo": 101, "nodes": [11, 1]},
-              {"number": 2, "storey": 1, "tower": 1, "modelNo": 102, "nodes": [12, 2], "attributes": [3]}],
-  "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "modelNo": 201, "nodes": [11, 12]},
-            {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "modelNo": 202, "nodes": [12, 13]},
-            {"number": 7, "storey": 1, "tower": 1, "noInStorey": 3, "modelNo": 203, "nodes": [11, 12]}]})";
+  "columns": [{"number": 1, "storey": 1, "tower": 1, "modelNo": 101, "nodes": [11, 1], "props": {"PMNo": 1}},
+              {"number": 2, "storey": 1, "tower": 1, "modelNo": 102, "nodes": [12, 2], "attributes": [3],
+               "props": {"PMNo": 2}}],
+  "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "modelNo": 201, "nodes": [11, 12],
+             "props": {"PMNo": 1}},
+            {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "modelNo": 202, "nodes": [12, 13],
+             "props": {"PMNo": 2}},
+            {"number": 7, "storey": 1, "tower": 1, "noInStorey": 3, "modelNo": 203, "nodes": [11, 12],
+             "props": {"PMNo": 3}}]})";
 
 const char kResults[] = R"({"cases": [{"number": 1, "keyword": "DEAD", "name": "DEAD"}], "tables": {"0": [0]},
   "members": [{"member": 5, "case": 1, "sections": [[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],
@@ -211,14 +215,20 @@ TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
 
 namespace {
 
+// The properties of a member: model index `no` unless they name one.
+std::string WithPMNo(const std::string& props, int no = 1) {
+  if (props.find("PMNo") != std::string::npos) return props;
+  return R"("PMNo": )" + std::to_string(no) + (props.empty() ? std::string() : ", " + props);
+}
+
 // One column (element 1, nodes 2 over 1) and one beam (element 2) with the given properties.
 std::string OneMember(const std::string& columnProps, const std::string& beamProps, int excluded = 0) {
   return R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
     "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 0, "y": 0, "z": 3},
               {"number": 3, "x": 6, "y": 0, "z": 3}],
-    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1], "props": {)" + columnProps + R"(}}],
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [2, 1], "props": {)" + WithPMNo(columnProps) + R"(}}],
     "beams": [{"number": 2, "storey": 1, "tower": 1, "nodes": [2, 3], "excluded": )" + std::to_string(excluded) +
-         R"(, "props": {)" + beamProps + "}}]}";
+         R"(, "props": {)" + WithPMNo(beamProps) + "}}]}";
 }
 
 }  // namespace
@@ -299,6 +309,18 @@ TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut
   beams.Read(1, in_);
   EXPECT_EQ(columns.m_arrColumn.GetSize(), 0);  // segment 3 of 2
   ASSERT_EQ(beams.m_arrBeam.GetSize(), 1);      // segment 2 of 3
+  // No model index: left out, not taken by its position in the storey.
+  dsntest::WriteFile(dir_ + "/z/spre.json", OneMember(R"("PMNo": 0)", R"("PMNo": 0)"));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/z"));
+  in_.pFP = GetFP();
+  columns.Read(1, in_);
+  beams.Read(1, in_);
+  EXPECT_EQ(columns.m_arrColumn.GetSize(), 0);
+  EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(LogLines("names no detailing segment"),
+            (std::vector<std::string>{"          柱 1: PMNo 3 names no detailing segment (2): left out",
+                                      "          柱 1: PMNo 0 names no detailing segment (2): left out",
+                                      "          梁 2: PMNo 0 names no detailing segment (3): left out"}));
 }
 
 TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
@@ -338,10 +360,10 @@ TEST_F(DriversTest, JointsTakeBeamsWithinTenMillimetresOfALowerSegment) {
               {"number": 22, "x": 0.1, "y": 0, "z": 1.505, "modelNo": 922},
               {"number": 23, "x": 0.1, "y": 0, "z": 1.515, "modelNo": 923},
               {"number": 13, "x": 6, "y": 0, "z": 1.5}],
-    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [21, 1]},
-                {"number": 2, "storey": 1, "tower": 1, "nodes": [11, 21]}],
-    "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [22, 13]},
-              {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [23, 13]}]})";
+    "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [21, 1], "props": {"PMNo": 1}},
+                {"number": 2, "storey": 1, "tower": 1, "nodes": [11, 21], "props": {"PMNo": 2}}],
+    "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [22, 13], "props": {"PMNo": 1}},
+              {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [23, 13], "props": {"PMNo": 2}}]})";
   dsntest::WriteFile(dir_ + "/j/spre.json", spre);
   zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/j"));
   dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/modrel.json",
@@ -379,11 +401,12 @@ TEST_F(DriversTest, EndSupportCodesFromColumnsAndWalls) {
       "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
                 {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
                 {"number": 13, "x": 9, "y": 0, "z": 3}, {"number": 14, "x": 12, "y": 0, "z": 3}],
-      "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [11, 1]},
-                  {"number": 2, "storey": 1, "tower": 1, "nodes": [12, 2], "props": {)") + c.columnProps + R"(}}],
+      "columns": [{"number": 1, "storey": 1, "tower": 1, "nodes": [11, 1], "props": {"PMNo": 1}},
+                  {"number": 2, "storey": 1, "tower": 1, "nodes": [12, 2], "props": {)") + WithPMNo(c.columnProps, 2) +
+                  R"(}}],
       "walls": [{"number": 1, "storey": 1, "nodes": [13, 14]}],
-      "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [11, 12]},
-                {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [12, 13]}]})");
+      "beams": [{"number": 5, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [11, 12], "props": {"PMNo": 1}},
+                {"number": 6, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [12, 13], "props": {"PMNo": 2}}]})");
     zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
     in_.pFP = GetFP();
     ghDesign_Beam beams;
