@@ -96,6 +96,9 @@ lines = ["*NODE", "*STATIC_LDCASE", "1 N=DEAD T=DEAD", "2 N=LIVE T=LIVE", "3 N=W
          "5 N=WY1 T=WIND", "6 N=WY2 T=WIND", "*END"]
 open(os.path.join(out, "fea.dat"), "wb").write("\r\n".join(lines + [""]).encode("gbk"))
 
-# ---- detailing data: one detailing storey per natural storey, every segment cast in place ----
-drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4} for storey in (1, 2)]}
+# ---- detailing data: one detailing storey per natural storey, every segment cast in place, each
+# beam a continuous beam of one span between the columns at its ends ----
+one_span = [{"segments": [c + 1], "supports": [1, 1], "spans": [{"segments": [0, 0], "cantilever": [0, 0]}]}
+            for c in range(4)]
+drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4, "cntBeams": one_span} for storey in (1, 2)]}
 json.dump(drw, open(os.path.join(out, "drwdata.json"), "w"), indent=1)

@@ -227,8 +227,37 @@ results = {
 def dump(v): return json.dumps(v, indent=1, ensure_ascii=False) + "\n"
 files["analysis/spre.json"] = dump(spre)
 files["analysis/fea.results.json"] = dump(results)
-files["analysis/drwdata.json"] = dump({"floors": [{"state": 1, "beams": [0] * len(segments), "columns": [0] * 12}
-                                                  for s in G]})
+# ---- detailing data: the continuous beams of a storey ----
+def continuous_beams():
+    """Segments on one line joined end to end, each run a continuous beam: its supports are the
+    columns at grid nodes and the walls (the beam from wall 1 also rests on the beam on x = 6); a
+    run between two supports is a span, one past the last support a cantilever span. All segments
+    run along their line. The beam from wall 1 is a non-frame beam."""
+    def key(k):
+        kind, a, b = segments[k]
+        return ("y", a[1]) if a[1] == b[1] else ("x", a[0])
+    lines = {}
+    for k in range(len(segments)):
+        if segments[k][0] != "onwall":
+            lines.setdefault(key(k), []).append(k)
+    runs = [sorted(v, key=lambda k: segments[k][1]) for _, v in sorted(lines.items())]
+    runs.append([k for k in range(len(segments)) if segments[k][0] == "onwall"])
+    out = []
+    for run in runs:
+        points = [segments[run[0]][1]] + [segments[k][2] for k in run]
+        non_frame = segments[run[0]][0] == "onwall"
+        supports = [1 if p in COLUMN_AT or non_frame else 0 for p in points]
+        spans, start = [], 0
+        for b in range(1, len(points)):
+            if supports[b] or b == len(points) - 1:
+                cantilever = 0 if supports[start] and supports[b] else 1
+                spans.append({"segments": [start, b - 1], "cantilever": [cantilever, 1 if cantilever and not supports[start] else 0]})
+                start = b
+        out.append({"segments": [k + 1 for k in run], "supports": supports, "nonFrame": 1 if non_frame else 0,
+                    "spans": spans})
+    return out
+files["analysis/drwdata.json"] = dump({"floors": [{"state": 1, "beams": [0] * len(segments), "columns": [0] * 12,
+                                                   "cntBeams": continuous_beams()} for s in G]})
 # Solver input: the static load cases (the seismic cases are the solver's own, as in frame2).
 fea = ["*NODE", "*STATIC_LDCASE"] + ["%d N=%s T=%s" % (n, nm, k) for n, k, nm in cases if k in ("DEAD", "LIVE", "WIND")] + [
     "*END", ""]

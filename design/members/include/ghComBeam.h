@@ -8,12 +8,12 @@ class ghComBeam : public ghComFrameMember {
   static constexpr int kSections = 9;
 
   int m_nBeamType = 3;  // 3 frame beam, 4 non-frame beam / cantilever span, 5 coupling beam ...
-  int m_nEndSupI = 1;   // 1 no vertical member, 3 column, 6-8 braces, 9 wall
+  int m_nEndSupI = 1;   // 1 nothing, 2 a beam, 3 column, 4 boundary, 5 transfer column, 6-8 braces, 9 wall
   int m_nEndSupJ = 1;
   int m_nNodeI = 0;     // model joints of the two ends (pre-processing node numbers)
   int m_nNodeJ = 0;
   float m_fLb = 0;      // length, m
-  int m_nCantilever = 0;
+  int m_nCantilever = 0;  // cantilever sign: 0 not a cantilever span, 1, -1 marked by the second flag
   int m_nRedistBeam = 0;
 
   int SectionCount() const override { return kSections; }

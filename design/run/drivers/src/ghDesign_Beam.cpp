@@ -62,6 +62,21 @@ std::unordered_map<int, int> SupportNodes(FP& fp, int storey) {
   return codes;
 }
 
+// What the detailing data's continuous beam holding segment `pm` gives the beam: code 2 at an end
+// still free where the continuous beam has a support, kind 4 for a non-frame beam or a cantilever
+// span, and the cantilever sign (-1 when the span's free end is at its start).
+void TakeContinuousBeam(const drwModelFloor& floor, int pm, ghComBeam& b) {
+  int position = -1;
+  const drwCntBeam* cnt = floor.FindCntBeam(pm, position);
+  if (!cnt) return;
+  if (b.m_nEndSupI == 1 && cnt->HasSupportAt(position, 0)) b.m_nEndSupI = 2;
+  if (b.m_nEndSupJ == 1 && cnt->HasSupportAt(position, 1)) b.m_nEndSupJ = 2;
+  const drwCntSpan* span = cnt->SpanOf(position);
+  const bool cantilever = span && span->m_nCantilever == 1;
+  if (cantilever) b.m_nCantilever = span->m_nCantilever2 == 1 ? -1 : 1;
+  if (cantilever || cnt->m_nNonFrame == 1) b.m_nBeamType = 4;
+}
+
 }  // namespace
 
 int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
@@ -96,11 +111,7 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     b->m_fLb = static_cast<float>(Distance(fp, b->m_nNodeI, b->m_nNodeJ));
     b->m_nEndSupI = support(b->m_nNodeI);
     b->m_nEndSupJ = support(b->m_nNodeJ);
-    // A span with a free end is a cantilever (non-frame beam).
-    if ((b->m_nEndSupI == 1) != (b->m_nEndSupJ == 1)) {
-      b->m_nCantilever = 1;
-      b->m_nBeamType = 4;
-    }
+    TakeContinuousBeam(*in.pFloor, pm, *b);
     b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     ReadMaterialsAndGrades(fp, element, *b);
     b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;

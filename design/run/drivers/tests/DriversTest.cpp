@@ -2,6 +2,7 @@
 // design loop with its per-member lines and debug stop.
 #include <omp.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include <DrwData.h>
@@ -19,7 +20,7 @@
 namespace {
 
 // Storey 1: columns 1 (top node 11) and 2 (top node 12, portal attribute); beams 5 (11-12),
-// 6 (12-13, free end 13: a cantilever) and 7 (11-12 again); storey 2 has no members.
+// 6 (12-13, nothing at node 13) and 7 (11-12 again); storey 2 has no members.
 const char kSPre[] = R"({
   "storeys": [{"number": 1, "towers": [{"tower": 1, "height": 3.0}]}, {"number": 2, "towers": [{"tower": 1}]}],
   "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
@@ -94,7 +95,8 @@ TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
   ASSERT_EQ(beams.Read(1, in_), 1);
   ASSERT_EQ(beams.m_arrBeam.GetSize(), 3);
   struct Row { int whole, supI, supJ, cantilever, type; };
-  for (const Row& r : {Row{5, 3, 3, 0, 3}, Row{6, 3, 1, 1, 4}, Row{7, 3, 3, 0, 3}}) {
+  // A free end alone makes no cantilever: the detailing data marks cantilever spans.
+  for (const Row& r : {Row{5, 3, 3, 0, 3}, Row{6, 3, 1, 0, 3}, Row{7, 3, 3, 0, 3}}) {
     const ghComBeam* b = beams.m_arrBeam[r.whole - 5];
     EXPECT_EQ(b->m_nWholeNo, r.whole);
     EXPECT_EQ(b->m_nEndSupI, r.supI) << r.whole;
@@ -115,6 +117,92 @@ TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
   ASSERT_EQ(beams.Read(2, in_), 1);  // a storey without members
   EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
   EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, in_.pForces, in_.cases, nullptr}), 0);  // no detailing storey
+}
+
+TEST_F(DriversTest, ContinuousBeamsGiveBeamSupportsKindsAndCantileverSigns) {
+  // Beam 6 (segment 2, from the column at node 12 to node 13) as the only segment of a continuous
+  // beam: its supports (start, end of the continuous beam), whether it runs against it, the span's
+  // marks and the non-frame mark.
+  struct Case {
+    std::vector<int> supports;
+    int reversed, cantilever, cantilever2, nonFrame;
+    int supJ, sign, type;
+  };
+  const std::vector<Case> cases = {Case{{1, 0}, 0, 1, 0, 0, 1, 1, 4}, Case{{1, 0}, 0, 1, 1, 0, 1, -1, 4},
+                                   Case{{1, 1}, 0, 0, 0, 0, 2, 0, 3}, Case{{1, 0}, 1, 0, 0, 0, 2, 0, 3},
+                                   Case{{0, 1}, 1, 0, 0, 0, 1, 0, 3}, Case{{1, 1}, 0, 0, 0, 1, 2, 0, 4}};
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    drwCntBeam cnt;
+    cnt.m_Segments = {2};
+    cnt.m_Reversed = {c.reversed};
+    cnt.m_Supports = c.supports;
+    cnt.m_nNonFrame = c.nonFrame;
+    cnt.m_Spans = {drwCntSpan{0, 0, c.cantilever, c.cantilever2}};
+    floor_.m_CntBeams = {cnt};
+    ghDesign_Beam beams;
+    ASSERT_EQ(beams.Read(1, in_), 1);
+    const ghComBeam& b = *beams.m_arrBeam[1];
+    const std::string at = "case " + std::to_string(k);
+    EXPECT_EQ(b.m_nEndSupI, 3) << at;  // the column comes first
+    EXPECT_EQ(b.m_nEndSupJ, c.supJ) << at;
+    EXPECT_EQ(b.m_nCantilever, c.sign) << at;
+    EXPECT_EQ(b.m_nBeamType, c.type) << at;
+    EXPECT_EQ(beams.m_arrBeam[0]->m_nBeamType, 3) << at;  // in no continuous beam
+  }
+}
+
+TEST_F(DriversTest, ContinuousBeamsReadFromTheDetailingFile) {
+  dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/drwdata.json",
+                     R"({"floors": [{"state": 1, "beams": [0, 0, 0], "columns": [0, 0],
+                         "cntBeams": [{"segments": [3, 1], "reversed": [1], "supports": [1, 0, 1], "nonFrame": 1,
+                                       "spans": [{"segments": [0, 1], "cantilever": [1, 1]}]}]}]})");
+  drwProjectInfo::ClearData();
+  ASSERT_EQ(drwProjectInfo::LoadProjectInfo(nullptr), 1);
+  const drwModelFloor* floor = drwProjectInfo::FloorAt(0);
+  ASSERT_NE(floor, nullptr);
+  int position = -1;
+  const drwCntBeam* cnt = floor->FindCntBeam(1, position);
+  ASSERT_NE(cnt, nullptr);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(cnt->m_Reversed, (std::vector<int>{0, 1}));
+  EXPECT_EQ(cnt->m_nNonFrame, 1);
+  EXPECT_TRUE(cnt->HasSupportAt(1, 0));  // segment 1 runs against the beam: its I end is at boundary 2
+  EXPECT_FALSE(cnt->HasSupportAt(1, 1));
+  ASSERT_NE(cnt->SpanOf(1), nullptr);
+  EXPECT_EQ(cnt->SpanOf(1)->m_nCantilever2, 1);
+  EXPECT_EQ(floor->FindCntBeam(2, position), nullptr);
+  EXPECT_EQ(position, -1);
+  drwProjectInfo::ClearData();
+}
+
+TEST_F(DriversTest, Tower4StoreyOneBeamsTakeTheirKindsFromTheDetailingData) {
+  // The example's own files: the split beam on x = 6 (60, 61) is one frame span, the beam from
+  // wall 1 (65) a non-frame beam from the wall onto a beam, 66 the cantilever of the line y = 12.
+  const std::string analysis =
+      (std::filesystem::path(DSN_TEST_FIXTURES) / "../../../../../examples/tower4/analysis").lexically_normal().string();
+  dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/drwdata.json",
+                     dsntest::ReadFile(analysis + "/drwdata.json"));
+  drwProjectInfo::ClearData();
+  ASSERT_EQ(drwProjectInfo::LoadProjectInfo(nullptr), 1);
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(analysis));
+  in_.pFP = GetFP();
+  in_.pForces = nullptr;
+  in_.pFloor = drwProjectInfo::FloorAt(0);
+  ghDesign_Beam beams;
+  ASSERT_EQ(beams.Read(1, in_), 1);
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 18);
+  struct Row { int whole, supI, supJ, cantilever, type; };
+  for (const Row& r : {Row{49, 3, 3, 0, 3}, Row{60, 3, 1, 0, 3}, Row{61, 1, 3, 0, 3}, Row{65, 9, 2, 0, 4},
+                       Row{66, 3, 1, 1, 4}}) {
+    const ghComBeam* b = beams.m_arrBeam[r.whole - 49];
+    ASSERT_EQ(b->m_nWholeNo, r.whole);
+    EXPECT_EQ(b->m_nEndSupI, r.supI) << r.whole;
+    EXPECT_EQ(b->m_nEndSupJ, r.supJ) << r.whole;
+    EXPECT_EQ(b->m_nCantilever, r.cantilever) << r.whole;
+    EXPECT_EQ(b->m_nBeamType, r.type) << r.whole;
+  }
+  drwProjectInfo::ClearData();
 }
 
 TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
@@ -344,7 +432,7 @@ TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
   ASSERT_EQ(backBeams.ReadFromResultFile(file, index.m_FloorLists[1]), 1);
   ASSERT_EQ(backColumns.ReadFromResultFile(file, index.m_FloorLists[3]), 1);
   ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
-  EXPECT_EQ(backBeams.m_arrBeam[1]->m_nCantilever, 1);
+  EXPECT_EQ(backBeams.m_arrBeam[1]->m_nEndSupJ, 1);
   EXPECT_EQ(backBeams.m_arrBeam[0]->m_NL.at(1)[53], 4);
   ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
   ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
