@@ -24,12 +24,13 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
   int m_nSectType = 1;  // section type: 1 concrete, 2 steel, 3, 10 steel-reinforced, 101 ...
   int m_nConGrade = 0;
   int m_nSteelKind = 0;
-  int m_nKZDJ = 0;      // seismic grade (70101-70106)
+  int& m_nKZDJ = m_nSeisGrade;  // seismic grade (70101-70106): the base's field
   int m_nKZDJGZ = 0;    // seismic grade of the detailing measures
   int m_nMainBar = 0;
   int m_nHoopBar = 0;
-  int m_nTarget1 = 70501;  // performance targets: normal section, inclined section
-  int m_nTarget2 = 70501;
+  // Performance targets (normal section, inclined section): the base's fields.
+  int& m_nTarget1 = m_nPerfTarget1;
+  int& m_nTarget2 = m_nPerfTarget2;
   int m_nPrecast = 0;
   // 0 until the member's own design ran; the drivers leave it 0 while member design is not built.
   int m_nDesigned = 0;

@@ -10,8 +10,9 @@ using ghResultIO::Put;
 
 void ghComFrameMember::Write(CFile& f) const {
   WriteBaseVersion(f, ghCurDataVersion());  // the member base's record comes first
+  // The seismic grade and the performance targets are in the base's record.
   for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
-                m_nKZDJ, m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nTarget1, m_nTarget2, m_nPrecast, m_nDesigned})
+                m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nPrecast, m_nDesigned})
     Put(f, v);
   Put(f, static_cast<int>(m_NL.size()));
   for (const auto& [ldCase, values] : m_NL) {
@@ -26,8 +27,7 @@ int ghComFrameMember::Read(CFile& f) {
   m_NL.clear();
   bool ok = ReadBaseVersion(f, ghCurDataVersion()) == 1;
   for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
-                 &m_nSteelKind, &m_nKZDJ, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nTarget1, &m_nTarget2, &m_nPrecast,
-                 &m_nDesigned})
+                 &m_nSteelKind, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nPrecast, &m_nDesigned})
     ok = ok && Get(f, *v);
   int cases = 0;
   ok = ok && ghResultIO::GetCount(f, cases, 2 * sizeof(int));
@@ -79,17 +79,14 @@ bool ghComColumn::ReadOwn(CFile& f) {
 
 void ghComFrameMember::CopyFrameMember(const ghComFrameMember& o) {
   if (&o == this) return;
-  Copy(o);  // the identity with the base
+  Copy(o);  // the identity, seismic grade and performance targets with the base
   m_nComKind = o.m_nComKind;
   m_nSectType = o.m_nSectType;
   m_nConGrade = o.m_nConGrade;
   m_nSteelKind = o.m_nSteelKind;
-  m_nKZDJ = o.m_nKZDJ;
   m_nKZDJGZ = o.m_nKZDJGZ;
   m_nMainBar = o.m_nMainBar;
   m_nHoopBar = o.m_nHoopBar;
-  m_nTarget1 = o.m_nTarget1;
-  m_nTarget2 = o.m_nTarget2;
   m_nPrecast = o.m_nPrecast;
   m_nDesigned = o.m_nDesigned;
   m_NL = o.m_NL;

@@ -382,6 +382,35 @@ TEST_F(DriversTest, MaterialsGradesAndPerformanceTargets) {
   zavSParaReload();
 }
 
+TEST_F(DriversTest, SeismicGradeAndTargetsAreTheBaseFieldsAfterAReadBack) {
+  // The base's combination forming and seismic factor read these: a grade-three beam must not
+  // count as non-seismic (70106) there.
+  dsntest::WriteFile(dir_ + "/g/spre.json", OneMember("", R"("KZDJ": 70104, "ZZZJM": 1, "ZZXJM": 2)"));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/g"));
+  in_.pFP = GetFP();
+  zavSetSPara(1607, 1);
+  zavSetSPara(1601, 160101);
+  zavSetSPara(1603, 160301);
+  ghDesign_Beam beams;
+  beams.Read(1, in_);
+  zavSParaReload();
+  ASSERT_EQ(beams.m_arrBeam.GetSize(), 1);
+  const std::string path = dir_ + "/g/b.data";
+  {
+    CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeCreate | CFile::modeReadWrite);
+    beams.m_arrBeam[0]->Write(f);
+  }
+  CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeRead);
+  ghComBeam back;
+  ASSERT_EQ(back.Read(f), 1);
+  ghComBase& base = back;
+  EXPECT_EQ(base.m_nSeisGrade, 70104);
+  base.m_nSpecial = 1;  // a special member's grade factor: 1.1 for grade three
+  EXPECT_FLOAT_EQ(base.GetGradeFactor(), 1.1f);
+  EXPECT_EQ(base.m_nPerfTarget1, 70502);
+  EXPECT_EQ(base.m_nPerfTarget2, 70503);
+}
+
 TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut) {
   dsntest::WriteFile(dir_ + "/x/spre.json", OneMember("", "", 1));
   zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/x"));
