@@ -7,6 +7,7 @@
 
 #include "ghComBase.h"
 #include "ghMemberResultFile.h"
+#include "ghSect.h"
 
 class FeaResultReaderInterface;
 
@@ -32,6 +33,8 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
   int& m_nTarget1 = m_nPerfTarget1;
   int& m_nTarget2 = m_nPerfTarget2;
   int m_nPrecast = 0;
+  // The design section, from the model member's definition.
+  ghSect m_Sect;
   // 0 until the member's own design ran; the drivers leave it 0 while member design is not built.
   int m_nDesigned = 0;
   // ---- standard forces: load-case number -> sections x components ----

@@ -14,6 +14,7 @@ void ghComFrameMember::Write(CFile& f) const {
   for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
                 m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nPrecast, m_nDesigned})
     Put(f, v);
+  const_cast<ghSect&>(m_Sect).Write(f);  // the section's writer is not const
   Put(f, static_cast<int>(m_NL.size()));
   for (const auto& [ldCase, values] : m_NL) {
     Put(f, ldCase);
@@ -29,6 +30,7 @@ int ghComFrameMember::Read(CFile& f) {
   for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
                  &m_nSteelKind, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nPrecast, &m_nDesigned})
     ok = ok && Get(f, *v);
+  ok = ok && m_Sect.Read(f) == 1;
   int cases = 0;
   ok = ok && ghResultIO::GetCount(f, cases, 2 * sizeof(int));
   for (int i = 0; ok && i < cases; ++i) {
@@ -89,6 +91,7 @@ void ghComFrameMember::CopyFrameMember(const ghComFrameMember& o) {
   m_nHoopBar = o.m_nHoopBar;
   m_nPrecast = o.m_nPrecast;
   m_nDesigned = o.m_nDesigned;
+  m_Sect = o.m_Sect;
   m_NL = o.m_NL;
 }
 

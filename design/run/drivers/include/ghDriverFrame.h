@@ -70,6 +70,10 @@ double ElemProp(FP& fp, int element, const char* name, double fallback = 0);
 // The model member index (PMNo, from 1) of an element when it names one of the storey's
 // `segments` detailing segments; else 0, with a log line naming the element.
 int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments);
+// The design section of a member from its model member (index `pm`, from 1, in the current
+// storey's read buffers: beams for member type 1, columns for 3) and that member's definition;
+// left empty when the buffers hold no such member or definition.
+void SetModelSection(ghComFrameMember& m, int type, int pm);
 // Materials and grades of a member from the element's properties (PMMatType, ConGrade,
 // SteelKind, ConGradeIn, KZDJ, KZDJGZ, MainBar, HoopBar) and its performance targets.
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m);

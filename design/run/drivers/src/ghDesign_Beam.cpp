@@ -114,6 +114,7 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     TakeContinuousBeam(*in.pFloor, pm, *b);
     b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     ReadMaterialsAndGrades(fp, element, *b);
+    SetModelSection(*b, ghSect::kBeam, pm);
     b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
     b->ReadForces(in.pForces, in.cases);
     m_arrBeam.Add(b);

@@ -57,8 +57,9 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     fp.GetNodeCoord(c->m_nNodeBottom, xb, yb, zb);
     c->m_fLength = static_cast<float>(std::sqrt((xt - xb) * (xt - xb) + (yt - yb) * (yt - yb) + (zt - zb) * (zt - zb)));
     ReadMaterialsAndGrades(fp, element, *c);
+    SetModelSection(*c, ghSect::kColumn, pm);
     // Section type 10 for a steel-reinforced section (shape codes 102, 104) comes with the
-    // section; the model's column definitions are not read yet.
+    // column member design.
     auto flag = [&](const char* name) { return ElemProp(fp, element, name) == 1.0; };
     c->m_nCorner = flag("Corner") ? 3 : 1;
     // Member kind: 4, 10 for ZCZZ; t = 5 transfer, 8 portal, 11 portal frame column; 9 for a

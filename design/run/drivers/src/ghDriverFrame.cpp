@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <api/zavModelApi.h>
+
 #include <mfc/ui/messages.h>
 #include <zavSPre.h>
 #include <zavshost.h>
@@ -36,6 +38,23 @@ int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments
   dsnLog::Logger::Instance().Info(L"          %s %d: PMNo %g names no detailing segment (%d): left out", word, element,
                                   pm, segments);
   return 0;
+}
+
+void SetModelSection(ghComFrameMember& m, int type, int pm) {
+  int* count = nullptr;
+  int def = 0;
+  if (type == ghSect::kBeam) {
+    Beam* first = nullptr;
+    zavGetNBeam(&count);
+    zavGetBeam(&first);
+    if (count && first && pm >= 1 && pm <= *count) def = first[pm - 1].Def;
+  } else {
+    Colm* first = nullptr;
+    zavGetNColm(&count);
+    zavGetColm(&first);
+    if (count && first && pm >= 1 && pm <= *count) def = first[pm - 1].Def;
+  }
+  if (def > 0) m.m_Sect.SetFromModelDef(type, def);
 }
 
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m) {
