@@ -157,6 +157,15 @@ class ghMethod {
   // 5 wind, 6 its companion, 7 further, 8 dead and live, 9 vertical seismic); null outside 1..9
   // or when the table is absent.
   static FeaResultReaderInterface* GetFeaReader(int number);
+  // Standard forces of a member (type 1, 3, 5, 6, 7, 23; whole-building number) under a load case
+  // (design number) from the run's reader that holds the case: `sections` records of six floats
+  // Mx, My, Vx, Vy, N, T into `out` (room for 50 sections). 0 when the case is absent, the type is
+  // not served here (secondary and rib beams need their sub-model libraries) or the reader has no
+  // forces of the member; the count is then left as it was.
+  static int GetComStdForce(int type, int member, int ldcase, int& sections, float* out);
+  // The same forces as the reader gives them: six doubles c1..c6 per section.
+  static int GetComStdForceRaw(int type, int member, int ldcase, int& sections, double* out);
+  static constexpr int kMaxForceSections = 50;
   // The target becomes a copy of the source (a copy onto itself does nothing).
   static void CopyCFloatArray(const std::vector<float>& source, std::vector<float>& target);
   // Deletes every map of the array and empties it.

@@ -175,7 +175,9 @@ TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
     col.m_nSeisGrade = 70102;
     col.m_fLiveReduceCoe = 0.85f;
     col.m_Mat.MatKind = 2;
-    col.m_NL[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const float forces[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    col.m_NL.AddLDCases(1, 2);
+    col.m_NL.SetLDCaseNL(1, 2, forces);
     col.m_pLoadComb = std::make_unique<ghLoadCombination>();
     Written([&](CFile& f) { col.Write(f); });
     ghComColumn back;
@@ -187,7 +189,7 @@ TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
     EXPECT_EQ(back.m_Mat.MatKind, 2) << version;
     EXPECT_TRUE(back.m_pLoadComb != nullptr);
     EXPECT_EQ(back.m_nColKind, 8);
-    EXPECT_EQ(back.m_NL.at(1)[11], 12.0);
+    EXPECT_EQ(back.Force(1, 1, 5), 12.0f);
   }
   d.m_nVersion = 20220224;
   // A record cut short reads as nothing.

@@ -41,20 +41,6 @@ void StageLine(const wchar_t* text) {
   Log().Stage(stage.GetString());
 }
 
-// The analysis case numbers of the main result set.
-std::vector<int> CasesOf(ghFeaData* set) {
-  std::vector<int> cases;
-  FeaResultsInterface* results = set ? set->Results() : nullptr;
-  if (!results) return cases;
-  for (int i = 0, n = results->GetCaseCount(); i < n; ++i) {
-    int number = 0;
-    const char* keyword = nullptr;
-    const char* name = nullptr;
-    if (results->GetCase(i, number, keyword, name)) cases.push_back(number);
-  }
-  return cases;
-}
-
 }  // namespace
 
 // The steps that are built, bound into the run's step table.
@@ -128,8 +114,6 @@ void ghDesignRun::DesignBuilding() {
   const bool prestress = ghMethod::IntPara(125) == 1;
   if (prestress) step(L"PstDb::LoadPst");
   drivers.m_Inputs.pFP = fp;
-  drivers.m_Inputs.pForces = m_pReader[0];
-  drivers.m_Inputs.cases = CasesOf(m_pFeaData);
   p.m_ResultIndex.StartRun(n);
   p.m_ResultIndex.m_nVersion = p.m_nVersion;
 

@@ -14,17 +14,18 @@
 #include "dsnLog.h"
 
 class FP;
-class FeaResultReaderInterface;
 class drwModelFloor;
 
-// Where a driver reads a storey from: the pre-processing data, the member forces of the main
-// result set with its load cases, the detailing storey.
+// Where a driver reads a storey from: the pre-processing data and the detailing storey. The
+// forces come from the run's result readers through ghMethod::GetComStdForce.
 struct ghFloorInputs {
   FP* pFP = nullptr;
-  FeaResultReaderInterface* pForces = nullptr;
-  std::vector<int> cases;  // analysis case numbers whose forces the members take
   drwModelFloor* pFloor = nullptr;
 };
+
+// The load cases whose standard forces every member takes: the project's cases of sort 1
+// (design numbers); `caseCount` the number of the project's cases the force records hold.
+std::vector<int> StandardForceCases(int& caseCount);
 
 // The whole-building number at which the design loops stop with "定位到该构件" (0: none).
 int& DebugMemberNo();

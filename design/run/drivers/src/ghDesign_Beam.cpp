@@ -5,7 +5,6 @@
 
 #include <DrwData.h>
 #include <zavSPre.h>
-#include <zavfea.h>
 
 #include "dsnReport.h"
 #include "ghMethod.h"
@@ -87,6 +86,8 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
   int* beams = nullptr;
   const int n = fp.GetStoreyBeams(floor, beams);
   const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
+  int caseCount = 0;
+  const std::vector<int> cases = StandardForceCases(caseCount);
   // Support code of an end: a column's code at its upper node, else a wall's, else 1 (free).
   const std::unordered_map<int, int> codes = SupportNodes(fp, floor);
   const auto support = [&](int node) {
@@ -116,7 +117,7 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     ReadMaterialsAndGrades(fp, element, *b);
     SetModelSection(*b, ghSect::kBeam, pm);
     b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
-    b->ReadForces(in.pForces, in.cases);
+    b->ReadForces(cases, caseCount);
     m_arrBeam.Add(b);
   }
   IndexBeamsByNode();

@@ -7,7 +7,6 @@
 #include <DrwData.h>
 #include <zavSModRel.h>
 #include <zavSPre.h>
-#include <zavfea.h>
 
 #include "ghDesign_Beam.h"
 #include "ghMethod.h"
@@ -39,6 +38,8 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(floor, columns);
   const std::vector<int> list(columns, columns + n);
+  int caseCount = 0;
+  const std::vector<int> cases = StandardForceCases(caseCount);
   for (const int element : list) {
     if (fp.IsElemExcluded(element)) continue;
     // The model column's index (PMNo, from 1) names the detailing segment; a column without one
@@ -72,7 +73,7 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     c->m_nColKind = kind;
     c->m_fBetaE = flag("HN") ? 1.0f : static_cast<float>(std::fabs(ElemProp(fp, element, "BetaE", 1.0)));
     c->m_nPrecast = ghMethod::IntPara(1901) == 1 ? in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(pm - 1)] : 0;
-    c->ReadForces(in.pForces, in.cases);
+    c->ReadForces(cases, caseCount);
     m_arrColumn.Add(c);
   }
   return 1;

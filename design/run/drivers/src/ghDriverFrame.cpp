@@ -1,5 +1,6 @@
 #include "ghDriverFrame.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <api/zavModelApi.h>
@@ -11,6 +12,9 @@
 #include "dsnReport.h"
 #include "ghComFrameMember.h"
 #include "ghDesignRun.h"
+#include "ghLDCase.h"
+#include "ghLDCaseEnv.h"
+#include "ghProData.h"
 #include "ghMethod.h"
 
 int& DebugMemberNo() {
@@ -30,6 +34,15 @@ void LogStep(const wchar_t* text) { dsnLog::Logger::Instance().Info(L"          
 double ElemProp(FP& fp, int element, const char* name, double fallback) {
   double v = 0;
   return fp.GetElemProp(element, name, v) ? v : fallback;
+}
+
+std::vector<int> StandardForceCases(int& caseCount) {
+  const ghLDCase& cases = ghCurProData().m_LDCase;
+  std::vector<int> numbers;
+  cases.GetLDCaseBySort(1, numbers);
+  caseCount = cases.GetCount();
+  for (int n : numbers) caseCount = std::max(caseCount, n);
+  return numbers;
 }
 
 int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments) {

@@ -14,6 +14,9 @@
 #include "ghDesign_Beam.h"
 #include "ghDesign_Column.h"
 #include "ghFeaData.h"
+#include "ghLDCase.h"
+#include "ghLDCaseEnv.h"
+#include "ghProData.h"
 #include "ghMethod.h"
 #include "ghResultFileSet.h"
 
@@ -39,7 +42,7 @@ const char kSPre[] = R"({
 const char kResults[] = R"({"cases": [{"number": 1, "keyword": "DEAD", "name": "DEAD"}], "tables": {"0": [0]},
   "members": [{"member": 5, "case": 1, "sections": [[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],
      [0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0,0,0,0],[9,8,7,6,5,4]]},
-              {"member": 2, "case": 1, "sections": [[-50,0,0,0,0,0],[-60,0,0,0,0,0]]}]})";
+              {"member": 2, "case": 1, "sections": [[-50,0,0,0,0,-5],[-60,0,0,0,0,0]]}]})";
 
 class DriversTest : public dsntest::DesignTest {
  protected:
@@ -50,19 +53,20 @@ class DriversTest : public dsntest::DesignTest {
     dsntest::WriteFile(dir_ + "/spre.json", kSPre);
     dsntest::WriteFile(dir_ + "/fea.results.json", kResults);
     ASSERT_EQ(set_.Load(L"zavdesign", 0), 1);
-    ASSERT_EQ(set_.OpenFiles(L"fea.dat", CString(zavplat::WideFromUtf8(dir_).c_str())), 1);
-    set_.SelectResults(0, 0);
+    // The run's readers and the project's load cases, as the run core has them before the drivers.
+    ASSERT_EQ(DesignRun().OpenMainResults(&set_, CString(zavplat::WideFromUtf8(dir_).c_str())), 1);
+    ghCurProData().m_LDCase.Reload(set_.Results());
     floor_.m_ColumnPrecast = {0, 1};
     floor_.m_BeamPrecast = {0, 0, 0};
     in_.pFP = GetFP();
-    in_.pForces = set_.Reader(0);
-    in_.cases = {1};
     in_.pFloor = &floor_;
     DesignRun().OpenRunLog();
   }
   void TearDown() override {
     DebugMemberNo() = 0;
     omp_set_num_threads(1);
+    std::fill(std::begin(DesignRun().m_pReader), std::end(DesignRun().m_pReader), nullptr);
+    ghCurProData().m_LDCase.Reload(nullptr);
     zavplat::SPreSetFolder(L"");
     DesignTest::TearDown();
   }
@@ -105,18 +109,23 @@ TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
     EXPECT_EQ(b->m_nBeamType, r.type) << r.whole;
   }
   EXPECT_FLOAT_EQ(beams.m_arrBeam[0]->m_fLb, 6.0f);
-  const auto& nl = beams.m_arrBeam[0]->m_NL.at(1);
-  ASSERT_EQ(nl.size(), 54u);  // 9 sections of six components
-  EXPECT_EQ(nl[0], 1);
-  EXPECT_EQ(nl[53], 4);
-  EXPECT_TRUE(beams.m_arrBeam[1]->m_NL.empty());  // no forces for that member: no case
+  // The reader's c1..c6 as Mx, My, Vx, Vy, N, T of a beam: Mx = -c6, My = c5, Vx = c3, Vy = c2,
+  // N = c1, T = c4, at 9 sections of the DEAD case (design number 1).
+  const ghComBeam& b5 = *beams.m_arrBeam[0];
+  ASSERT_EQ(b5.m_NL.GetCaseCount(), 1);
+  const float first[6] = {-6, 5, 3, 2, 1, 4}, last[6] = {-4, 5, 7, 8, 9, 6};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(b5.Force(1, 0, k), first[k]) << k;
+    EXPECT_EQ(b5.Force(1, 8, k), last[k]) << k;
+  }
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(beams.m_arrBeam[1]->Force(1, 0, k), 0.0f);  // no forces of that member
   const auto* at12 = beams.GetBeamsAtNode(12);
   ASSERT_NE(at12, nullptr);
   EXPECT_EQ(at12->GetSize(), 3);
   EXPECT_EQ(beams.GetBeamsAtNode(99), nullptr);
   ASSERT_EQ(beams.Read(2, in_), 1);  // a storey without members
   EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
-  EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, in_.pForces, in_.cases, nullptr}), 0);  // no detailing storey
+  EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, nullptr}), 0);  // no detailing storey
 }
 
 TEST_F(DriversTest, ContinuousBeamsGiveBeamSupportsKindsAndCantileverSigns) {
@@ -187,7 +196,6 @@ TEST_F(DriversTest, Tower4StoreyOneBeamsTakeTheirKindsFromTheDetailingData) {
   ASSERT_EQ(drwProjectInfo::LoadProjectInfo(nullptr), 1);
   zavplat::SPreSetFolder(zavplat::WideFromUtf8(analysis));
   in_.pFP = GetFP();
-  in_.pForces = nullptr;
   in_.pFloor = drwProjectInfo::FloorAt(0);
   ghDesign_Beam beams;
   ASSERT_EQ(beams.Read(1, in_), 1);
@@ -218,7 +226,8 @@ TEST_F(DriversTest, ColumnsWithKindsPrecastAndForcesTopFirst) {
   EXPECT_EQ(columns.m_arrColumn[1]->m_nPrecast, 1);
   EXPECT_EQ(columns.m_arrColumn[1]->m_nNodeTop, 12);
   EXPECT_FLOAT_EQ(columns.m_arrColumn[1]->m_fLength, 3.0f);
-  EXPECT_EQ(columns.m_arrColumn[1]->m_NL.at(1)[6], -60);
+  EXPECT_EQ(columns.m_arrColumn[1]->Force(1, 1, 4), -60);  // N of the second section (the bottom)
+  EXPECT_EQ(columns.m_arrColumn[1]->Force(1, 0, 0), -5);   // a column's Mx is c6 itself
   ghDesign_Beam beams;
   beams.Read(1, in_);
   columns.FormJoints(beams, in_);  // no main columns yet
@@ -293,12 +302,12 @@ TEST_F(DriversTest, MembersWriteAndReadTheirRecords) {
   ASSERT_EQ(back.Read(f), 1);
   EXPECT_EQ(back.m_nWholeNo, 2);
   EXPECT_EQ(back.m_nColKind, 8);
-  EXPECT_EQ(back.m_NL.at(1)[0], -50);
+  EXPECT_EQ(back.Force(1, 0, 4), -50);
   f.SetLength(f.GetLength() - 2);  // cut: the read fails and leaves no forces
   f.Seek(0, CFile::begin);
   ghComColumn cut;
   EXPECT_EQ(cut.Read(f), 0);
-  EXPECT_TRUE(cut.m_NL.empty());
+  EXPECT_EQ(cut.m_NL.GetCaseCount(), 0);
 }
 
 namespace {
@@ -462,7 +471,7 @@ TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
   ASSERT_EQ(backColumns.ReadFromResultFile(file, index.m_FloorLists[3]), 1);
   ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
   EXPECT_EQ(backBeams.m_arrBeam[1]->m_nEndSupJ, 1);
-  EXPECT_EQ(backBeams.m_arrBeam[0]->m_NL.at(1)[53], 4);
+  EXPECT_EQ(backBeams.m_arrBeam[0]->Force(1, 8, 0), -4);
   ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
   ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
   EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
