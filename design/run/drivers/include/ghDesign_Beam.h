@@ -29,10 +29,11 @@ class ghDesign_Beam {
   // Builds the storey's beams (identity, ends and their support codes, forces of the cases at 9
   // sections); 1 when read. A storey without detailing data keeps no beams.
   int Read(int floor, const ghFloorInputs& in);
-  // Beams by the model joint of their ends.
+  // Beams by the model joint of their end nodes (the pre-processing data's model number of the
+  // node); a beam whose two ends have one joint is listed twice, an end without a joint not at all.
   void IndexBeamsByNode();
-  // The beams at a joint; null for a joint without beams.
-  const BeamList* GetBeamsAtNode(int node) const;
+  // The beams at a model joint into `out` (emptied first); 1 when the joint has beams, else 0.
+  int GetBeamsAtNode(int joint, BeamList& out) const;
   void FormDesignData();
   // The parallel design loop and the follow-up step; the count of beams not designed.
   int Design(const ghMemberDesignFn<ghComBeam>& design = {});

@@ -130,23 +130,31 @@ void ghDesign_Beam::IndexBeamsByNode() {
   // joints per beam), so that a look-up stays short.
   const INT_PTR joints = 2 * m_arrBeam.GetSize();
   m_mapNodeBeams.InitHashTable(static_cast<UINT>(joints > 17 ? joints | 1 : 17));
+  FP* fp = GetFP();
+  if (!fp) return;
   for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
     ghComBeam* b = m_arrBeam[i];
     if (!b) continue;
     for (int node : {b->m_nNodeI, b->m_nNodeJ}) {
+      const int joint = node > 0 ? fp->GetNodeModelNo(node) : 0;
+      if (joint <= 0) continue;
       BeamList* list = nullptr;
-      if (!m_mapNodeBeams.Lookup(node, list)) {
+      if (!m_mapNodeBeams.Lookup(joint, list)) {
         list = new BeamList;
-        m_mapNodeBeams[node] = list;
+        m_mapNodeBeams[joint] = list;
       }
       list->Add(b);
     }
   }
 }
 
-const ghDesign_Beam::BeamList* ghDesign_Beam::GetBeamsAtNode(int node) const {
+int ghDesign_Beam::GetBeamsAtNode(int joint, BeamList& out) const {
+  out.RemoveAll();
   BeamList* list = nullptr;
-  return m_mapNodeBeams.Lookup(node, list) ? list : nullptr;
+  if (!m_mapNodeBeams.Lookup(joint, list) || !list) return 0;
+  for (INT_PTR i = 0; i < list->GetSize(); ++i)
+    if ((*list)[i]) out.Add((*list)[i]);
+  return 1;
 }
 
 void ghDesign_Beam::FormDesignData() {

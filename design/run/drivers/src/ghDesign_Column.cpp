@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include <DrwData.h>
 #include <zavSModRel.h>
 #include <zavSPre.h>
 
 #include "ghDesign_Beam.h"
+#include "ghDesignRun.h"
 #include "ghMethod.h"
 
 ghDesign_Column::ghDesign_Column() = default;
@@ -49,7 +52,8 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     auto* c = new ghComColumn;
     c->m_nFloor = floor;
     c->m_nTower = fp.GetColumnTower(element);
-    c->m_nNo = static_cast<int>(m_arrColumn.GetSize()) + 1;
+    c->m_nNo = fp.GetColumnNoInStorey(element);
+    if (c->m_nNo <= 0) c->m_nNo = static_cast<int>(m_arrColumn.GetSize()) + 1;
     c->m_nWholeNo = element;
     c->m_nId = fp.GetColumnModelNo(element);
     fp.GetColumnNodes(element, c->m_nNodeTop, c->m_nNodeBottom);
@@ -196,6 +200,72 @@ void ghDesign_Column::FormJoints(const ghDesign_Beam& beams, const ghFloorInputs
   }
 }
 
+void ghDesign_Column::FormMainMembers(int floor, const ghFloorInputs& in) {
+  LogStep(L"生成主柱数据");
+  LogStep(L"  生成主柱对应的柱段数据");
+  ClearMainColumns();
+  const bool excluded = floor == DesignRun().m_nExcludedFloor;
+  FP* fp = in.pFP;
+  auto topElevation = [&](const ghComColumn* c) {
+    double x = 0, y = 0, z = 0;
+    if (fp) fp->GetNodeCoord(c->m_nNodeTop, x, y, z);
+    return z;
+  };
+  auto modelColumn = [&](const ghComColumn* c) { return fp ? static_cast<int>(ElemProp(*fp, c->m_nWholeNo, "PMNo")) : 0; };
+  // The chain a column joins: on the excluded storey the first chain (in array order) with a
+  // segment whose bottom node is the column's top or whose top node is its bottom; elsewhere the
+  // chain of the same model column.
+  std::unordered_map<int, ghComMainColumn*> byModel, byBottomNode, byTopNode;
+  auto position = [](const ghComMainColumn* chain) { return chain ? chain->m_nNo : INT_MAX; };
+  for (INT_PTR i = 0; i < m_arrColumn.GetSize(); ++i) {
+    ghComColumn* c = m_arrColumn[i];
+    if (!c) continue;
+    ghComMainColumn* main = nullptr;
+    INT_PTR at = -1;
+    if (excluded) {
+      const auto below = byBottomNode.find(c->m_nNodeTop);
+      const auto above = byTopNode.find(c->m_nNodeBottom);
+      ghComMainColumn* front = below == byBottomNode.end() ? nullptr : below->second;
+      ghComMainColumn* behind = above == byTopNode.end() ? nullptr : above->second;
+      main = position(front) <= position(behind) ? front : behind;
+      for (INT_PTR k = 0; main && at < 0 && k < main->m_arrColumn.GetSize(); ++k) {
+        const ghComColumn* s = main->m_arrColumn[k];
+        if (c->m_nNodeTop == s->m_nNodeBottom) at = k;
+        else if (c->m_nNodeBottom == s->m_nNodeTop) at = k + 1;
+      }
+      if (at < 0) main = nullptr;
+    } else {
+      const int pm = modelColumn(c);
+      const auto found = pm > 0 ? byModel.find(pm) : byModel.end();
+      if (found != byModel.end()) {
+        main = found->second;
+        const double top = topElevation(c);
+        at = main->m_arrColumn.GetSize();
+        for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k)
+          if (topElevation(main->m_arrColumn[k]) > top) {
+            at = k;
+            break;
+          }
+      }
+    }
+    if (main) {
+      main->m_arrColumn.InsertAt(at, c);
+    } else {
+      main = new ghComMainColumn;
+      main->m_nNo = main->m_nWholeNo = static_cast<int>(m_arrMainColumn.GetSize()) + 1;
+      main->m_nFloor = c->m_nFloor;
+      main->m_nTower = c->m_nTower;
+      main->m_arrColumn.Add(c);
+      m_arrMainColumn.Add(main);
+      const int pm = excluded ? 0 : modelColumn(c);
+      if (pm > 0) byModel[pm] = main;
+    }
+    byBottomNode.emplace(c->m_nNodeBottom, main);  // the first chain keeps a node
+    byTopNode.emplace(c->m_nNodeTop, main);
+  }
+  FormColumnMainIndex();
+}
+
 void ghDesign_Column::FormColumnMainIndex() {
   LogStep(L"生成根据柱编号索引主柱编号数据");
   m_mapColumnToMain.clear();
@@ -203,7 +273,7 @@ void ghDesign_Column::FormColumnMainIndex() {
     ghComMainColumn* main = m_arrMainColumn[i];
     if (!main) continue;
     for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k)
-      if (main->m_arrColumn[k]) m_mapColumnToMain[main->m_arrColumn[k]->m_nNo] = main->m_nNo;
+      if (main->m_arrColumn[k]) m_mapColumnToMain[main->m_arrColumn[k]->m_nWholeNo] = main->m_nNo;
   }
 }
 

@@ -27,8 +27,8 @@ namespace {
 const char kSPre[] = R"({
   "storeys": [{"number": 1, "towers": [{"tower": 1, "height": 3.0}]}, {"number": 2, "towers": [{"tower": 1}]}],
   "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 2, "x": 6, "y": 0, "z": 0},
-            {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 12, "x": 6, "y": 0, "z": 3},
-            {"number": 13, "x": 8, "y": 0, "z": 3}],
+            {"number": 11, "x": 0, "y": 0, "z": 3, "modelNo": 911}, {"number": 12, "x": 6, "y": 0, "z": 3, "modelNo": 912},
+            {"number": 13, "x": 8, "y": 0, "z": 3, "modelNo": 913}],
   "columns": [{"number": 1, "storey": 1, "tower": 1, "modelNo": 101, "nodes": [11, 1], "props": {"PMNo": 1}},
               {"number": 2, "storey": 1, "tower": 1, "modelNo": 102, "nodes": [12, 2], "attributes": [3],
                "props": {"PMNo": 2}}],
@@ -119,10 +119,15 @@ TEST_F(DriversTest, BeamsWithTheirEndsKindsAndForces) {
     EXPECT_EQ(b5.Force(1, 8, k), last[k]) << k;
   }
   for (int k = 0; k < 6; ++k) EXPECT_EQ(beams.m_arrBeam[1]->Force(1, 0, k), 0.0f);  // no forces of that member
-  const auto* at12 = beams.GetBeamsAtNode(12);
-  ASSERT_NE(at12, nullptr);
-  EXPECT_EQ(at12->GetSize(), 3);
-  EXPECT_EQ(beams.GetBeamsAtNode(99), nullptr);
+  // By model joint (node 12 is joint 912), not by analysis node; the output is emptied first.
+  ghDesign_Beam::BeamList at;
+  at.Add(nullptr);
+  ASSERT_EQ(beams.GetBeamsAtNode(912, at), 1);
+  EXPECT_EQ(at.GetSize(), 3);
+  EXPECT_EQ(beams.GetBeamsAtNode(12, at), 0);
+  EXPECT_EQ(at.GetSize(), 0);
+  ASSERT_EQ(beams.GetBeamsAtNode(913, at), 1);
+  EXPECT_EQ(at.GetSize(), 1);
   ASSERT_EQ(beams.Read(2, in_), 1);  // a storey without members
   EXPECT_EQ(beams.m_arrBeam.GetSize(), 0);
   EXPECT_EQ(beams.Read(1, ghFloorInputs{in_.pFP, nullptr}), 0);  // no detailing storey
@@ -472,9 +477,50 @@ TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
   ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
   EXPECT_EQ(backBeams.m_arrBeam[1]->m_nEndSupJ, 1);
   EXPECT_EQ(backBeams.m_arrBeam[0]->Force(1, 8, 0), -4);
-  ASSERT_NE(backBeams.GetBeamsAtNode(12), nullptr);
+  ghDesign_Beam::BeamList at;
+  EXPECT_EQ(backBeams.GetBeamsAtNode(912, at), 1);
   ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
   EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
+}
+
+TEST_F(DriversTest, MainColumnsChainTheSegmentsOfAModelColumnBottomToTop) {
+  // Columns 32 (upper half), 31 (lower half) and 33 (beside them, top at 1.0 m), all of model
+  // column 1. On an ordinary storey they form one chain by the model column, ordered by the
+  // elevations of their tops; on the excluded storey only the segments joined end to end do.
+  dsntest::WriteFile(dir_ + "/c/spre.json", R"({"storeys": [{"number": 1, "towers": [{"tower": 1}]}],
+    "nodes": [{"number": 1, "x": 0, "y": 0, "z": 0}, {"number": 21, "x": 0, "y": 0, "z": 1.5},
+              {"number": 11, "x": 0, "y": 0, "z": 3}, {"number": 2, "x": 6, "y": 0, "z": 0},
+              {"number": 12, "x": 6, "y": 0, "z": 1.0}],
+    "columns": [{"number": 32, "storey": 1, "tower": 1, "noInStorey": 2, "nodes": [11, 21], "props": {"PMNo": 1}},
+                {"number": 31, "storey": 1, "tower": 1, "noInStorey": 1, "nodes": [21, 1], "props": {"PMNo": 1}},
+                {"number": 33, "storey": 1, "tower": 1, "noInStorey": 3, "nodes": [12, 2], "props": {"PMNo": 1}}]})");
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(dir_ + "/c"));
+  in_.pFP = GetFP();
+  struct Case {
+    int excluded;
+    std::vector<std::vector<int>> chains;
+  };
+  for (const Case& c : {Case{0, {{33, 31, 32}}}, Case{1, {{31, 32}, {33}}}}) {
+    DesignRun().m_nExcludedFloor = c.excluded;
+    ghDesign_Column columns;
+    ASSERT_EQ(columns.Read(1, in_), 1);
+    for (INT_PTR k = 0; k < columns.m_arrColumn.GetSize(); ++k)  // the storey's own numbering
+      EXPECT_EQ(columns.m_arrColumn[k]->m_nNo, columns.m_arrColumn[k]->m_nWholeNo - 30);
+    columns.FormMainMembers(1, in_);
+    std::vector<std::vector<int>> chains;
+    for (INT_PTR m = 0; m < columns.m_arrMainColumn.GetSize(); ++m) {
+      const ghComMainColumn* main = columns.m_arrMainColumn[m];
+      EXPECT_EQ(main->m_nNo, m + 1);
+      chains.emplace_back();
+      for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k) {
+        chains.back().push_back(main->m_arrColumn[k]->m_nWholeNo);
+        // The index goes by whole-building number (the member numbers 1-3 would also fit).
+        EXPECT_EQ(columns.m_mapColumnToMain.at(main->m_arrColumn[k]->m_nWholeNo), main->m_nNo);
+      }
+    }
+    EXPECT_EQ(chains, c.chains) << "excluded " << c.excluded;
+  }
+  DesignRun().m_nExcludedFloor = 0;
 }
 
 TEST_F(DriversTest, JointsTakeBeamsWithinTenMillimetresOfALowerSegment) {
