@@ -243,9 +243,11 @@ void ghDesignRun::DesignBuilding() {
         line.Format(L"    %s %d %s...", Tr(L"正在输出第").GetString(), c, Tr(L"层统计结果").GetString());
       else
         line.Format(L"    %s %d %s...", Tr(L"正在进行第").GetString(), c, Tr(L"层构件设计").GetString());
+      if (!enterStorey(c, pos, line)) continue;
+      // After the previous storey's release and only for a storey that is designed: a skipped
+      // storey leaves no listing open.
       if (m_ParaCtrl.m_nSign_WriteDSNNL == 1 && !p.m_ResultFileSet.OpenResultFile(104, c, 0x1002))
         dsnReport(dsnLog::kWarn, L"design-force listing (dsnnl.out) cannot be opened");
-      if (!enterStorey(c, pos, line)) continue;
       for (const wchar_t* s : {L"ghDesign_Beam::Read", L"ghDesign_SubBeam::Read", L"ghDesign_RibBeam::Read",
                                L"ghDesign_Beam::FormMainMembers", L"ghDesign_GradeBeam::Read",
                                L"ghDesign_GradeBeam::FormMainMembers", L"ghDesign_Column::Read",
