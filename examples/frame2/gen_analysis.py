@@ -98,7 +98,7 @@ open(os.path.join(out, "fea.dat"), "wb").write("\r\n".join(lines + [""]).encode(
 
 # ---- detailing data: one detailing storey per natural storey, every segment cast in place, each
 # beam a continuous beam of one span between the columns at its ends ----
-one_span = [{"segments": [c + 1], "supports": [1, 1], "spans": [{"segments": [0, 0], "cantilever": [0, 0]}]}
+one_span = [{"segments": [c + 1], "supports": [3, 3], "spans": [{"segments": [0, 0], "cantilever": [0, 0]}]}
             for c in range(4)]
 drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4, "cntBeams": one_span} for storey in (1, 2)]}
 json.dump(drw, open(os.path.join(out, "drwdata.json"), "w"), indent=1)

@@ -246,7 +246,8 @@ def continuous_beams():
     for run in runs:
         points = [segments[run[0]][1]] + [segments[k][2] for k in run]
         non_frame = segments[run[0]][0] == "onwall"
-        supports = [1 if p in COLUMN_AT or non_frame else 0 for p in points]
+        # Support codes: 3 a column, 9 a wall, 2 a beam (the beam from wall 1 rests on x = 6).
+        supports = [3 if p in COLUMN_AT else (9 if k == 0 else 2) if non_frame else 0 for k, p in enumerate(points)]
         spans, start = [], 0
         for b in range(1, len(points)):
             if supports[b] or b == len(points) - 1:

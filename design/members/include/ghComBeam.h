@@ -3,6 +3,8 @@
 #pragma once
 #include "ghComFrameMember.h"
 
+class ghComMainBeam;
+
 class ghComBeam : public ghComFrameMember {
  public:
   static constexpr int kSections = 9;
@@ -15,6 +17,7 @@ class ghComBeam : public ghComFrameMember {
   float m_fLb = 0;      // length, m
   int m_nCantilever = 0;  // cantilever sign: 0 not a cantilever span, 1, -1 marked by the second flag
   int m_nRedistBeam = 0;
+  ghComMainBeam* m_pMainBeam = nullptr;  // the chain holding the beam (not owned; not recorded)
 
   int SectionCount() const override { return kSections; }
   int GetComKindCode() const override { return 1; }

@@ -49,6 +49,9 @@ void BindBuiltSteps(ghDesignRun& run) {
   auto drivers = [&run]() -> ghFloorDrivers& { return run.Drivers(); };
   steps.Bind(L"ghDesign_Beam::Read", [=](int c) { drivers().m_Beam.Read(c, drivers().m_Inputs); });
   steps.Bind(L"ghDesign_Column::Read", [=](int c) { drivers().m_Column.Read(c, drivers().m_Inputs); });
+  steps.Bind(L"ghDesign_Beam::FormMainMembers", [=](int c) {
+    drivers().m_Beam.FormMainMembers(c, drivers().m_Inputs);
+  });
   steps.Bind(L"ghDesign_Column::FormMainMembers", [=](int c) {
     drivers().m_Column.FormMainMembers(c, drivers().m_Inputs);
   });

@@ -33,7 +33,9 @@ class drwCntBeam {
   int m_nNonFrame = 0;             // marked as a non-frame beam
   std::vector<int> m_Segments;     // model beam indices (PMNo) along the beam
   std::vector<int> m_Reversed;     // per segment: 1 when it runs against the beam
-  std::vector<int> m_Supports;     // per segment boundary (segments + 1): 1 at a support
+  // Per segment boundary (support point, segments + 1): what the beam rests on there, 0 nothing,
+  // 2 a beam, 3 a column, 9 a wall.
+  std::vector<int> m_Supports;
   std::vector<drwCntSpan> m_Spans;
 
   // The span holding the segment at a position; null when none does.

@@ -30,7 +30,7 @@ std::function<std::wstring()>& FolderSource() {
 void Note(const std::wstring& text) { zavplat::Transcript::Instance().Record(L"drwdata", text); }
 
 // A continuous beam of "drwdata.json": {"segments": [PMNo...], "reversed": [PMNo...],
-// "supports": [flag per boundary], "nonFrame": 0, "spans": [{"segments": [first, last],
+// "supports": [code per boundary: 0, 2 beam, 3 column, 9 wall], "nonFrame": 0, "spans": [{"segments": [first, last],
 // "cantilever": [mark, second mark]}]}.
 drwCntBeam ReadCntBeam(const Json::Value& c) {
   drwCntBeam b;
@@ -107,7 +107,7 @@ bool drwCntBeam::HasSupportAt(int position, int end) const {
   const bool reversed = static_cast<std::size_t>(position) < m_Reversed.size() && m_Reversed[position] == 1;
   // Boundary `position` is the segment's start along the beam, `position + 1` its end.
   const std::size_t boundary = static_cast<std::size_t>(position) + ((end == 1) != reversed ? 1 : 0);
-  return boundary < m_Supports.size() && m_Supports[boundary] == 1;
+  return boundary < m_Supports.size() && m_Supports[boundary] != 0;
 }
 
 const drwCntBeam* drwModelFloor::FindCntBeam(int pmNo, int& position) const {

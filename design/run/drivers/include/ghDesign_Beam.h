@@ -7,11 +7,21 @@
 #include "ghDriverFrame.h"
 #include "ghMemberResultFile.h"
 
-// A main-beam chain: its number, its beams (not owned) and their directions.
+// A main-beam chain: its number, storey and tower, its beams (not owned) and their directions
+// (+1 along the chain, -1 against it).
 class ghComMainBeam {
  public:
   virtual ~ghComMainBeam() = default;
+  void Add(ghComBeam* beam, int dir) {
+    m_arrBeam.Add(beam);
+    m_arrDir.Add(dir);
+  }
+  // Floor and tower from the first member that has them; with `link` every member points to the
+  // chain.
+  void Complete(int link);
   int m_nNo = 0;
+  int m_nFloor = 0;
+  int m_nTower = 0;
   CArray<ghComBeam*, ghComBeam*> m_arrBeam;
   CArray<int, int> m_arrDir;
 };
@@ -34,6 +44,20 @@ class ghDesign_Beam {
   void IndexBeamsByNode();
   // The beams at a model joint into `out` (emptied first); 1 when the joint has beams, else 0.
   int GetBeamsAtNode(int joint, BeamList& out) const;
+  // The storey's main-beam chains (split at every support, beams linked), then the index; the
+  // count of chains.
+  int FormMainMembers(int floor, const ghFloorInputs& in);
+  // The chains of the storey's continuous beams into `out` (emptied, its chains deleted; the
+  // caller owns the new ones): split 1 at every support point, 0 only at supports other than
+  // beams and beside cantilever spans; link 1 points every beam to its chain.
+  void BuildMainBeams(int floor, const ghFloorInputs& in, int split, int link,
+                      CArray<ghComMainBeam*, ghComMainBeam*>& out) const;
+  // Whole-building beam number -> chain number.
+  int IndexBeamsOfMainBeams();
+  // The chain of the run's current storey holding a beam; null when none does.
+  ghComMainBeam* GetMainBeamOfBeam(int wholeNo) const;
+  // The chain of a storey by number; null when none.
+  ghComMainBeam* GetMainBeam(int floor, int number) const;
   void FormDesignData();
   // The parallel design loop and the follow-up step; the count of beams not designed.
   int Design(const ghMemberDesignFn<ghComBeam>& design = {});

@@ -12,6 +12,7 @@
 
 #include "DesignTestSupport.h"
 #include "ghDesign_Beam.h"
+#include "ghDesignRun.h"
 #include "ghDesign_Column.h"
 #include "ghFeaData.h"
 #include "ghLDCase.h"
@@ -142,9 +143,9 @@ TEST_F(DriversTest, ContinuousBeamsGiveBeamSupportsKindsAndCantileverSigns) {
     int reversed, cantilever, cantilever2, nonFrame;
     int supJ, sign, type;
   };
-  const std::vector<Case> cases = {Case{{1, 0}, 0, 1, 0, 0, 1, 1, 4}, Case{{1, 0}, 0, 1, 1, 0, 1, -1, 4},
-                                   Case{{1, 1}, 0, 0, 0, 0, 2, 0, 3}, Case{{1, 0}, 1, 0, 0, 0, 2, 0, 3},
-                                   Case{{0, 1}, 1, 0, 0, 0, 1, 0, 3}, Case{{1, 1}, 0, 0, 0, 1, 2, 0, 4}};
+  const std::vector<Case> cases = {Case{{3, 0}, 0, 1, 0, 0, 1, 1, 4}, Case{{3, 0}, 0, 1, 1, 0, 1, -1, 4},
+                                   Case{{3, 2}, 0, 0, 0, 0, 2, 0, 3}, Case{{3, 0}, 1, 0, 0, 0, 2, 0, 3},
+                                   Case{{0, 2}, 1, 0, 0, 0, 1, 0, 3}, Case{{3, 2}, 0, 0, 0, 1, 2, 0, 4}};
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
     drwCntBeam cnt;
@@ -166,10 +167,61 @@ TEST_F(DriversTest, ContinuousBeamsGiveBeamSupportsKindsAndCantileverSigns) {
   }
 }
 
+TEST_F(DriversTest, MainBeamChainsRunFromSupportToSupport) {
+  // Beams 5 and 6 (segments 1, 2) as one continuous beam resting on the middle support point.
+  struct Case {
+    std::vector<int> segments, supports, reversed;
+    int cantilever2nd, split;
+    std::vector<std::vector<int>> chains;  // whole-building numbers, -n against the chain
+  };
+  const std::vector<Case> cases = {
+      {{1, 2}, {3, 2, 3}, {}, 0, 1, {{5}, {6}}},     // every support splits
+      {{1, 2}, {3, 2, 3}, {}, 0, 0, {{5, 6}}},       // a beam support does not ...
+      {{1, 2}, {3, 2, 0}, {}, 1, 0, {{5}, {6}}},     // ... unless beside a cantilever span
+      {{1, 2}, {3, 3, 3}, {}, 0, 0, {{5}, {6}}},     // a column support always splits
+      {{1, 2}, {3, 0, 3}, {2}, 0, 1, {{5, -6}}},     // segment 2 runs against the beam
+      {{1, 9}, {3, 0, 3}, {}, 0, 1, {}},             // a segment without a beam drops the run
+  };
+  DesignRun().m_nCurFloor = 1;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    drwCntBeam cnt;
+    cnt.m_Segments = c.segments;
+    cnt.m_Supports = c.supports;
+    for (int pm : c.segments) cnt.m_Reversed.push_back(c.reversed == std::vector<int>{pm} ? 1 : 0);
+    cnt.m_Spans = {drwCntSpan{0, 0, 0, 0}, drwCntSpan{1, 1, c.cantilever2nd, 0}};
+    floor_.m_CntBeams = {cnt};
+    ghDesign_Beam beams;
+    ASSERT_EQ(beams.Read(1, in_), 1);
+    if (c.split == 1) {
+      EXPECT_EQ(beams.FormMainMembers(1, in_), static_cast<int>(c.chains.size())) << "case " << k;
+    } else {  // the export's form
+      beams.BuildMainBeams(1, in_, 0, 1, beams.m_arrMainBeam);
+      beams.IndexBeamsOfMainBeams();
+    }
+    std::vector<std::vector<int>> chains;
+    for (INT_PTR m = 0; m < beams.m_arrMainBeam.GetSize(); ++m) {
+      const ghComMainBeam* chain = beams.m_arrMainBeam[m];
+      EXPECT_EQ(chain->m_nNo, m + 1);
+      EXPECT_EQ(chain->m_nFloor, 1);
+      chains.emplace_back();
+      for (INT_PTR i = 0; i < chain->m_arrBeam.GetSize(); ++i) {
+        const ghComBeam* b = chain->m_arrBeam[i];
+        chains.back().push_back(chain->m_arrDir[i] * b->m_nWholeNo);
+        EXPECT_EQ(b->m_pMainBeam, chain);
+        EXPECT_EQ(beams.GetMainBeamOfBeam(b->m_nWholeNo), chain);
+      }
+    }
+    EXPECT_EQ(chains, c.chains) << "case " << k;
+    EXPECT_EQ(beams.GetMainBeamOfBeam(7), nullptr);  // in no continuous beam
+  }
+  DesignRun().m_nCurFloor = 0;
+}
+
 TEST_F(DriversTest, ContinuousBeamsReadFromTheDetailingFile) {
   dsntest::WriteFile(zavplat::Utf8FromWide(ghMethod::ProjectFolder().GetString()) + "/drwdata.json",
                      R"({"floors": [{"state": 1, "beams": [0, 0, 0], "columns": [0, 0],
-                         "cntBeams": [{"segments": [3, 1], "reversed": [1], "supports": [1, 0, 1], "nonFrame": 1,
+                         "cntBeams": [{"segments": [3, 1], "reversed": [1], "supports": [3, 0, 2], "nonFrame": 1,
                                        "spans": [{"segments": [0, 1], "cantilever": [1, 1]}]}]}]})");
   drwProjectInfo::ClearData();
   ASSERT_EQ(drwProjectInfo::LoadProjectInfo(nullptr), 1);
@@ -205,6 +257,15 @@ TEST_F(DriversTest, Tower4StoreyOneBeamsTakeTheirKindsFromTheDetailingData) {
   ghDesign_Beam beams;
   ASSERT_EQ(beams.Read(1, in_), 1);
   ASSERT_EQ(beams.m_arrBeam.GetSize(), 18);
+  // Chains from support to support: the split beam is one chain of two beams; 18 beams, 17 chains.
+  DesignRun().m_nCurFloor = 1;
+  EXPECT_EQ(beams.FormMainMembers(1, in_), 17);
+  const ghComMainBeam* split = beams.GetMainBeamOfBeam(60);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(beams.GetMainBeamOfBeam(61), split);
+  EXPECT_EQ(split->m_arrBeam.GetSize(), 2);
+  EXPECT_NE(beams.GetMainBeamOfBeam(59), split);
+  DesignRun().m_nCurFloor = 0;
   struct Row { int whole, supI, supJ, cantilever, type; };
   for (const Row& r : {Row{49, 3, 3, 0, 3}, Row{60, 3, 1, 0, 3}, Row{61, 1, 3, 0, 3}, Row{65, 9, 2, 0, 4},
                        Row{66, 3, 1, 1, 4}}) {
