@@ -1,6 +1,7 @@
 #include "ghDesign_Beam.h"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include <DrwData.h>
@@ -177,12 +178,42 @@ void ghDesign_Beam::ReadPresBeamBars() {
   dsnNotAvailable(L"prestress database (PstDb): ordinary bars of prestressed beams");
 }
 
-int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams) {
+int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams,
+                                      const std::vector<ghSaveComData>& chains) {
   Clear();
   if (!file || !ReadMembersFromFile(*file, beams, m_arrBeam)) {
     Clear();
     return 0;
   }
   IndexBeamsByNode();
+  // The chains' slots name their beams by storey, tower and number.
+  std::unordered_map<std::uint64_t, ghComBeam*> byNumber;
+  auto key = [](int floor, int number) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(floor)) << 32) | static_cast<std::uint32_t>(number);
+  };
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i)
+    if (m_arrBeam[i]) byNumber.emplace(key(m_arrBeam[i]->m_nFloor, m_arrBeam[i]->m_nNo), m_arrBeam[i]);
+  const ghComMainBeam::Resolver resolve = [&](int floor, int tower, int number) -> ghComBeam* {
+    const auto it = byNumber.find(key(floor, number));
+    return it != byNumber.end() && it->second->m_nTower == tower ? it->second : nullptr;
+  };
+  for (const ghSaveComData& entry : chains) {
+    file->Seek(entry.m_nOffset, CFile::begin);
+    auto* chain = new ghComMainBeam;
+    if (!chain->Read(*file, resolve)) {
+      delete chain;
+      Clear();
+      return 0;
+    }
+    m_arrMainBeam.Add(chain);
+  }
+  IndexBeamsOfMainBeams();
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i)
+    if (m_arrBeam[i]) m_arrBeam[i]->m_pMainBeam = GetMainBeam(m_arrBeam[i]->m_nFloor, BeamChainNumber(m_arrBeam[i]->m_nWholeNo));
   return 1;
+}
+
+int ghDesign_Beam::BeamChainNumber(int wholeNo) const {
+  int number = 0;
+  return m_mapBeamToMain.Lookup(wholeNo, number) ? number : 0;
 }

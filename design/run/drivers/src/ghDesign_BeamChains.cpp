@@ -8,6 +8,8 @@
 
 #include "ghDesignRun.h"
 #include "ghDesign_Beam.h"
+#include "ghLDCaseEnv.h"
+#include "ghResultIO.h"
 
 void ghComMainBeam::Complete(int link) {
   for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
@@ -19,6 +21,33 @@ void ghComMainBeam::Complete(int link) {
     }
     if (link) b->m_pMainBeam = this;
   }
+}
+
+void ghComMainBeam::Write(CFile& f) const {
+  WriteVersion(f, ghCurDataVersion());
+  ghResultIO::Put(f, static_cast<int>(m_arrBeam.GetSize()));
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
+    const ghComBeam* b = m_arrBeam[i];
+    ghResultIO::Put(f, b ? 1 : 0);
+    if (b)
+      for (int v : {b->m_nFloor, b->m_nTower, b->m_nNo}) ghResultIO::Put(f, v);
+  }
+  ghResultIO::WriteArray(f, m_arrDir);
+}
+
+int ghComMainBeam::Read(CFile& f, const Resolver& resolve) {
+  Clear();
+  int count = 0;
+  bool ok = ReadVersion(f, ghCurDataVersion()) == 1 && ghResultIO::GetCount(f, count, sizeof(int));
+  for (int i = 0; ok && i < count; ++i) {
+    int present = 0, floor = 0, tower = 0, number = 0;
+    ok = ghResultIO::Get(f, present) && (present == 0 || present == 1);
+    if (ok && present == 1) ok = ghResultIO::Get(f, floor) && ghResultIO::Get(f, tower) && ghResultIO::Get(f, number);
+    if (ok) m_arrBeam.Add(present == 1 && resolve ? resolve(floor, tower, number) : nullptr);
+  }
+  ok = ok && ghResultIO::ReadArray(f, m_arrDir) == 1;
+  if (!ok) Clear();
+  return ok ? 1 : 0;
 }
 
 namespace {

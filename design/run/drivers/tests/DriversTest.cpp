@@ -516,16 +516,30 @@ TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut
 }
 
 TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
+  // Beams 5 and 6 as one chain, 6 running against it; a second chain of beam 7 and a null slot.
+  drwCntBeam cnt;
+  cnt.m_Segments = {1, 2};
+  cnt.m_Reversed = {0, 1};
+  cnt.m_Supports = {3, 0, 3};
+  floor_.m_CntBeams = {cnt};
   ghDesign_Beam beams;
   ghDesign_Column columns;
   beams.Read(1, in_);
   columns.Read(1, in_);
+  ASSERT_EQ(beams.FormMainMembers(1, in_), 1);
+  auto* second = new ghComMainBeam;
+  second->m_nNo = 2;
+  second->m_nFloor = 1;
+  second->Add(beams.m_arrBeam[2], 1);
+  second->Add(nullptr, 1);
+  beams.m_arrMainBeam.Add(second);
   ghResultFileSet files;
   files.m_strBaseFolder = CString(zavplat::WideFromUtf8(dir_).c_str());
   ghMemberResultIndex index;
   index.StartRun(1);
   ghFloorRecords records;
   for (INT_PTR i = 0; i < beams.m_arrBeam.GetSize(); ++i) records[1].push_back(beams.m_arrBeam[i]);
+  for (INT_PTR i = 0; i < beams.m_arrMainBeam.GetSize(); ++i) records[2].push_back(beams.m_arrMainBeam[i]);
   for (INT_PTR i = 0; i < columns.m_arrColumn.GetSize(); ++i) records[3].push_back(columns.m_arrColumn[i]);
   ASSERT_EQ(SaveFloorDesignResults(files, index, 1, 1, records), 1);
   CFile* file = files.GetResultFile(101);
@@ -533,15 +547,52 @@ TEST_F(DriversTest, StoreyReadBackFromTheMemberResultFile) {
   ASSERT_EQ(ReadFloorResultIndex(file, 1, index), 1);
   ghDesign_Beam backBeams;
   ghDesign_Column backColumns;
-  ASSERT_EQ(backBeams.ReadFromResultFile(file, index.m_FloorLists[1]), 1);
+  ASSERT_EQ(backBeams.ReadFromResultFile(file, index.m_FloorLists[1], index.m_FloorLists[2]), 1);
   ASSERT_EQ(backColumns.ReadFromResultFile(file, index.m_FloorLists[3]), 1);
   ASSERT_EQ(backBeams.m_arrBeam.GetSize(), 3);
   EXPECT_EQ(backBeams.m_arrBeam[1]->m_nEndSupJ, 1);
   EXPECT_EQ(backBeams.m_arrBeam[0]->Force(1, 8, 0), -4);
   ghDesign_Beam::BeamList at;
   EXPECT_EQ(backBeams.GetBeamsAtNode(912, at), 1);
+  // The chains come back over the beams read back, the beams linked to them again.
+  ASSERT_EQ(backBeams.m_arrMainBeam.GetSize(), 2);
+  const ghComMainBeam* chain = backBeams.m_arrMainBeam[0];
+  ASSERT_EQ(chain->m_arrBeam.GetSize(), 2);
+  EXPECT_EQ(chain->m_arrBeam[0], backBeams.m_arrBeam[0]);
+  EXPECT_EQ(chain->m_arrBeam[1], backBeams.m_arrBeam[1]);
+  EXPECT_EQ(chain->m_arrDir[1], -1);
+  EXPECT_EQ(backBeams.m_arrBeam[1]->m_pMainBeam, chain);
+  const ghComMainBeam* withNull = backBeams.m_arrMainBeam[1];
+  ASSERT_EQ(withNull->m_arrBeam.GetSize(), 2);
+  EXPECT_EQ(withNull->m_arrBeam[1], nullptr);
+  EXPECT_EQ(withNull->m_arrDir.GetSize(), 2);
+  EXPECT_EQ(backBeams.m_arrBeam[2]->m_pMainBeam, withNull);
   ASSERT_EQ(backColumns.m_arrColumn.GetSize(), 2);
   EXPECT_EQ(backColumns.m_arrColumn[1]->m_nColKind, 8);
+}
+
+TEST_F(DriversTest, AShortChainRecordReadsAsNothing) {
+  ghComBeam beam;
+  beam.m_nFloor = 1;
+  beam.m_nTower = 1;
+  beam.m_nNo = 4;
+  ghComMainBeam chain;
+  chain.m_nNo = 1;
+  chain.Add(&beam, 1);
+  const std::string path = dir_ + "/chain.data";
+  {
+    CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeCreate | CFile::modeReadWrite);
+    chain.Write(f);
+    f.SetLength(f.GetLength() - 2);
+  }
+  CFile f(CString(zavplat::WideFromUtf8(path).c_str()), CFile::modeRead);
+  ghComMainBeam back;
+  back.Add(&beam, 1);  // a read starts from an empty chain
+  int asked = 0;
+  EXPECT_EQ(back.Read(f, [&](int, int, int number) { return ++asked, number == 4 ? &beam : nullptr; }), 0);
+  EXPECT_EQ(back.m_arrBeam.GetSize(), 0);
+  EXPECT_EQ(back.m_arrDir.GetSize(), 0);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(DriversTest, MainColumnsChainTheSegmentsOfAModelColumnBottomToTop) {
