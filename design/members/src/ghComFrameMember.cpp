@@ -53,13 +53,16 @@ float ghComFrameMember::Force(int ldcase, int section, int component) const {
 }
 
 void ghComBeam::WriteOwn(CFile& f) const {
-  for (int v : {m_nBeamType, m_nEndSupI, m_nEndSupJ, m_nNodeI, m_nNodeJ, m_nCantilever, m_nRedistBeam}) Put(f, v);
+  for (int v : {m_nBeamType, m_nEndSupI, m_nEndSupJ, m_nNodeI, m_nNodeJ, m_nCantilever, m_nRedistBeam, m_nXJKind,
+                m_nTransferBeam})
+    Put(f, v);
   Put(f, m_fLb);
 }
 
 bool ghComBeam::ReadOwn(CFile& f) {
   bool ok = true;
-  for (int* v : {&m_nBeamType, &m_nEndSupI, &m_nEndSupJ, &m_nNodeI, &m_nNodeJ, &m_nCantilever, &m_nRedistBeam})
+  for (int* v : {&m_nBeamType, &m_nEndSupI, &m_nEndSupJ, &m_nNodeI, &m_nNodeJ, &m_nCantilever, &m_nRedistBeam,
+                 &m_nXJKind, &m_nTransferBeam})
     ok = ok && Get(f, *v);
   return ok && Get(f, m_fLb);
 }

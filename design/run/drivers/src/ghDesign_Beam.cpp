@@ -77,6 +77,33 @@ void TakeContinuousBeam(const drwModelFloor& floor, int pm, ghComBeam& b) {
   if (cantilever || cnt->m_nNonFrame == 1) b.m_nBeamType = 4;
 }
 
+// The kind the beam's special attributes give (the pre-processing flags under the names LL, Tran
+// (1 or 2), Portal, HNL, ZHL, Crane, tested in this order: the first that is set decides), with
+// its diagonal-bar kind, transfer flag and composite material; then the redistribution flag
+// (special attribute 1, which also clears it, has no property of its own here yet).
+void TakeSpecialKind(FP& fp, int element, ghComBeam& b) {
+  auto prop = [&](const char* name) { return static_cast<int>(ElemProp(fp, element, name)); };
+  const int tran = prop("Tran");
+  if (prop("LL") == 1) {
+    b.m_nBeamType = 5;
+    const int xj = prop("XJKind");
+    b.m_nXJKind = xj == 1 ? 1 : xj == 2 ? 3 : xj == 3 ? 2 : 0;
+  } else if (tran == 1 || tran == 2) {
+    b.m_nBeamType = tran == 1 ? 6 : 7;
+    b.m_nTransferBeam = 1;
+  } else if (prop("Portal") == 1) {
+    b.m_nBeamType = 8;
+  } else if (prop("HNL") == 1) {
+    b.m_nBeamType = 9;
+  } else if (prop("ZHL") == 1) {
+    b.m_nBeamType = 10;
+    b.m_nComKind = 6;  // the storey's composite-beam concrete grade is not read yet
+  } else if (prop("Crane") == 1) {
+    b.m_nBeamType = 14;
+  }
+  b.m_nRedistBeam = b.m_nBeamType != 5 ? 1 : 0;
+}
+
 }  // namespace
 
 int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
@@ -116,8 +143,8 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     TakeContinuousBeam(*in.pFloor, pm, *b);
     b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     ReadMaterialsAndGrades(fp, element, *b);
+    TakeSpecialKind(fp, element, *b);
     SetModelSection(*b, ghSect::kBeam, pm);
-    b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
     b->ReadForces(cases, caseCount);
     m_arrBeam.Add(b);
   }

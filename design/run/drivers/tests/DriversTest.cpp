@@ -394,6 +394,17 @@ std::string OneMember(const std::string& columnProps, const std::string& beamPro
          R"(, "props": {)" + WithPMNo(beamProps) + "}}]}";
 }
 
+// Reads storey 1 of a one-beam storey (the beam's properties given) written into `folder`; the
+// beam, or null when the storey does not hold exactly it.
+const ghComBeam* ReadOneBeam(ghDesign_Beam& beams, ghFloorInputs& in, const std::string& folder,
+                             const std::string& beamProps) {
+  dsntest::WriteFile(folder + "/spre.json", OneMember("", beamProps));
+  zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
+  in.pFP = GetFP();
+  beams.Read(1, in);
+  return beams.m_arrBeam.GetSize() == 1 ? beams.m_arrBeam[0] : nullptr;
+}
+
 }  // namespace
 
 TEST_F(DriversTest, ColumnKindsGradesAndBetaEFromThePreprocessingProperties) {
@@ -435,18 +446,14 @@ TEST_F(DriversTest, MaterialsGradesAndPerformanceTargets) {
            Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160104, 160301, 0, 0, 1, 0, 70502, 70503},
            Case{R"("ZZXJM": 2, "ZZZJM": 1)", 1, 160101, 160301, 0, 0, 1, 0, 70502, 70503},
            Case{R"("ZZXJM": 2, "ZZZJM": 1)", 0, 160101, 160301, 0, 0, 1, 0, 70501, 70501}}) {
-    const std::string folder = dir_ + "/m" + std::to_string(++n);
-    dsntest::WriteFile(folder + "/spre.json", OneMember("", c.props));
-    zavplat::SPreSetFolder(zavplat::WideFromUtf8(folder));
-    in_.pFP = GetFP();
     zavSetSPara(1607, c.p1607);
     zavSetSPara(1601, c.p1601);
     zavSetSPara(1603, c.p1603);
     DesignRun().m_nCustomMatSteel = c.matSteel;
     ghDesign_Beam beams;
-    beams.Read(1, in_);
-    ASSERT_EQ(beams.m_arrBeam.GetSize(), 1) << c.props;
-    const ghComBeam& b = *beams.m_arrBeam[0];
+    const ghComBeam* one = ReadOneBeam(beams, in_, dir_ + "/m" + std::to_string(++n), c.props);
+    ASSERT_NE(one, nullptr) << c.props;
+    const ghComBeam& b = *one;
     EXPECT_EQ(b.m_nComKind, c.comKind) << c.props;
     EXPECT_EQ(b.m_nSectType, c.sectType) << c.props;
     EXPECT_EQ(b.m_nSteelKind, c.steelKind) << c.props;
@@ -484,6 +491,30 @@ TEST_F(DriversTest, SeismicGradeAndTargetsAreTheBaseFieldsAfterAReadBack) {
   EXPECT_FLOAT_EQ(base.GetGradeFactor(), 1.1f);
   EXPECT_EQ(base.m_nPerfTarget1, 70502);
   EXPECT_EQ(base.m_nPerfTarget2, 70503);
+}
+
+TEST_F(DriversTest, BeamKindsFromTheSpecialAttributesInTheirOrder) {
+  struct Case {
+    const char* props;
+    int type, xj, transfer, comKind, redist;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"", 3, 0, 0, 1, 1}, Case{R"("LL": 1, "XJKind": 2, "ZHL": 1)", 5, 3, 0, 1, 0},
+                        Case{R"("LL": 1, "XJKind": 3)", 5, 2, 0, 1, 0}, Case{R"("Tran": 1, "Portal": 1)", 6, 0, 1, 1, 1},
+                        Case{R"("Tran": 2)", 7, 0, 1, 1, 1}, Case{R"("Portal": 1, "Crane": 1)", 8, 0, 0, 1, 1},
+                        Case{R"("HNL": 1)", 9, 0, 0, 1, 1}, Case{R"("ZHL": 1, "Crane": 1)", 10, 0, 0, 6, 1},
+                        Case{R"("Crane": 1)", 14, 0, 0, 1, 1}}) {
+    ghDesign_Beam beams;
+    const std::string props = std::string(R"("PMMatType": 1)") + (*c.props ? std::string(", ") + c.props : "");
+    const ghComBeam* one = ReadOneBeam(beams, in_, dir_ + "/t" + std::to_string(++n), props);
+    ASSERT_NE(one, nullptr) << c.props;
+    const ghComBeam& b = *one;
+    EXPECT_EQ(b.m_nBeamType, c.type) << c.props;
+    EXPECT_EQ(b.m_nXJKind, c.xj) << c.props;
+    EXPECT_EQ(b.m_nTransferBeam, c.transfer) << c.props;
+    EXPECT_EQ(b.m_nComKind, c.comKind) << c.props;
+    EXPECT_EQ(b.m_nRedistBeam, c.redist) << c.props;
+  }
 }
 
 TEST_F(DriversTest, ExcludedElementsAndMembersWithoutADetailingSegmentAreLeftOut) {
