@@ -35,10 +35,11 @@ std::string WriteStorey(int beams) {
   out << R"(], "beams": [)";
   for (int i = 0; i < beams; ++i)
     out << (i ? "," : "") << R"({"number": )" << 200000 + i << R"(, "storey": 1, "tower": 1, "noInStorey": )" << i + 1
-        << R"(, "nodes": [)" << i + 1 << ", " << i + 2 << "]}";
+        << R"(, "props": {"PMNo": )" << i + 1 << R"(}, "nodes": [)" << i + 1 << ", " << i + 2 << "]}";
   out << R"(], "columns": [)";
   for (int i = 0, k = 0; i <= beams; i += 2, ++k)
-    out << (k ? "," : "") << R"({"number": )" << k + 1 << R"(, "storey": 1, "tower": 1, "nodes": [)" << i + 1 << ", "
+    out << (k ? "," : "") << R"({"number": )" << k + 1 << R"(, "storey": 1, "tower": 1, "props": {"PMNo": )" << k + 1
+        << R"(}, "nodes": [)" << i + 1 << ", "
         << 100000 + i + 1 << "]}";
   out << "]}";
   return dir;
@@ -50,7 +51,9 @@ void BM_FloorDrivers(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(1));
   const std::string dir = WriteStorey(beams);
   zavplat::SPreSetFolder(std::wstring(dir.begin(), dir.end()));
-  drwModelFloor floor;
+  drwModelFloor floor;  // a cast-in-place segment for every beam and column
+  floor.m_BeamPrecast.assign(static_cast<std::size_t>(beams), 0);
+  floor.m_ColumnPrecast.assign(static_cast<std::size_t>(beams / 2 + 1), 0);
   ghFloorInputs in;
   in.pFP = GetFP();
   in.pFloor = &floor;

@@ -18,15 +18,22 @@ def node(level, corner): return level * 4 + corner + 1
 # Both storeys stand on standard storey 1 of the model (model.zs): its columns at the corners in
 # this order and its beams from each corner to the next; a member's model number is its 1-based
 # position in the standard storey's table of its kind.
+# Member properties: C30, a frame at 7 degrees under 24 m of seismic grade three (70104, GB 50011
+# Table 6.1.2) for the members and their detailing measures, HRB400 bars (81104), cover 20 mm; PMNo
+# is the model number.
+PROPS = {"PMMatType": 1, "ConGrade": 30, "KZDJ": 70104, "KZDJGZ": 70104, "MainBar": 81104, "HoopBar": 81104,
+         "Cover": 20}
 columns, beams = [], []
 for storey in (1, 2):
     for c in range(4):
         columns.append({"number": len(columns) + 1, "storey": storey, "tower": 1, "modelNo": c + 1,
-                        "nodes": [node(storey, c), node(storey - 1, c)]})  # upper end first
+                        "nodes": [node(storey, c), node(storey - 1, c)],  # upper end first
+                        "props": dict(PROPS, PMNo=c + 1)})
 for storey in (1, 2):
     for c in range(4):
         beams.append({"number": 8 + len(beams) + 1, "storey": storey, "tower": 1, "noInStorey": c + 1,
-                      "modelNo": c + 1, "nodes": [node(storey, c), node(storey, (c + 1) % 4)]})
+                      "modelNo": c + 1, "nodes": [node(storey, c), node(storey, (c + 1) % 4)],
+                      "props": dict(PROPS, PMNo=c + 1)})
 spre = {
     "storeys": [{"number": 1, "towers": [{"tower": 1, "height": H, "bottom": 0.0, "above": [[2, 1]], "below": []}]},
                 {"number": 2, "towers": [{"tower": 1, "height": H, "bottom": H, "above": [], "below": [[1, 1]]}]}],
@@ -89,6 +96,9 @@ lines = ["*NODE", "*STATIC_LDCASE", "1 N=DEAD T=DEAD", "2 N=LIVE T=LIVE", "3 N=W
          "5 N=WY1 T=WIND", "6 N=WY2 T=WIND", "*END"]
 open(os.path.join(out, "fea.dat"), "wb").write("\r\n".join(lines + [""]).encode("gbk"))
 
-# ---- detailing data: one detailing storey per natural storey, every segment cast in place ----
-drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4} for storey in (1, 2)]}
+# ---- detailing data: one detailing storey per natural storey, every segment cast in place, each
+# beam a continuous beam of one span between the columns at its ends ----
+one_span = [{"segments": [c + 1], "supports": [3, 3], "spans": [{"segments": [0, 0], "cantilever": [0, 0]}]}
+            for c in range(4)]
+drw = {"floors": [{"state": 1, "beams": [0] * 4, "columns": [0] * 4, "cntBeams": one_span} for storey in (1, 2)]}
 json.dump(drw, open(os.path.join(out, "drwdata.json"), "w"), indent=1)

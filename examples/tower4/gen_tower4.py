@@ -18,9 +18,13 @@ WALLS = [((0.0, 6.0), (0.0, 12.0)), ((18.0, 0.0), (18.0, 6.0))]  # shear walls r
 CANTILEVER = ((18.0, 12.0), (20.0, 12.0))
 ON_WALL = ((0.0, 9.0), (6.0, 9.0))   # from the middle of wall 1 to the middle of the beam on x = 6
 WALL_SHARE = 0.6                     # storey shear taken by the walls (stiffness share)
-# Member properties of the pre-processing data: concrete C30, seismic grade 3 (frame with walls,
-# 7 degrees, under 24 m) for the members and their detailing measures.
-PROPS = {"PMMatType": 1, "ConGrade": 30, "KZDJ": 70103, "KZDJGZ": 70103}
+# Member properties of the pre-processing data: concrete C30; a frame-wall building at 7 degrees under
+# 60 m has frames of seismic grade three (70104) and walls of grade two (70103), GB 50011 Table
+# 6.1.2, for the members and their detailing measures; HRB400 main bars and stirrups (81104),
+# cover 20 mm.
+PROPS = {"PMMatType": 1, "ConGrade": 30, "KZDJ": 70104, "KZDJGZ": 70104, "MainBar": 81104, "HoopBar": 81104,
+         "Cover": 20}
+WALL_PROPS = {"PMMatType": 1, "ConGrade": 30, "KZDJ": 70103, "KZDJGZ": 70103}
 ALPHA, WK = 0.08, 0.45 * 1.3         # seismic influence coefficient; wind pressure kN/m2
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -87,27 +91,29 @@ def line_load(kind, a, b, q):
 COLUMN_AT = [(x, y) for y in YS for x in XS]  # the grid nodes, row by row
 columns, beams, walls = [], [], []
 storey_count = len(HEIGHTS)
-# A member's model number is its 1-based position in its standard storey's table of its kind:
+# A member's model number (PMNo) is its 1-based position in its standard storey's table of its kind:
 # every standard storey is a copy of storey 1, whose columns and beams model.zs places in the order
 # of these lists.
 for s in range(1, storey_count + 1):
     for j, (x, y) in enumerate(COLUMN_AT):
         columns.append({"number": len(columns) + 1, "storey": s, "tower": 1, "modelNo": j + 1,
                         "nodes": [node_at[(x, y, s)], node_at[(x, y, s - 1)]],
-                        "props": dict(PROPS, Corner=1 if x in (XS[0], XS[-1]) and y in (YS[0], YS[-1]) else 0)})
+                        "props": dict(PROPS, PMNo=j + 1,
+                                      Corner=1 if x in (XS[0], XS[-1]) and y in (YS[0], YS[-1]) else 0)})
 first_beam = len(columns) + 1
 beam_info = {}
 for s in range(1, storey_count + 1):
     for k, (kind, a, b) in enumerate(segments):
         number = first_beam + len(beams)
         beams.append({"number": number, "storey": s, "tower": 1, "noInStorey": k + 1, "modelNo": k + 1,
-                      "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]], "props": dict(PROPS)})
+                      "nodes": [node_at[(a[0], a[1], s)], node_at[(b[0], b[1], s)]], "props": dict(PROPS, PMNo=k + 1)})
         beam_info[number] = (kind, a, b, s)
     for w, (a, b) in enumerate(WALLS):
         # The wall's nodes: its two ends and any node on it between them (the middle of wall 1).
         on = [k for k in node_at if k[2] == s and k[0] == a[0] == b[0] and min(a[1], b[1]) < k[1] < max(a[1], b[1])]
         walls.append({"number": len(walls) + 1, "storey": s, "tower": 1,
-                      "nodes": [node_at[(a[0], a[1], s)]] + [node_at[k] for k in on] + [node_at[(b[0], b[1], s)]]})
+                      "nodes": [node_at[(a[0], a[1], s)]] + [node_at[k] for k in on] + [node_at[(b[0], b[1], s)]],
+                      "props": dict(WALL_PROPS)})
 
 storeys = []
 for s in range(1, storey_count + 1):
@@ -221,15 +227,46 @@ results = {
 def dump(v): return json.dumps(v, indent=1, ensure_ascii=False) + "\n"
 files["analysis/spre.json"] = dump(spre)
 files["analysis/fea.results.json"] = dump(results)
-files["analysis/drwdata.json"] = dump({"floors": [{"state": 1, "beams": [0] * len(segments), "columns": [0] * 12}
-                                                  for s in G]})
+# ---- detailing data: the continuous beams of a storey ----
+def continuous_beams():
+    """Segments on one line joined end to end, each run a continuous beam: its supports are the
+    columns at grid nodes and the walls (the beam from wall 1 also rests on the beam on x = 6); a
+    run between two supports is a span, one past the last support a cantilever span. All segments
+    run along their line. The beam from wall 1 is a non-frame beam."""
+    def key(k):
+        kind, a, b = segments[k]
+        return ("y", a[1]) if a[1] == b[1] else ("x", a[0])
+    lines = {}
+    for k in range(len(segments)):
+        if segments[k][0] != "onwall":
+            lines.setdefault(key(k), []).append(k)
+    runs = [sorted(v, key=lambda k: segments[k][1]) for _, v in sorted(lines.items())]
+    runs.append([k for k in range(len(segments)) if segments[k][0] == "onwall"])
+    out = []
+    for run in runs:
+        points = [segments[run[0]][1]] + [segments[k][2] for k in run]
+        non_frame = segments[run[0]][0] == "onwall"
+        # Support codes: 3 a column, 9 a wall, 2 a beam (the beam from wall 1 rests on x = 6).
+        supports = [3 if p in COLUMN_AT else (9 if k == 0 else 2) if non_frame else 0 for k, p in enumerate(points)]
+        spans, start = [], 0
+        for b in range(1, len(points)):
+            if supports[b] or b == len(points) - 1:
+                cantilever = 0 if supports[start] and supports[b] else 1
+                spans.append({"segments": [start, b - 1], "cantilever": [cantilever, 1 if cantilever and not supports[start] else 0]})
+                start = b
+        out.append({"segments": [k + 1 for k in run], "supports": supports, "nonFrame": 1 if non_frame else 0,
+                    "spans": spans})
+    return out
+files["analysis/drwdata.json"] = dump({"floors": [{"state": 1, "beams": [0] * len(segments), "columns": [0] * 12,
+                                                   "cntBeams": continuous_beams()} for s in G]})
 # Solver input: the static load cases (the seismic cases are the solver's own, as in frame2).
 fea = ["*NODE", "*STATIC_LDCASE"] + ["%d N=%s T=%s" % (n, nm, k) for n, k, nm in cases if k in ("DEAD", "LIVE", "WIND")] + [
     "*END", ""]
 files["analysis/fea.dat"] = "\r\n".join(fea)
-# Parameters of the example over the saved defaults (numbers the parameter table does not hold
-# yet are listed in README.md and left out here).
-files["params.json"] = dump({"302": 30202, "303": 30302, "746": 0})
+# Parameters of the example over the saved defaults: intensity, site class, not a portal frame;
+# the load factors of GB 50068-2018 (the unified reliability switch 973 = 1 names it): dead 1.3,
+# live and wind 1.5, gravity in seismic combinations 1.2 (909 = 1.3 stays).
+files["params.json"] = dump({"302": 30202, "303": 30302, "746": 0, "902": 1.3, "903": 1.5, "906": 1.5, "971": 1.2})
 
 # ---- scripts ----
 def assembly_rows():

@@ -39,6 +39,11 @@ class ghSect {
   virtual int SetSectValue12(int type, int defNo, const short values[12], const CString& name);
   // Member type, definition number, parameter list (kind first), name.
   virtual int SetSectPara(int type, int defNo, int count, const int* list, const CString& name);
+  // The section of model definition `defNo` for a member type (beam-like: the beam definitions,
+  // 3: columns, 5: braces): through the definition itself when it is a combined box, a 205
+  // composite or a 206 beam, else from its parameter list named by its last value's model name.
+  // 0 (the section cleared) when the model has no such definition.
+  int SetFromModelDef(int type, int defNo);
   virtual int IsDefCombinedBox(int type, int defNo);
   virtual int BuildCombinedBox(int type, int defNo, int fromModel);
   virtual int IsDefSubKind205(int type, int defNo);

@@ -33,7 +33,7 @@ ghProFloorComs*& ghProData::FloorComs() {
 void ghProData::Clear() {
   m_nModuleState = 0;
   m_ResultFiles.Clear();
-  m_SPre.Clear();
+  // The analysis-parameter copy stays: project data read for another model (the envelope) needs it.
   m_LDComb.ClearAllLDComb();
   m_LDCase.Clear();
   m_LDCaseSG.Clear();

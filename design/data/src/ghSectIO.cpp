@@ -35,6 +35,32 @@ std::vector<int> ModelDefList(int code, int defNo) {
   return list;
 }
 
+// The model's name of a model id (empty without one).
+CString ModelIdName(int id) {
+  wchar_t name[256] = {};
+  zavGetIdNameSized(id, name, 256);
+  return CString(name);
+}
+
+}  // namespace
+
+int ghSect::SetFromModelDef(int type, int defNo) {
+  const bool column = type == kColumn || type == kBrace;
+  if (column && IsDefCombinedBox(type, defNo)) return BuildCombinedBox(type, defNo, 1);
+  if (column && IsDefSubKind205(type, defNo)) return BuildComposite205(type, defNo, 1);
+  const std::vector<int> list = ModelDefList(DefListCode(type), defNo);
+  if (list.empty()) {
+    Clear();
+    return 0;
+  }
+  if (type == kBeam && list[0] == 206) return BuildBeam206(type, defNo, 1);
+  SetSectPara(type, defNo, static_cast<int>(list.size()), list.data(), ModelIdName(list.back()));
+  m_nSource = 1;
+  return 1;
+}
+
+namespace {
+
 void PutList(CFile& f, const std::vector<int>& list, const CString& name, bool withName) {
   Put(f, static_cast<int>(list.size()));
   for (int v : list) Put(f, v);

@@ -294,6 +294,62 @@ TEST_F(LoadCombinationTest, ProjectFormingWithWindAndSeismic) {
   EXPECT_EQ(withVertical, 8);
 }
 
+TEST_F(LoadCombinationTest, BasicCombinationsFactorByFactor) {
+  // Every factor distinct, so that a factor applied in the wrong place, dropped (γ0, βW, γL) or a
+  // block left out shows: γ0 1.1, γG 1.3, γGE 1.25, γQ 1.5, γW 1.6, γEh 1.4, ψL 0.7, ψW 0.6,
+  // γL 1.05, βW 1.2, ψEL 0.5; wind and seismic on, wind in seismic off.
+  coe_.m2 = 1.1f;
+  coe_.m3 = 1.3f;
+  coe_.m4 = 1.25f;
+  coe_.m5 = 1.5f;
+  coe_.m6 = 1.6f;
+  coe_.m7 = 1.4f;
+  coe_.m15 = 0.7f;
+  coe_.m16 = 0.6f;
+  coe_.m21 = 1.05f;
+  coe_.m22 = 1.2f;
+  coe_.m23 = 0.5f;
+  ghLoadCombination& s = DesignRun().m_ProData.m_LDComb;
+  s.FormLDComb(1, &coe_);
+  // Expected columns dead, live, +X, -X, +Y, -Y wind, X, Y seismic; soil and water take dead and
+  // live; the rest 0.
+  struct Row {
+    float dead, live;
+    int wind;  // wind column (0: none)
+    float windFactor;
+    int seis;  // seismic column (0: none)
+    float seisFactor;
+    int seisKind;
+  };
+  std::vector<Row> rows;
+  // Block A: γ0 (γG or 1.0) + γ0 γQ γL live.
+  for (float dead : {1.43f, 1.1f}) rows.push_back({dead, 1.7325f, 0, 0, 0, 0, 1});
+  // Block B: no live with γ0 βW γW wind, leading live with γ0 βW ψW γW wind, companion live
+  // γ0 ψL γQ γL with γ0 βW γW wind; the four wind columns in turn.
+  for (float dead : {1.43f, 1.1f})
+    for (const auto& [live, wind] :
+         {std::pair{0.0f, 2.112f}, std::pair{1.7325f, 1.2672f}, std::pair{1.21275f, 2.112f}})
+      for (int col : {C::kWindPX, C::kWindNX, C::kWindPY, C::kWindNY}) rows.push_back({dead, live, col, wind, 0, 0, 1});
+  // Block C (no γ0): γGE or 1.0 dead, dead ψEL live, ±γEh in X then Y.
+  for (float dead : {1.25f, 1.0f})
+    for (int col : {C::kSeisX, C::kSeisY})
+      for (float sign : {1.0f, -1.0f}) rows.push_back({dead, dead * 0.5f, 0, 0, col, sign * 1.4f, 2});
+  const ghLDCombArray& basic = s.m_MainGroup.m_arrBasic;
+  ASSERT_EQ(basic.size(), rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    std::vector<float> expected(C::kColumns, 0.0f);
+    expected[C::kDead] = expected[C::kSoil] = r.dead;
+    expected[C::kLive] = expected[C::kWater] = r.live;
+    if (r.wind) expected[static_cast<std::size_t>(r.wind)] = r.windFactor;
+    if (r.seis) expected[static_cast<std::size_t>(r.seis)] = r.seisFactor;
+    for (int c = 0; c < C::kColumns; ++c)
+      EXPECT_NEAR(basic[k]->Coe(c), expected[static_cast<std::size_t>(c)], 1e-5) << k << " column " << c;
+    EXPECT_EQ(basic[k]->m_nSeisKind, r.seisKind) << k;
+    EXPECT_EQ(basic[k]->m_nNo, static_cast<int>(k) + 1);
+  }
+}
+
 TEST_F(LoadCombinationTest, OtherCodesAndBidirectionalAddition) {
   ghLoadCombination s;
   DesignRun().m_ParaCtrl.m_nCodeKind = 3;

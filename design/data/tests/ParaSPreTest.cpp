@@ -68,9 +68,12 @@ TEST(ParaSPre, DeepCopyAndSelfAssignment) {
   EXPECT_EQ(copy.m_strPara1806, L"x");
 }
 
-TEST(ParaSPre, ProjectDataClearsItsCopy) {
+TEST(ParaSPre, ProjectDataKeepsItsCopyThroughClear) {
+  // Project data read for another model (the envelope) still needs its parameters after Clear.
   ghProData d;
   Fill(d.m_SPre);
+  const auto angles = d.m_SPre.m_arrWindAngle;
+  ASSERT_FALSE(angles.empty());
   d.Clear();
-  EXPECT_TRUE(d.m_SPre.m_arrWindAngle.empty());
+  EXPECT_EQ(d.m_SPre.m_arrWindAngle, angles);
 }

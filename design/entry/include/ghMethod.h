@@ -146,17 +146,33 @@ class ghMethod {
   // seismic-measure states, 160102 gives 70502; 70501 otherwise. Returns the first target.
   static int GetXNSJTarget(int kind, int matKind, int category, int p705, int p1608, int p1601, int p1602,
                            int p1603, int& target1, int& target2);
-  // Seismic-measure code of a member from the section kernel; -1 (logged) while the kernel has
-  // no such routine.
-  static int GetRVXKZZHBase(int first, int matKind, int grade, int last, int p1601, int p1602, int third);
-  // Displayed design strength of a rebar; 0 (logged) while the rebar strengths are not built.
-  static float GetBarShowStren(int para, int dir, int target, int further);
+  // Seismic combination code of the section kernel from member type, member class, combination
+  // kind, performance target, performance basis (1601), level (1602) and earthquake level (1603).
+  static int GetRVXKZZHBase(int type, int memberClass, int kind, int target, int basis, int level, int quake);
+  // Displayed strength of a rebar grade for a member class (1-3) and section kind (1 normal,
+  // 2 oblique) under a target (70502-70504; any other value: the project's target of the section
+  // kind): the grade's strength parameter, or the characteristic strength where performance
+  // design asks for it.
+  static float GetBarShowStren(int memberClass, int section, int target, int grade);
+  // Bar kind number of the section kernel for a rebar grade code; 0 for an unknown code.
+  static int GetRVXBarKind(int grade);
+  // Seismic grade number (0 special grade ... 4 grade four, 5 non-seismic) of a grade code.
+  static int GetRVXKZDJ(int grade);
   // Number of the first standard floor holding portal-frame columns; 0 when none or unknown.
   static int GetPortalColPMBZC();
   // The run's result table of a number (1 basic, 2 its companion, 3 seismic, 4 its companion,
   // 5 wind, 6 its companion, 7 further, 8 dead and live, 9 vertical seismic); null outside 1..9
   // or when the table is absent.
   static FeaResultReaderInterface* GetFeaReader(int number);
+  // Standard forces of a member (type 1, 3, 5, 6, 7, 23; whole-building number) under a load case
+  // (design number) from the run's reader that holds the case: `sections` records of six floats
+  // Mx, My, Vx, Vy, N, T into `out` (room for 50 sections). 0 when the case is absent, the type is
+  // not served here (secondary and rib beams need their sub-model libraries) or the reader has no
+  // forces of the member; the count is then left as it was.
+  static int GetComStdForce(int type, int member, int ldcase, int& sections, float* out);
+  // The same forces as the reader gives them: six doubles c1..c6 per section.
+  static int GetComStdForceRaw(int type, int member, int ldcase, int& sections, double* out);
+  static constexpr int kMaxForceSections = 50;
   // The target becomes a copy of the source (a copy onto itself does nothing).
   static void CopyCFloatArray(const std::vector<float>& source, std::vector<float>& target);
   // Deletes every map of the array and empties it.

@@ -31,6 +31,10 @@ class ghComObject {
   int WriteVersion(CFile& f, int version) const;
   int ReadVersion(CFile& f, int version);
   void CopyIdentity(const ghComObject& o);
+  // Sets the whole-building number of a designed member (nothing for null).
+  static void SetWholeBuildingNumber(ghComObject* member, int number) {
+    if (member) member->m_nAllNo = number;
+  }
   int m_nFlr = 0;
   int m_nTower = 0;
   int m_nComNo = 0;

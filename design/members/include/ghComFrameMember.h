@@ -7,12 +7,11 @@
 
 #include "ghComBase.h"
 #include "ghMemberResultFile.h"
-
-class FeaResultReaderInterface;
+#include "ghSect.h"
 
 class ghComFrameMember : public ghComBase, public ghResultRecord {
  public:
-  static constexpr int kComponents = 6;  // N, Vx, Vy, T, Mx, My at a section
+  static constexpr int kComponents = 6;  // Mx, My, Vx, Vy, N, T at a section
 
   // ---- identity: the member base's, under the names the drivers use ----
   int& m_nFloor = m_nFlr;      // natural storey, from 1
@@ -24,26 +23,32 @@ class ghComFrameMember : public ghComBase, public ghResultRecord {
   int m_nSectType = 1;  // section type: 1 concrete, 2 steel, 3, 10 steel-reinforced, 101 ...
   int m_nConGrade = 0;
   int m_nSteelKind = 0;
-  int m_nKZDJ = 0;      // seismic grade (70101-70106)
+  int& m_nKZDJ = m_nSeisGrade;  // seismic grade (70101-70106): the base's field
   int m_nKZDJGZ = 0;    // seismic grade of the detailing measures
   int m_nMainBar = 0;
   int m_nHoopBar = 0;
-  int m_nTarget1 = 70501;  // performance targets: normal section, inclined section
-  int m_nTarget2 = 70501;
+  // Performance targets (normal section, inclined section): the base's fields.
+  int& m_nTarget1 = m_nPerfTarget1;
+  int& m_nTarget2 = m_nPerfTarget2;
   int m_nPrecast = 0;
+  // The design section, from the model member's definition.
+  ghSect m_Sect;
   // 0 until the member's own design ran; the drivers leave it 0 while member design is not built.
   int m_nDesigned = 0;
-  // ---- standard forces: load-case number -> sections x components ----
-  std::map<int, std::vector<double>> m_NL;
+  // ---- standard forces: per design load case the sections' Mx, My, Vx, Vy, N, T ----
+  ghNL m_NL;
 
   int ResultFloor() const override { return m_nFloor; }
   int ResultNumber() const override { return m_nWholeNo; }
   void Write(CFile& file) const override;
   // 0 on a short read (the member is then left cleared).
   int Read(CFile& file);
-  // Takes the forces of the cases at the member's sections from a result table (by the member's
-  // whole-building number); a case the table does not hold is left out.
-  void ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases);
+  // Sizes the force record for `caseCount` load cases of the member's sections and takes the
+  // standard forces of `cases` (design numbers) through ghMethod::GetComStdForce; a case without
+  // forces of the member stays zero.
+  void ReadForces(const std::vector<int>& cases, int caseCount);
+  // The forces of a case at a section (0 outside the record).
+  float Force(int ldcase, int section, int component) const;
   // Everything of another member of the kind (the base without its own combination set).
   void CopyFrameMember(const ghComFrameMember& o);
   // Sections per load case of the force table.

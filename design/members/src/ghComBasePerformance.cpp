@@ -153,24 +153,10 @@ int ghMethod::GetXNSJTarget(int kind, int matKind, int category, int p705, int p
     int* targets[2] = {&target1, &target2};
     for (int t = 0; t < 2; ++t) {
       const int state = GetRVXKZZHBase(kind, matKind, category, t + 1, p1601, p1602, p1603);
-      if (state < 0) {
-        target1 = target2 = 70501;  // the measure states are not available: the targets stay
-        break;
-      }
       *targets[t] = state == 1 ? 70503 : 70502;
     }
   }
   return target1;
-}
-
-int ghMethod::GetRVXKZZHBase(int, int, int, int, int, int, int) {
-  dsnNotAvailable(L"seismic-measure code of the section kernel");
-  return -1;
-}
-
-float ghMethod::GetBarShowStren(int, int, int, int) {
-  dsnNotAvailable(L"displayed rebar strengths");
-  return 0.0f;
 }
 
 int ghMethod::GetPortalColPMBZC() {

@@ -1,66 +1,68 @@
+#include <algorithm>
+
 #include "ghComBeam.h"
 #include "ghComColumnFields.h"
 #include "ghLDCaseEnv.h"
+#include "ghMethod.h"
 #include "ghResultIO.h"
-
-#include <zavfea.h>
 
 using ghResultIO::Get;
 using ghResultIO::Put;
 
 void ghComFrameMember::Write(CFile& f) const {
   WriteBaseVersion(f, ghCurDataVersion());  // the member base's record comes first
+  // The seismic grade and the performance targets are in the base's record.
   for (int v : {m_nFloor, m_nTower, m_nNo, m_nWholeNo, m_nId, m_nComKind, m_nSectType, m_nConGrade, m_nSteelKind,
-                m_nKZDJ, m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nTarget1, m_nTarget2, m_nPrecast, m_nDesigned})
+                m_nKZDJGZ, m_nMainBar, m_nHoopBar, m_nPrecast, m_nDesigned})
     Put(f, v);
-  Put(f, static_cast<int>(m_NL.size()));
-  for (const auto& [ldCase, values] : m_NL) {
-    Put(f, ldCase);
-    Put(f, static_cast<int>(values.size()));
-    for (double v : values) Put(f, v);
-  }
+  const_cast<ghSect&>(m_Sect).Write(f);  // the section's writer is not const
+  m_NL.Write(f);
   WriteOwn(f);
 }
 
 int ghComFrameMember::Read(CFile& f) {
-  m_NL.clear();
+  m_NL.Clear();
   bool ok = ReadBaseVersion(f, ghCurDataVersion()) == 1;
   for (int* v : {&m_nFloor, &m_nTower, &m_nNo, &m_nWholeNo, &m_nId, &m_nComKind, &m_nSectType, &m_nConGrade,
-                 &m_nSteelKind, &m_nKZDJ, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nTarget1, &m_nTarget2, &m_nPrecast,
-                 &m_nDesigned})
+                 &m_nSteelKind, &m_nKZDJGZ, &m_nMainBar, &m_nHoopBar, &m_nPrecast, &m_nDesigned})
     ok = ok && Get(f, *v);
-  int cases = 0;
-  ok = ok && ghResultIO::GetCount(f, cases, 2 * sizeof(int));
-  for (int i = 0; ok && i < cases; ++i) {
-    int ldCase = 0, n = 0;
-    ok = Get(f, ldCase) && ghResultIO::GetCount(f, n, sizeof(double));
-    std::vector<double> values(static_cast<std::size_t>(ok ? n : 0));
-    for (double& v : values) ok = ok && Get(f, v);
-    if (ok) m_NL[ldCase] = std::move(values);
-  }
+  ok = ok && m_Sect.Read(f) == 1;
+  ok = ok && m_NL.Read(f) == 1;
   ok = ok && ReadOwn(f);
-  if (!ok) m_NL.clear();
+  if (!ok) m_NL.Clear();
   return ok ? 1 : 0;
 }
 
-void ghComFrameMember::ReadForces(FeaResultReaderInterface* table, const std::vector<int>& cases) {
-  m_NL.clear();
-  if (!table) return;
+void ghComFrameMember::ReadForces(const std::vector<int>& cases, int caseCount) {
+  m_NL.Clear();
   const int sections = SectionCount();
+  m_NL.AddLDCases(caseCount, sections);
+  std::vector<float> forces(6 * ghMethod::kMaxForceSections);
   for (int c : cases) {
-    std::vector<double> forces(static_cast<std::size_t>(sections * kComponents));
-    if (table->GetLineMemberForce(m_nWholeNo, c, sections, forces.data())) m_NL[c] = std::move(forces);
+    int n = 0;
+    if (ghMethod::GetComStdForce(GetComKindCode(), m_nWholeNo, c, n, forces.data()))
+      m_NL.SetLDCaseNL(c, std::min(n, sections), forces.data());
   }
 }
 
+float ghComFrameMember::Force(int ldcase, int section, int component) const {
+  if (ldcase < 1 || ldcase > m_NL.GetCaseCount() || component < 0 || component >= kComponents) return 0.0f;
+  const ghNL::Sections* s = m_NL.m_arrNL[static_cast<std::size_t>(ldcase - 1)].get();
+  return s && section >= 0 && section < static_cast<int>(s->size()) ? (*s)[static_cast<std::size_t>(section)].m_fNL[component]
+                                                                    : 0.0f;
+}
+
 void ghComBeam::WriteOwn(CFile& f) const {
-  for (int v : {m_nBeamType, m_nEndSupI, m_nEndSupJ, m_nNodeI, m_nNodeJ, m_nCantilever, m_nRedistBeam}) Put(f, v);
+  for (int v : {m_nBeamType, m_nEndSupI, m_nEndSupJ, m_nNodeI, m_nNodeJ, m_nCantilever, m_nRedistBeam, m_nXJKind,
+                m_nTransferBeam})
+    Put(f, v);
   Put(f, m_fLb);
 }
 
 bool ghComBeam::ReadOwn(CFile& f) {
   bool ok = true;
-  for (int* v : {&m_nBeamType, &m_nEndSupI, &m_nEndSupJ, &m_nNodeI, &m_nNodeJ, &m_nCantilever, &m_nRedistBeam})
+  for (int* v : {&m_nBeamType, &m_nEndSupI, &m_nEndSupJ, &m_nNodeI, &m_nNodeJ, &m_nCantilever, &m_nRedistBeam,
+                 &m_nXJKind, &m_nTransferBeam})
     ok = ok && Get(f, *v);
   return ok && Get(f, m_fLb);
 }
@@ -79,19 +81,17 @@ bool ghComColumn::ReadOwn(CFile& f) {
 
 void ghComFrameMember::CopyFrameMember(const ghComFrameMember& o) {
   if (&o == this) return;
-  Copy(o);  // the identity with the base
+  Copy(o);  // the identity, seismic grade and performance targets with the base
   m_nComKind = o.m_nComKind;
   m_nSectType = o.m_nSectType;
   m_nConGrade = o.m_nConGrade;
   m_nSteelKind = o.m_nSteelKind;
-  m_nKZDJ = o.m_nKZDJ;
   m_nKZDJGZ = o.m_nKZDJGZ;
   m_nMainBar = o.m_nMainBar;
   m_nHoopBar = o.m_nHoopBar;
-  m_nTarget1 = o.m_nTarget1;
-  m_nTarget2 = o.m_nTarget2;
   m_nPrecast = o.m_nPrecast;
   m_nDesigned = o.m_nDesigned;
+  m_Sect = o.m_Sect;
   m_NL = o.m_NL;
 }
 

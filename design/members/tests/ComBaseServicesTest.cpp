@@ -104,6 +104,70 @@ TEST_F(ComBaseServicesTest, PerformanceTargetsByMethodAndCategories) {
   EXPECT_EQ(m.m_nPerfTarget1, 70501);
 }
 
+TEST_F(ComBaseServicesTest, SeismicCombinationCodesOfTheKernel) {
+  struct Case {
+    std::vector<std::pair<int, int>> paras;
+    int type, memberClass, kind, target, quake;
+    int code;
+  } cases[] = {
+      {{}, 1, 1, 2, 70501, 160301, 1},   {{}, 1, 1, 3, 70501, 160301, 1},  {{}, 1, 1, 5, 70501, 160301, 2},
+      {{}, 1, 1, 4, 70501, 160301, 4},   {{}, 1, 1, 1, 70501, 160301, 0},
+      {{{1607, 1}, {1601, 160101}}, 1, 1, 5, 70502, 160302, 2},              // kind 5 stays 2
+      {{{1607, 1}, {1601, 160101}}, 1, 1, 2, 70502, 160302, 5},
+      {{{1607, 1}, {1601, 160101}}, 1, 1, 2, 70503, 160302, 1},              // another target
+      {{{1607, 1}, {1601, 160103}, {1602, 160203}}, 1, 1, 4, 70501, 160301, 123},
+      {{{1607, 1}, {1601, 160103}, {1602, 160201}}, 1, 1, 4, 70501, 160302, 4},  // no such level
+      {{{1607, 1}, {1601, 160102}, {1602, 160205}}, 1, 1, 3, 70501, 160302, 35},
+      {{{1607, 1}, {1601, 160104}}, 1, 1, 3, 70502, 160302, 3},
+      {{{1607, 1}, {1601, 160102}, {1602, 160202}, {1609, 1}, {1610, 161002}}, 3, 2, 2, 70501, 160301, 222},
+      {{{1607, 1}, {1601, 160102}, {1602, 160202}, {1609, 1}}, 3, 1, 2, 70501, 160301, 22},  // class 1
+      {{{2501, 1}, {2508, 250802}}, 1, 1, 2, 70502, 160302, 5},
+      {{{2584, 1}, {2585, 258502}}, 1, 1, 2, 70502, 160301, 3},
+  };
+  for (const auto& c : cases) {
+    zavplat::SParaResetToDefaults();
+    for (const auto& [n, v] : c.paras) zavSetSPara(n, v);
+    EXPECT_EQ(ghMethod::GetRVXKZZHBase(c.type, c.memberClass, c.kind, c.target, ghMethod::IntPara(1601),
+                                       ghMethod::IntPara(1602), c.quake),
+              c.code)
+        << c.paras.size() << " kind " << c.kind << " quake " << c.quake;
+  }
+}
+
+TEST_F(ComBaseServicesTest, DisplayedBarStrengthsUnderPerformanceDesign) {
+  // HRB400 (81104): characteristic strength 400 from the kernel; the grade's strength parameter
+  // is what shows without performance design.
+  const float own = ghMethod::FloatPara(81104);
+  struct Case {
+    std::vector<std::pair<int, int>> paras;
+    int memberClass, section, target;
+    float shown;
+  } cases[] = {
+      {{}, 1, 1, 70502, own},
+      {{{1607, 1}, {1601, 160101}, {1603, 160301}}, 1, 1, 70502, 400.0f},
+      {{{1607, 1}, {1601, 160101}, {1603, 160302}}, 1, 2, 70502, 500.0f},
+      {{{1607, 1}, {1601, 160101}, {1603, 160302}, {2501, 1}, {2508, 250802}}, 1, 1, 70502, 400.0f},
+      {{{1607, 1}, {1601, 160101}, {1603, 160302}}, 1, 1, 70503, own},
+      {{{1607, 1}, {1601, 160101}, {1603, 160302}, {705, 70502}}, 1, 1, 0, 500.0f},  // the project's target
+      {{{1607, 1}, {1601, 160103}, {1602, 160202}}, 1, 1, 0, 400.0f},
+      {{{1607, 1}, {1601, 160103}, {1602, 160202}}, 2, 1, 0, own},
+      {{{1607, 1}, {1601, 160103}, {1602, 160203}}, 3, 2, 0, own},
+      {{{1607, 1}, {1601, 160103}, {1602, 160204}}, 3, 2, 0, 400.0f},
+      {{{1607, 1}, {1601, 160102}}, 2, 2, 0, 400.0f},
+  };
+  for (const auto& c : cases) {
+    zavplat::SParaResetToDefaults();
+    for (const auto& [n, v] : c.paras) zavSetSPara(n, v);
+    EXPECT_FLOAT_EQ(ghMethod::GetBarShowStren(c.memberClass, c.section, c.target, 81104), c.shown)
+        << c.paras.size() << " class " << c.memberClass << " section " << c.section;
+  }
+  EXPECT_EQ(ghMethod::GetRVXBarKind(81104), 3);
+  EXPECT_EQ(ghMethod::GetRVXBarKind(81109), 14);
+  EXPECT_EQ(ghMethod::GetRVXBarKind(81199), 0);
+  EXPECT_EQ(ghMethod::GetRVXKZDJ(70104), 3);
+  EXPECT_EQ(ghMethod::GetRVXKZDJ(70106), 5);
+}
+
 TEST_F(ComBaseServicesTest, AdjustFactorsFromTheStoreyIndices) {
   ghProData& d = DesignRun().m_ProData;
   auto* sg = d.m_ShearGravity.Add(3, 1);
@@ -175,7 +239,9 @@ TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
     col.m_nSeisGrade = 70102;
     col.m_fLiveReduceCoe = 0.85f;
     col.m_Mat.MatKind = 2;
-    col.m_NL[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const float forces[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    col.m_NL.AddLDCases(1, 2);
+    col.m_NL.SetLDCaseNL(1, 2, forces);
     col.m_pLoadComb = std::make_unique<ghLoadCombination>();
     Written([&](CFile& f) { col.Write(f); });
     ghComColumn back;
@@ -187,7 +253,7 @@ TEST_F(ComBaseServicesTest, FrameMemberRecordCarriesTheBaseRecord) {
     EXPECT_EQ(back.m_Mat.MatKind, 2) << version;
     EXPECT_TRUE(back.m_pLoadComb != nullptr);
     EXPECT_EQ(back.m_nColKind, 8);
-    EXPECT_EQ(back.m_NL.at(1)[11], 12.0);
+    EXPECT_EQ(back.Force(1, 1, 5), 12.0f);
   }
   d.m_nVersion = 20220224;
   // A record cut short reads as nothing.

@@ -41,20 +41,6 @@ void StageLine(const wchar_t* text) {
   Log().Stage(stage.GetString());
 }
 
-// The analysis case numbers of the main result set.
-std::vector<int> CasesOf(ghFeaData* set) {
-  std::vector<int> cases;
-  FeaResultsInterface* results = set ? set->Results() : nullptr;
-  if (!results) return cases;
-  for (int i = 0, n = results->GetCaseCount(); i < n; ++i) {
-    int number = 0;
-    const char* keyword = nullptr;
-    const char* name = nullptr;
-    if (results->GetCase(i, number, keyword, name)) cases.push_back(number);
-  }
-  return cases;
-}
-
 }  // namespace
 
 // The steps that are built, bound into the run's step table.
@@ -63,6 +49,12 @@ void BindBuiltSteps(ghDesignRun& run) {
   auto drivers = [&run]() -> ghFloorDrivers& { return run.Drivers(); };
   steps.Bind(L"ghDesign_Beam::Read", [=](int c) { drivers().m_Beam.Read(c, drivers().m_Inputs); });
   steps.Bind(L"ghDesign_Column::Read", [=](int c) { drivers().m_Column.Read(c, drivers().m_Inputs); });
+  steps.Bind(L"ghDesign_Beam::FormMainMembers", [=](int c) {
+    drivers().m_Beam.FormMainMembers(c, drivers().m_Inputs);
+  });
+  steps.Bind(L"ghDesign_Column::FormMainMembers", [=](int c) {
+    drivers().m_Column.FormMainMembers(c, drivers().m_Inputs);
+  });
   steps.Bind(L"ghDesign_Column::FormJoints", [=](int) {
     drivers().m_Column.FormJoints(drivers().m_Beam, drivers().m_Inputs);
   });
@@ -128,8 +120,6 @@ void ghDesignRun::DesignBuilding() {
   const bool prestress = ghMethod::IntPara(125) == 1;
   if (prestress) step(L"PstDb::LoadPst");
   drivers.m_Inputs.pFP = fp;
-  drivers.m_Inputs.pForces = m_pReader[0];
-  drivers.m_Inputs.cases = CasesOf(m_pFeaData);
   p.m_ResultIndex.StartRun(n);
   p.m_ResultIndex.m_nVersion = p.m_nVersion;
 
@@ -256,9 +246,11 @@ void ghDesignRun::DesignBuilding() {
         line.Format(L"    %s %d %s...", Tr(L"正在输出第").GetString(), c, Tr(L"层统计结果").GetString());
       else
         line.Format(L"    %s %d %s...", Tr(L"正在进行第").GetString(), c, Tr(L"层构件设计").GetString());
+      if (!enterStorey(c, pos, line)) continue;
+      // After the previous storey's release and only for a storey that is designed: a skipped
+      // storey leaves no listing open.
       if (m_ParaCtrl.m_nSign_WriteDSNNL == 1 && !p.m_ResultFileSet.OpenResultFile(104, c, 0x1002))
         dsnReport(dsnLog::kWarn, L"design-force listing (dsnnl.out) cannot be opened");
-      if (!enterStorey(c, pos, line)) continue;
       for (const wchar_t* s : {L"ghDesign_Beam::Read", L"ghDesign_SubBeam::Read", L"ghDesign_RibBeam::Read",
                                L"ghDesign_Beam::FormMainMembers", L"ghDesign_GradeBeam::Read",
                                L"ghDesign_GradeBeam::FormMainMembers", L"ghDesign_Column::Read",

@@ -1,5 +1,7 @@
 // The run entry and the whole-building sequence over a small building: the module data state,
 // the step sequence per storey and pass, the failure paths.
+#include <filesystem>
+
 #include <zav_spara/zavspara.h>
 
 #include <mfc/ui/messages.h>
@@ -170,6 +172,18 @@ TEST_F(RunCoreTest, StoreyWithoutDetailingDataIsCountedNotSilentlySkipped) {
   EXPECT_EQ(DesignRun().m_LastNotAvailable.at(L"detailing storey"), 3);  // three walks
   EXPECT_TRUE(dsntest::Has(L"log", L"storey 2: no detailing data, storey skipped"));
   EXPECT_EQ(State(), 3000);
+}
+
+TEST_F(RunCoreTest, TheDesignForceListingIsOpenedForDesignedStoreysOnly) {
+  MakeProject(2);
+  dsntest::WriteFile(project_ + "drwdata.json", runtest::Drw(1));
+  DesignRun().m_ParaCtrl.m_nSign_WriteDSNNL = 1;
+  DesignRun().Run();
+  DesignRun().m_ParaCtrl.m_nSign_WriteDSNNL = 0;
+  std::vector<std::string> listings;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(project_))
+    if (e.path().filename().string().rfind("dsnnl", 0) == 0) listings.push_back(e.path().filename().string());
+  EXPECT_EQ(listings, std::vector<std::string>{"dsnnl1.out"});  // storey 2 has no detailing data
 }
 
 TEST_F(RunCoreTest, MissingResultsEndTheRunAndTheScriptStateIsRestored) {

@@ -27,13 +27,13 @@ inline std::string SPre(int storeys) {
   s += R"(], "columns": [)";
   for (int c = 1; c <= storeys; ++c)
     s += (c > 1 ? "," : "") + std::string(R"({"number": )") + std::to_string(c) + R"(, "storey": )" + std::to_string(c) +
-         R"(, "tower": 1, "modelNo": )" + std::to_string(100 + c) + R"(, "nodes": [)" + std::to_string(c + 1) + ", " +
-         std::to_string(c) + "]}";
+         R"(, "tower": 1, "modelNo": )" + std::to_string(100 + c) + R"(, "props": {"PMNo": 1}, "nodes": [)" +
+         std::to_string(c + 1) + ", " + std::to_string(c) + "]}";
   s += R"(], "beams": [)";
   for (int c = 1; c <= storeys; ++c)
     s += (c > 1 ? "," : "") + std::string(R"({"number": )") + std::to_string(100 + c) + R"(, "storey": )" +
          std::to_string(c) + R"(, "tower": 1, "noInStorey": 1, "modelNo": )" + std::to_string(200 + c) +
-         R"(, "nodes": [)" + std::to_string(c + 1) + ", " + std::to_string(c + 101) + "]}";
+         R"(, "props": {"PMNo": 1}, "nodes": [)" + std::to_string(c + 1) + ", " + std::to_string(c + 101) + "]}";
   s += R"(], "subModels": []})";
   return s;
 }

@@ -62,6 +62,8 @@ class FP {
   virtual int GetColumnStorey(int column) = 0;
   virtual int GetColumnTower(int column) = 0;
   virtual int GetColumnModelNo(int column) = 0;
+  // The column's number on its storey ("noInStorey"; 0 when the data has none).
+  virtual int GetColumnNoInStorey(int column) = 0;
   // A column's upper end first.
   virtual void GetColumnNodes(int column, int& upper, int& lower) = 0;
   // 1 when the column has the attribute (3: portal-frame column).

@@ -189,6 +189,7 @@ class Data : public FP {
   int GetColumnStorey(int column) override { return M(columns, column).storey; }
   int GetColumnTower(int column) override { return M(columns, column).tower; }
   int GetColumnModelNo(int column) override { return M(columns, column).modelNo; }
+  int GetColumnNoInStorey(int column) override { return M(columns, column).noInStorey; }
   void GetColumnNodes(int column, int& upper, int& lower) override {
     upper = M(columns, column).first;
     lower = M(columns, column).second;

@@ -15,7 +15,10 @@ class ghComMainColumn {
  public:
   virtual ~ghComMainColumn() = default;
   int m_nNo = 0;
-  CArray<ghComColumn*, ghComColumn*> m_arrColumn;
+  int m_nWholeNo = 0;
+  int m_nFloor = 0;
+  int m_nTower = 0;
+  CArray<ghComColumn*, ghComColumn*> m_arrColumn;  // bottom to top
 };
 
 class ghDesign_Column {
@@ -35,7 +38,11 @@ class ghDesign_Column {
   // Joints of the main columns with the beams at their top joints; tolerance 10 mm on the
   // elevations. The main columns come with the column chains: until they are built there are none.
   void FormJoints(const ghDesign_Beam& beams, const ghFloorInputs& in);
-  // Column number -> main column number.
+  // Rebuilds the main columns of the storey from its columns (bottom to top): on the run's
+  // excluded storey a column joins a chain whose segment it meets end to end, elsewhere the chain
+  // of the same model column (PMNo), in the order of the top nodes' elevations; then the index.
+  void FormMainMembers(int floor, const ghFloorInputs& in);
+  // Whole-building column number -> main column number.
   void FormColumnMainIndex();
   void FormDesignData();
   int Design(const ghMemberDesignFn<ghComColumn>& design = {});

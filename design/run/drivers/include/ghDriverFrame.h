@@ -14,17 +14,18 @@
 #include "dsnLog.h"
 
 class FP;
-class FeaResultReaderInterface;
 class drwModelFloor;
 
-// Where a driver reads a storey from: the pre-processing data, the member forces of the main
-// result set with its load cases, the detailing storey.
+// Where a driver reads a storey from: the pre-processing data and the detailing storey. The
+// forces come from the run's result readers through ghMethod::GetComStdForce.
 struct ghFloorInputs {
   FP* pFP = nullptr;
-  FeaResultReaderInterface* pForces = nullptr;
-  std::vector<int> cases;  // analysis case numbers whose forces the members take
   drwModelFloor* pFloor = nullptr;
 };
+
+// The load cases whose standard forces every member takes: the project's cases of sort 1
+// (design numbers); `caseCount` the number of the project's cases the force records hold.
+std::vector<int> StandardForceCases(int& caseCount);
 
 // The whole-building number at which the design loops stop with "定位到该构件" (0: none).
 int& DebugMemberNo();
@@ -67,6 +68,13 @@ class ghComFrameMember;
 
 // A property of a pre-processing element by its column name; `fallback` when it has none.
 double ElemProp(FP& fp, int element, const char* name, double fallback = 0);
+// The model member index (PMNo, from 1) of an element when it names one of the storey's
+// `segments` detailing segments; else 0, with a log line naming the element.
+int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments);
+// The design section of a member from its model member (index `pm`, from 1, in the current
+// storey's read buffers: beams for member type 1, columns for 3) and that member's definition;
+// left empty when the buffers hold no such member or definition.
+void SetModelSection(ghComFrameMember& m, int type, int pm);
 // Materials and grades of a member from the element's properties (PMMatType, ConGrade,
 // SteelKind, ConGradeIn, KZDJ, KZDJGZ, MainBar, HoopBar) and its performance targets.
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m);

@@ -1,11 +1,11 @@
 #include "ghDesign_Beam.h"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include <DrwData.h>
 #include <zavSPre.h>
-#include <zavfea.h>
 
 #include "dsnReport.h"
 #include "ghMethod.h"
@@ -62,6 +62,48 @@ std::unordered_map<int, int> SupportNodes(FP& fp, int storey) {
   return codes;
 }
 
+// What the detailing data's continuous beam holding segment `pm` gives the beam: code 2 at an end
+// still free where the continuous beam has a support, kind 4 for a non-frame beam or a cantilever
+// span, and the cantilever sign (-1 when the span's free end is at its start).
+void TakeContinuousBeam(const drwModelFloor& floor, int pm, ghComBeam& b) {
+  int position = -1;
+  const drwCntBeam* cnt = floor.FindCntBeam(pm, position);
+  if (!cnt) return;
+  if (b.m_nEndSupI == 1 && cnt->HasSupportAt(position, 0)) b.m_nEndSupI = 2;
+  if (b.m_nEndSupJ == 1 && cnt->HasSupportAt(position, 1)) b.m_nEndSupJ = 2;
+  const drwCntSpan* span = cnt->SpanOf(position);
+  const bool cantilever = span && span->m_nCantilever == 1;
+  if (cantilever) b.m_nCantilever = span->m_nCantilever2 == 1 ? -1 : 1;
+  if (cantilever || cnt->m_nNonFrame == 1) b.m_nBeamType = 4;
+}
+
+// The kind the beam's special attributes give (the pre-processing flags under the names LL, Tran
+// (1 or 2), Portal, HNL, ZHL, Crane, tested in this order: the first that is set decides), with
+// its diagonal-bar kind, transfer flag and composite material; then the redistribution flag
+// (special attribute 1, which also clears it, has no property of its own here yet).
+void TakeSpecialKind(FP& fp, int element, ghComBeam& b) {
+  auto prop = [&](const char* name) { return static_cast<int>(ElemProp(fp, element, name)); };
+  const int tran = prop("Tran");
+  if (prop("LL") == 1) {
+    b.m_nBeamType = 5;
+    const int xj = prop("XJKind");
+    b.m_nXJKind = xj == 1 ? 1 : xj == 2 ? 3 : xj == 3 ? 2 : 0;
+  } else if (tran == 1 || tran == 2) {
+    b.m_nBeamType = tran == 1 ? 6 : 7;
+    b.m_nTransferBeam = 1;
+  } else if (prop("Portal") == 1) {
+    b.m_nBeamType = 8;
+  } else if (prop("HNL") == 1) {
+    b.m_nBeamType = 9;
+  } else if (prop("ZHL") == 1) {
+    b.m_nBeamType = 10;
+    b.m_nComKind = 6;  // the storey's composite-beam concrete grade is not read yet
+  } else if (prop("Crane") == 1) {
+    b.m_nBeamType = 14;
+  }
+  b.m_nRedistBeam = b.m_nBeamType != 5 ? 1 : 0;
+}
+
 }  // namespace
 
 int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
@@ -72,6 +114,8 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
   int* beams = nullptr;
   const int n = fp.GetStoreyBeams(floor, beams);
   const std::vector<int> list(beams, beams + n);  // the provider's array lives until its next call
+  int caseCount = 0;
+  const std::vector<int> cases = StandardForceCases(caseCount);
   // Support code of an end: a column's code at its upper node, else a wall's, else 1 (free).
   const std::unordered_map<int, int> codes = SupportNodes(fp, floor);
   const auto support = [&](int node) {
@@ -79,13 +123,12 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     return it == codes.end() ? 1 : it->second;
   };
   const bool precast = ghMethod::IntPara(1901) == 1;
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const int element = list[k];
+  for (const int element : list) {
     if (fp.IsElemExcluded(element)) continue;
-    // The model beam's index (PMNo, from 1; the position in the storey when the data has none)
-    // names the detailing segment; a beam without one is left out of the storey.
-    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
-    if (pm <= 0 || pm > in.pFloor->NumBeamSeg()) continue;
+    // The model beam's index (PMNo, from 1) names the detailing segment; a beam without one is
+    // left out of the storey.
+    const int pm = ModelIndexWithSegment(fp, element, L"梁", in.pFloor->NumBeamSeg());
+    if (pm <= 0) continue;
     auto* b = new ghComBeam;
     b->m_nFloor = floor;
     b->m_nTower = fp.GetBeamTower(element);
@@ -97,15 +140,12 @@ int ghDesign_Beam::Read(int floor, const ghFloorInputs& in) {
     b->m_fLb = static_cast<float>(Distance(fp, b->m_nNodeI, b->m_nNodeJ));
     b->m_nEndSupI = support(b->m_nNodeI);
     b->m_nEndSupJ = support(b->m_nNodeJ);
-    // A span with a free end is a cantilever (non-frame beam).
-    if ((b->m_nEndSupI == 1) != (b->m_nEndSupJ == 1)) {
-      b->m_nCantilever = 1;
-      b->m_nBeamType = 4;
-    }
+    TakeContinuousBeam(*in.pFloor, pm, *b);
     b->m_nPrecast = precast ? in.pFloor->m_BeamPrecast[static_cast<std::size_t>(pm - 1)] : 0;
     ReadMaterialsAndGrades(fp, element, *b);
-    b->m_nRedistBeam = b->m_nBeamType != 5 ? 1 : 0;
-    b->ReadForces(in.pForces, in.cases);
+    TakeSpecialKind(fp, element, *b);
+    SetModelSection(*b, ghSect::kBeam, pm);
+    b->ReadForces(cases, caseCount);
     m_arrBeam.Add(b);
   }
   IndexBeamsByNode();
@@ -118,23 +158,31 @@ void ghDesign_Beam::IndexBeamsByNode() {
   // joints per beam), so that a look-up stays short.
   const INT_PTR joints = 2 * m_arrBeam.GetSize();
   m_mapNodeBeams.InitHashTable(static_cast<UINT>(joints > 17 ? joints | 1 : 17));
+  FP* fp = GetFP();
+  if (!fp) return;
   for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i) {
     ghComBeam* b = m_arrBeam[i];
     if (!b) continue;
     for (int node : {b->m_nNodeI, b->m_nNodeJ}) {
+      const int joint = node > 0 ? fp->GetNodeModelNo(node) : 0;
+      if (joint <= 0) continue;
       BeamList* list = nullptr;
-      if (!m_mapNodeBeams.Lookup(node, list)) {
+      if (!m_mapNodeBeams.Lookup(joint, list)) {
         list = new BeamList;
-        m_mapNodeBeams[node] = list;
+        m_mapNodeBeams[joint] = list;
       }
       list->Add(b);
     }
   }
 }
 
-const ghDesign_Beam::BeamList* ghDesign_Beam::GetBeamsAtNode(int node) const {
+int ghDesign_Beam::GetBeamsAtNode(int joint, BeamList& out) const {
+  out.RemoveAll();
   BeamList* list = nullptr;
-  return m_mapNodeBeams.Lookup(node, list) ? list : nullptr;
+  if (!m_mapNodeBeams.Lookup(joint, list) || !list) return 0;
+  for (INT_PTR i = 0; i < list->GetSize(); ++i)
+    if ((*list)[i]) out.Add((*list)[i]);
+  return 1;
 }
 
 void ghDesign_Beam::FormDesignData() {
@@ -157,12 +205,42 @@ void ghDesign_Beam::ReadPresBeamBars() {
   dsnNotAvailable(L"prestress database (PstDb): ordinary bars of prestressed beams");
 }
 
-int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams) {
+int ghDesign_Beam::ReadFromResultFile(CFile* file, const std::vector<ghSaveComData>& beams,
+                                      const std::vector<ghSaveComData>& chains) {
   Clear();
   if (!file || !ReadMembersFromFile(*file, beams, m_arrBeam)) {
     Clear();
     return 0;
   }
   IndexBeamsByNode();
+  // The chains' slots name their beams by storey, tower and number.
+  std::unordered_map<std::uint64_t, ghComBeam*> byNumber;
+  auto key = [](int floor, int number) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(floor)) << 32) | static_cast<std::uint32_t>(number);
+  };
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i)
+    if (m_arrBeam[i]) byNumber.emplace(key(m_arrBeam[i]->m_nFloor, m_arrBeam[i]->m_nNo), m_arrBeam[i]);
+  const ghComMainBeam::Resolver resolve = [&](int floor, int tower, int number) -> ghComBeam* {
+    const auto it = byNumber.find(key(floor, number));
+    return it != byNumber.end() && it->second->m_nTower == tower ? it->second : nullptr;
+  };
+  for (const ghSaveComData& entry : chains) {
+    file->Seek(entry.m_nOffset, CFile::begin);
+    auto* chain = new ghComMainBeam;
+    if (!chain->Read(*file, resolve)) {
+      delete chain;
+      Clear();
+      return 0;
+    }
+    m_arrMainBeam.Add(chain);
+  }
+  IndexBeamsOfMainBeams();
+  for (INT_PTR i = 0; i < m_arrBeam.GetSize(); ++i)
+    if (m_arrBeam[i]) m_arrBeam[i]->m_pMainBeam = GetMainBeam(m_arrBeam[i]->m_nFloor, BeamChainNumber(m_arrBeam[i]->m_nWholeNo));
   return 1;
+}
+
+int ghDesign_Beam::BeamChainNumber(int wholeNo) const {
+  int number = 0;
+  return m_mapBeamToMain.Lookup(wholeNo, number) ? number : 0;
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include <DrwData.h>
 #include <zavSModRel.h>
 #include <zavSPre.h>
-#include <zavfea.h>
 
 #include "ghDesign_Beam.h"
+#include "ghDesignRun.h"
 #include "ghMethod.h"
 
 ghDesign_Column::ghDesign_Column() = default;
@@ -39,17 +41,19 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
   int* columns = nullptr;
   const int n = fp.GetStoreyColumns(floor, columns);
   const std::vector<int> list(columns, columns + n);
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const int element = list[k];
+  int caseCount = 0;
+  const std::vector<int> cases = StandardForceCases(caseCount);
+  for (const int element : list) {
     if (fp.IsElemExcluded(element)) continue;
-    // The model column's index (PMNo, from 1; the position in the storey when the data has none)
-    // names the detailing segment; a column without one is left out.
-    const int pm = static_cast<int>(ElemProp(fp, element, "PMNo", static_cast<double>(k + 1)));
-    if (pm <= 0 || pm > in.pFloor->NumColSeg()) continue;
+    // The model column's index (PMNo, from 1) names the detailing segment; a column without one
+    // is left out.
+    const int pm = ModelIndexWithSegment(fp, element, L"柱", in.pFloor->NumColSeg());
+    if (pm <= 0) continue;
     auto* c = new ghComColumn;
     c->m_nFloor = floor;
     c->m_nTower = fp.GetColumnTower(element);
-    c->m_nNo = static_cast<int>(m_arrColumn.GetSize()) + 1;
+    c->m_nNo = fp.GetColumnNoInStorey(element);
+    if (c->m_nNo <= 0) c->m_nNo = static_cast<int>(m_arrColumn.GetSize()) + 1;
     c->m_nWholeNo = element;
     c->m_nId = fp.GetColumnModelNo(element);
     fp.GetColumnNodes(element, c->m_nNodeTop, c->m_nNodeBottom);
@@ -58,8 +62,9 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     fp.GetNodeCoord(c->m_nNodeBottom, xb, yb, zb);
     c->m_fLength = static_cast<float>(std::sqrt((xt - xb) * (xt - xb) + (yt - yb) * (yt - yb) + (zt - zb) * (zt - zb)));
     ReadMaterialsAndGrades(fp, element, *c);
+    SetModelSection(*c, ghSect::kColumn, pm);
     // Section type 10 for a steel-reinforced section (shape codes 102, 104) comes with the
-    // section; the model's column definitions are not read yet.
+    // column member design.
     auto flag = [&](const char* name) { return ElemProp(fp, element, name) == 1.0; };
     c->m_nCorner = flag("Corner") ? 3 : 1;
     // Member kind: 4, 10 for ZCZZ; t = 5 transfer, 8 portal, 11 portal frame column; 9 for a
@@ -72,7 +77,7 @@ int ghDesign_Column::Read(int floor, const ghFloorInputs& in) {
     c->m_nColKind = kind;
     c->m_fBetaE = flag("HN") ? 1.0f : static_cast<float>(std::fabs(ElemProp(fp, element, "BetaE", 1.0)));
     c->m_nPrecast = ghMethod::IntPara(1901) == 1 ? in.pFloor->m_ColumnPrecast[static_cast<std::size_t>(pm - 1)] : 0;
-    c->ReadForces(in.pForces, in.cases);
+    c->ReadForces(cases, caseCount);
     m_arrColumn.Add(c);
   }
   return 1;
@@ -195,6 +200,72 @@ void ghDesign_Column::FormJoints(const ghDesign_Beam& beams, const ghFloorInputs
   }
 }
 
+void ghDesign_Column::FormMainMembers(int floor, const ghFloorInputs& in) {
+  LogStep(L"生成主柱数据");
+  LogStep(L"  生成主柱对应的柱段数据");
+  ClearMainColumns();
+  const bool excluded = floor == DesignRun().m_nExcludedFloor;
+  FP* fp = in.pFP;
+  auto topElevation = [&](const ghComColumn* c) {
+    double x = 0, y = 0, z = 0;
+    if (fp) fp->GetNodeCoord(c->m_nNodeTop, x, y, z);
+    return z;
+  };
+  auto modelColumn = [&](const ghComColumn* c) { return fp ? static_cast<int>(ElemProp(*fp, c->m_nWholeNo, "PMNo")) : 0; };
+  // The chain a column joins: on the excluded storey the first chain (in array order) with a
+  // segment whose bottom node is the column's top or whose top node is its bottom; elsewhere the
+  // chain of the same model column.
+  std::unordered_map<int, ghComMainColumn*> byModel, byBottomNode, byTopNode;
+  auto position = [](const ghComMainColumn* chain) { return chain ? chain->m_nNo : INT_MAX; };
+  for (INT_PTR i = 0; i < m_arrColumn.GetSize(); ++i) {
+    ghComColumn* c = m_arrColumn[i];
+    if (!c) continue;
+    ghComMainColumn* main = nullptr;
+    INT_PTR at = -1;
+    if (excluded) {
+      const auto below = byBottomNode.find(c->m_nNodeTop);
+      const auto above = byTopNode.find(c->m_nNodeBottom);
+      ghComMainColumn* front = below == byBottomNode.end() ? nullptr : below->second;
+      ghComMainColumn* behind = above == byTopNode.end() ? nullptr : above->second;
+      main = position(front) <= position(behind) ? front : behind;
+      for (INT_PTR k = 0; main && at < 0 && k < main->m_arrColumn.GetSize(); ++k) {
+        const ghComColumn* s = main->m_arrColumn[k];
+        if (c->m_nNodeTop == s->m_nNodeBottom) at = k;
+        else if (c->m_nNodeBottom == s->m_nNodeTop) at = k + 1;
+      }
+      if (at < 0) main = nullptr;
+    } else {
+      const int pm = modelColumn(c);
+      const auto found = pm > 0 ? byModel.find(pm) : byModel.end();
+      if (found != byModel.end()) {
+        main = found->second;
+        const double top = topElevation(c);
+        at = main->m_arrColumn.GetSize();
+        for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k)
+          if (topElevation(main->m_arrColumn[k]) > top) {
+            at = k;
+            break;
+          }
+      }
+    }
+    if (main) {
+      main->m_arrColumn.InsertAt(at, c);
+    } else {
+      main = new ghComMainColumn;
+      main->m_nNo = main->m_nWholeNo = static_cast<int>(m_arrMainColumn.GetSize()) + 1;
+      main->m_nFloor = c->m_nFloor;
+      main->m_nTower = c->m_nTower;
+      main->m_arrColumn.Add(c);
+      m_arrMainColumn.Add(main);
+      const int pm = excluded ? 0 : modelColumn(c);
+      if (pm > 0) byModel[pm] = main;
+    }
+    byBottomNode.emplace(c->m_nNodeBottom, main);  // the first chain keeps a node
+    byTopNode.emplace(c->m_nNodeTop, main);
+  }
+  FormColumnMainIndex();
+}
+
 void ghDesign_Column::FormColumnMainIndex() {
   LogStep(L"生成根据柱编号索引主柱编号数据");
   m_mapColumnToMain.clear();
@@ -202,7 +273,7 @@ void ghDesign_Column::FormColumnMainIndex() {
     ghComMainColumn* main = m_arrMainColumn[i];
     if (!main) continue;
     for (INT_PTR k = 0; k < main->m_arrColumn.GetSize(); ++k)
-      if (main->m_arrColumn[k]) m_mapColumnToMain[main->m_arrColumn[k]->m_nNo] = main->m_nNo;
+      if (main->m_arrColumn[k]) m_mapColumnToMain[main->m_arrColumn[k]->m_nWholeNo] = main->m_nNo;
   }
 }
 

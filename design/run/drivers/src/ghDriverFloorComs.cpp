@@ -14,7 +14,7 @@ int ghDriverFloorComs::ReadFloorComs(CFile& file, int, const ghMemberResultIndex
     const auto it = index.m_FloorLists.find(kind);
     return it == index.m_FloorLists.end() ? none : it->second;
   };
-  if (!m_Drivers.m_Beam.ReadFromResultFile(&file, list(1)) || !m_Drivers.m_Column.ReadFromResultFile(&file, list(3))) {
+  if (!m_Drivers.m_Beam.ReadFromResultFile(&file, list(1), list(2)) || !m_Drivers.m_Column.ReadFromResultFile(&file, list(3))) {
     m_Drivers.ReleaseFloorMembers();
     return 0;
   }

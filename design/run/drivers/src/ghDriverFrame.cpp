@@ -1,6 +1,9 @@
 #include "ghDriverFrame.h"
 
+#include <algorithm>
 #include <mutex>
+
+#include <api/zavModelApi.h>
 
 #include <mfc/ui/messages.h>
 #include <zavSPre.h>
@@ -9,6 +12,9 @@
 #include "dsnReport.h"
 #include "ghComFrameMember.h"
 #include "ghDesignRun.h"
+#include "ghLDCase.h"
+#include "ghLDCaseEnv.h"
+#include "ghProData.h"
 #include "ghMethod.h"
 
 int& DebugMemberNo() {
@@ -28,6 +34,40 @@ void LogStep(const wchar_t* text) { dsnLog::Logger::Instance().Info(L"          
 double ElemProp(FP& fp, int element, const char* name, double fallback) {
   double v = 0;
   return fp.GetElemProp(element, name, v) ? v : fallback;
+}
+
+std::vector<int> StandardForceCases(int& caseCount) {
+  const ghLDCase& cases = ghCurProData().m_LDCase;
+  std::vector<int> numbers;
+  cases.GetLDCaseBySort(1, numbers);
+  caseCount = cases.GetCount();
+  for (int n : numbers) caseCount = std::max(caseCount, n);
+  return numbers;
+}
+
+int ModelIndexWithSegment(FP& fp, int element, const wchar_t* word, int segments) {
+  const double pm = ElemProp(fp, element, "PMNo");
+  if (pm >= 1 && pm <= segments) return static_cast<int>(pm);
+  dsnLog::Logger::Instance().Info(L"          %s %d: PMNo %g names no detailing segment (%d): left out", word, element,
+                                  pm, segments);
+  return 0;
+}
+
+void SetModelSection(ghComFrameMember& m, int type, int pm) {
+  int* count = nullptr;
+  int def = 0;
+  if (type == ghSect::kBeam) {
+    Beam* first = nullptr;
+    zavGetNBeam(&count);
+    zavGetBeam(&first);
+    if (count && first && pm >= 1 && pm <= *count) def = first[pm - 1].Def;
+  } else {
+    Colm* first = nullptr;
+    zavGetNColm(&count);
+    zavGetColm(&first);
+    if (count && first && pm >= 1 && pm <= *count) def = first[pm - 1].Def;
+  }
+  if (def > 0) m.m_Sect.SetFromModelDef(type, def);
 }
 
 void ReadMaterialsAndGrades(FP& fp, int element, ghComFrameMember& m) {
