@@ -1,0 +1,18 @@
+# Runs of the project-level and general modelling commands (included by CMakeLists.txt inside
+# its `if(TARGET ZAVCad)`; ${zavs_runs} runs zavs several times in one temporary folder).
+
+# Files and exchange: P.inf of 17 GBK lines with CRLF ends, an OBJ of the whole building and its
+# three storeys; an interface file read back changes nothing (its damaged line skipped).
+set(inf "iconv -f GBK -t UTF-8 p.inf")
+add_test(NAME zavs_exchange_files_write_project_info_and_objects
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_files.zs:0
+                 "sh:test $(${inf} | wc -l) = 17 && test $(grep -c $'\\r$' p.inf) = 17"
+                 "sh:${inf} | grep -qx $'层数=3\\r' && ${inf} | grep -qx $'总高度=9.6\\r' && ${inf} | grep -qx $'底标高=0\\r'"
+                 "sh:${inf} | grep -qx $'标准层数=3\\r' && ${inf} | grep -qx $'计算人防荷载=不计算\\r'"
+                 "sh:test \"$(grep '^o ' p.obj | tr '\\n' ' ')\" = 'o Object1 o Object2 o Object3 o Object4 '"
+                 "sh:printf '*NODE ; nodes\\n 1, 0, 0, 0\\n2, 6.0, 0, 0\\n  3, abc, 0, 0\\n*ELEMENT ; elements\\n1, 1, 1, 1, 1, 2\\n*NODE\\n9, 1, 1, 1\\n' > p.mgt"
+                 zavs:reopen.zs:0
+                 zavs:exchange_importgen.zs:0 same-dump)
+add_test(NAME zavs_exchange_files_without_storeys
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_no_storeys.zs:0
+                 "sh:iconv -f GBK -t UTF-8 q.inf | grep -qx $'总高度=0\\r' && test ! -e q.obj && test -z \"$(ls *.obj 2>/dev/null)\"")
