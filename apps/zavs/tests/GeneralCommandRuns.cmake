@@ -16,3 +16,11 @@ add_test(NAME zavs_exchange_files_write_project_info_and_objects
 add_test(NAME zavs_exchange_files_without_storeys
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_no_storeys.zs:0
                  "sh:iconv -f GBK -t UTF-8 q.inf | grep -qx $'总高度=0\\r' && test ! -e q.obj && test -z \"$(ls *.obj 2>/dev/null)\"")
+
+# Storeys, slabs, checks: the model check and the calculation data run their steps in order; the
+# slabs formed and removed; the data state shown without a project and after a save.
+add_test(NAME zavs_storey_slab_and_check_commands
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:storey_checks.zs:0
+                 "sh:grep -c '^  6 nodes, 7 grid lines, 7 beams, 2 slabs$' ../logs/out1.txt | grep -qx 2"
+                 "sh:grep -qx '  6 nodes, 7 grid lines, 7 beams' ../logs/out1.txt"
+                 "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
