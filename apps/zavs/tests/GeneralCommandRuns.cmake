@@ -24,3 +24,9 @@ add_test(NAME zavs_storey_slab_and_check_commands
                  "sh:grep -c '^  6 nodes, 7 grid lines, 7 beams, 2 slabs$' ../logs/out1.txt | grep -qx 2"
                  "sh:grep -qx '  6 nodes, 7 grid lines, 7 beams' ../logs/out1.txt"
                  "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
+
+# Exchange without the converter library: each command names it; "zav_exportzdb" keeps the
+# data state 3500 that a stub set.
+add_test(NAME zavs_exchange_without_the_converter
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_converter.zs:0
+                 "sh:grep -qx 'module data state 3500 (saved)' ../logs/dump1.txt")
