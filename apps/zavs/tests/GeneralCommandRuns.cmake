@@ -30,3 +30,8 @@ add_test(NAME zavs_storey_slab_and_check_commands
 add_test(NAME zavs_exchange_without_the_converter
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_converter.zs:0
                  "sh:grep -qx 'module data state 3500 (saved)' ../logs/dump1.txt")
+
+# The assembly commands refuse the assembly itself; the project assembly leaves one backup.
+add_test(NAME zavs_assembly_commands_wait_for_the_assembly
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:assembly_refusals.zs:0
+                 "sh:test $(ls backup | wc -l) = 1")
