@@ -35,3 +35,9 @@ add_test(NAME zavs_exchange_without_the_converter
 add_test(NAME zavs_assembly_commands_wait_for_the_assembly
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:assembly_refusals.zs:0
                  "sh:test $(ls backup | wc -l) = 1")
+
+# The model moved out of the view keeps its storeys and says where it is.
+add_test(NAME zavs_model_moved_out_of_the_view
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_files.zs:0 zavs:reopen.zs:0 zavs:move_database.zs:0
+                 "sh:grep -qx 'model outside the view' ../logs/dump3.txt"
+                 "sh:grep -vx 'model outside the view' ../logs/dump3.txt | diff - ../logs/dump2.txt")
