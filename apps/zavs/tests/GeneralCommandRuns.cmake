@@ -41,3 +41,8 @@ add_test(NAME zavs_model_moved_out_of_the_view
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:exchange_files.zs:0 zavs:reopen.zs:0 zavs:move_database.zs:0
                  "sh:grep -qx 'model outside the view' ../logs/dump3.txt"
                  "sh:grep -vx 'model outside the view' ../logs/dump3.txt | diff - ../logs/dump2.txt")
+
+# The smaller load commands; the outside program is recorded, never started.
+add_test(NAME zavs_load_commands
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:load_commands.zs:0
+                 "sh:grep -q 'ShellExecuteW not started (launcher records only): .*UseQxWe.exe' ../logs/err1.txt")

@@ -12,6 +12,7 @@
 #include "ModelProject.h"
 #include "ProjectFiles.h"
 #include "api/ReadBuffers.h"
+#include "load/ZAVLoad.h"
 #include "common/InputRanges.h"
 #include "plugin/ProjectServices.h"
 
@@ -51,11 +52,8 @@ std::wstring NameOf(const CodeName (&table)[N], int code) {
   return std::wstring();  // outside the table: the key stands alone
 }
 
-std::wstring Metres(double value) {
-  wchar_t buf[64];
-  std::swprintf(buf, 64, L"%.3f", value);
-  return TrimTrailingZeros(buf);
-}
+// "%.3f" without trailing zeros after the point (the load drawing's number format).
+std::wstring Metres(double value) { return FormatTrimmedNumber(value).GetString(); }
 
 std::wstring Trim(const std::wstring& s) {
   const auto first = s.find_first_not_of(L" \t\r\n");
@@ -80,13 +78,6 @@ bool WholeField(const std::vector<std::wstring>& f, std::size_t i, int& out) {
 }
 
 }  // namespace
-
-std::wstring TrimTrailingZeros(std::wstring text) {
-  if (text.find(L'.') == std::wstring::npos) return text;
-  while (!text.empty() && text.back() == L'0') text.pop_back();
-  if (!text.empty() && text.back() == L'.') text.pop_back();
-  return text;
-}
 
 std::vector<std::wstring> ProjectInfoLines(const StoreySummary& s, const std::function<int(int)>& param) {
   auto flag = [&](int number) { return std::wstring(param(number) == 1 ? L"计算" : L"不计算"); };

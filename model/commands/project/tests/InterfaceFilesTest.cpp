@@ -7,12 +7,6 @@
 
 using namespace zavfiles;
 
-TEST(InterfaceFiles, TrailingZerosGoAfterThePointOnly) {
-  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-      {L"45.600", L"45.6"}, {L"45.000", L"45"}, {L"0.000", L"0"}, {L"100", L"100"}, {L"10.010", L"10.01"}};
-  for (const auto& [in, out] : cases) EXPECT_EQ(TrimTrailingZeros(in), out) << in;
-}
-
 TEST(InterfaceFiles, ProjectInfoLinesFollowTheNameTables) {
   std::map<int, int> params = {{101, 10120}, {103, 10303}, {302, 30206}, {303, 30306}, {701, 70101},
                                {604, 60404}, {623, 2},     {617, 1},     {113, 0},     {106, 2}};
@@ -23,6 +17,15 @@ TEST(InterfaceFiles, ProjectInfoLinesFollowTheNameTables) {
       L"框架抗震等级=特一级", L"地震作用计算信息=计算水平和反应谱法竖向地震作用", L"计算人防荷载=不计算",
       L"计算吊车荷载=计算", L"计算温度荷载=不计算"};
   EXPECT_EQ(lines, expected);
+}
+
+TEST(InterfaceFiles, HeightsLoseTrailingZerosAfterThePoint) {
+  const std::pair<double, const wchar_t*> cases[] = {{45.6, L"45.6"}, {45.0, L"45"}, {0.0, L"0"}, {10.01, L"10.01"}};
+  for (const auto& [metres, text] : cases) {
+    const auto lines = ProjectInfoLines({1, 1, metres, metres}, [](int) { return 0; });
+    EXPECT_EQ(lines[2], L"总高度=" + std::wstring(text)) << metres;
+    EXPECT_EQ(lines[4], L"底标高=" + std::wstring(text)) << metres;
+  }
 }
 
 TEST(InterfaceFiles, OnlyAnExactHeaderWithACommentNamesItsSection) {

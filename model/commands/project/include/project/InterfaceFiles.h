@@ -11,10 +11,6 @@
 
 namespace zavfiles {
 
-// A number written with "%.3f" loses its trailing zeros after the point, then a bare point:
-// "45.600" -> "45.6", "45.000" -> "45", "0.000" -> "0". Text without a point is kept.
-std::wstring TrimTrailingZeros(std::wstring text);
-
 // What P.inf says of the storeys: natural and standard storey counts, the highest storey top
 // and the lowest storey bottom in m (both 0 without natural storeys).
 struct StoreySummary {
