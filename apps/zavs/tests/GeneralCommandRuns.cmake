@@ -46,3 +46,26 @@ add_test(NAME zavs_model_moved_out_of_the_view
 add_test(NAME zavs_load_commands
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:load_commands.zs:0
                  "sh:grep -q 'ShellExecuteW not started (launcher records only): .*UseQxWe.exe' ../logs/err1.txt")
+
+# Every project-level and general command built so far runs alone by name, without a project and
+# on a new one, and ends by itself (exit 0 or 1); without a project none writes a file.
+set(general_commands
+    zav_exportproinfo zav_exobjs zav_importgen zav_movedatabase
+    zav_transjws zav_exportzdbdefault zav_exportzdb_dtlmodel zav_exportzdb zav_exportjws zav_importzdb zav_jws2zav
+    zav_assemfloor zav_assemproject zav_assemprojectauto
+    zav_formslab zav_removeslab zav_slabsetting zav_setlayersupport zav_modulecheck zav_gencaldata
+    zav_ShowDataState zav_refresh_bot zav_inquire zav_hzdsparameter
+    zav_explodeload zav_loadgksetup zav_ModifyLoadScaleB zav_ModifyLoadScaleS
+    zav_elereplace_wall zav_elereplace_window zav_elereplace_beam zav_elereplace_column zav_elereplace_brace
+    zav_elereplace_load zav_breakbrace3d zav_connect_node zav_msgjwizard zav_msgjwizardex zav_msgjYucPlPara
+    zav_custommatherial zav_ImportDef zav_group zav_grp_property zav_property zav_jgxxsetup zav_lcyxxssetup
+    zav_newjgzf zav_djcl_ssz zav_djcl_snfmhssz zav_djcl_sntjbz zav_djcl_htjmz zav_djcl_gjhntz zav_djcl_del
+    zav_RaftY_add zav_rafty_delete zav_rafty_query zav_CompareProj zav_showcompareproj zav_clearcompareproj
+    zav_fillerWall_toWall zav_showhide)
+add_test(NAME zavs_general_commands_each_alone
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/runs/each_command_alone.sh $<TARGET_FILE:zavs> ${general_commands})
+
+# Commands that wait for parts not built yet say what they wait for and change nothing.
+add_test(NAME zavs_waiting_commands_say_what_they_wait_for
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:waiting_commands.zs:0
+                 "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
