@@ -61,11 +61,19 @@ set(general_commands
     zav_custommatherial zav_ImportDef zav_group zav_grp_property zav_property zav_jgxxsetup zav_lcyxxssetup
     zav_newjgzf zav_djcl_ssz zav_djcl_snfmhssz zav_djcl_sntjbz zav_djcl_htjmz zav_djcl_gjhntz zav_djcl_del
     zav_RaftY_add zav_rafty_delete zav_rafty_query zav_CompareProj zav_showcompareproj zav_clearcompareproj
-    zav_fillerWall_toWall zav_showhide)
+    zav_fillerWall_toWall zav_showhide
+    zav_changepetrodevice2wall zav_showoverload zav_closeoverload zav_check_overload zav_edit_showload_skin)
 add_test(NAME zavs_general_commands_each_alone
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/runs/each_command_alone.sh $<TARGET_FILE:zavs> ${general_commands})
 
 # Commands that wait for parts not built yet say what they wait for and change nothing.
 add_test(NAME zavs_waiting_commands_say_what_they_wait_for
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:waiting_commands.zs:0
+                 "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
+
+# The five callback commands, listed by "dump commands" and run by name.
+add_test(NAME zavs_callback_commands
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:callback_commands.zs:0
+                 "sh:grep -q '^zav_changepetrodevice2wall	0	built$' ../logs/out1.txt"
+                 "sh:grep -q '^zav_edit_showload_skin	0	built$' ../logs/out1.txt"
                  "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
