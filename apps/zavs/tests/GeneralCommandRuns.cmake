@@ -62,7 +62,8 @@ set(general_commands
     zav_newjgzf zav_djcl_ssz zav_djcl_snfmhssz zav_djcl_sntjbz zav_djcl_htjmz zav_djcl_gjhntz zav_djcl_del
     zav_RaftY_add zav_rafty_delete zav_rafty_query zav_CompareProj zav_showcompareproj zav_clearcompareproj
     zav_fillerWall_toWall zav_showhide
-    zav_changepetrodevice2wall zav_showoverload zav_closeoverload zav_check_overload zav_edit_showload_skin)
+    zav_changepetrodevice2wall zav_showoverload zav_closeoverload zav_check_overload zav_edit_showload_skin
+    zav_formnode zav_edit_move_module_space)
 add_test(NAME zavs_general_commands_each_alone
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/runs/each_command_alone.sh $<TARGET_FILE:zavs> ${general_commands})
 
@@ -77,3 +78,9 @@ add_test(NAME zavs_callback_commands
                  "sh:grep -q '^zav_changepetrodevice2wall	0	built$' ../logs/out1.txt"
                  "sh:grep -q '^zav_edit_showload_skin	0	built$' ../logs/out1.txt"
                  "sh:grep -q '^module data state 100 (saved)$' ../logs/dump1.txt")
+
+# Node forming by script parameter: "1" changes nothing, "0" forms the pending lines, cut.
+add_test(NAME zavs_node_forming_by_script_parameter
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:node_forming.zs:0
+                 "sh:awk '/^--- model/{n++} n==1 && /^standard storey 1 /{getline; getline; print; exit}' ../logs/out1.txt | grep -qx '  empty'"
+                 "sh:grep -qx '  5 nodes, 4 grid lines' ../logs/dump1.txt")
