@@ -63,7 +63,7 @@ set(general_commands
     zav_RaftY_add zav_rafty_delete zav_rafty_query zav_CompareProj zav_showcompareproj zav_clearcompareproj
     zav_fillerWall_toWall zav_showhide
     zav_changepetrodevice2wall zav_showoverload zav_closeoverload zav_check_overload zav_edit_showload_skin
-    zav_formnode zav_edit_move_module_space)
+    zav_formnode zav_edit_move_module_space zav_layers zav_switch_linestate)
 add_test(NAME zavs_general_commands_each_alone
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/runs/each_command_alone.sh $<TARGET_FILE:zavs> ${general_commands})
 
@@ -84,3 +84,8 @@ add_test(NAME zavs_node_forming_by_script_parameter
          COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:node_forming.zs:0
                  "sh:awk '/^--- model/{n++} n==1 && /^standard storey 1 /{getline; getline; print; exit}' ../logs/out1.txt | grep -qx '  empty'"
                  "sh:grep -qx '  5 nodes, 4 grid lines' ../logs/dump1.txt")
+
+# Display switches leave the model as saved.
+add_test(NAME zavs_display_switches_change_no_model
+         COMMAND ${zavs_runs} $<TARGET_FILE:zavs> zavs:display_switches.zs:0
+                 "sh:awk '/^--- model/ {n++; next} n==1' ../logs/out1.txt | diff - ../logs/dump1.txt")
