@@ -48,8 +48,8 @@ TEST_F(ZavsRefusals, EachRefusalSaysWhyOnStderrAndFailsTheRun) {
   const std::vector<Refusal> cases = {
       {"an error entry of the libraries", "msg 7 \"none.zav\" kind=zav\n",
        {"s.zs:1: error: cannot open none.zav: missing", "1 error entry"}},
-      {"a model command not built yet", project + "run zav_exportzdbdefault\n",
-       {"s.zs:2: error: command zav_exportzdbdefault failed: 命令 zav_exportzdbdefault 尚未提供，未执行。"}},
+      {"a model command not built yet", project + "run zav_mg_showaxis\n",
+       {"s.zs:2: error: command zav_mg_showaxis failed: 命令 zav_mg_showaxis 尚未提供，未执行。"}},
       {"a design command not built yet", "run dsnCompare\n",
        {"s.zs:1: error: command dsnCompare failed: 命令 dsnCompare 尚未提供，未执行。"}},
       {"a command that needs a project", "run zav_arrange_column\n",
@@ -94,7 +94,7 @@ TEST_F(ZavsRefusals, DumpCommandsListsBothLibrariesWithBuiltAndPending) {
   const Split r = RunQuiet("dump commands\n");
   EXPECT_EQ(r.exit, 0) << r.err;
   for (const char* line :
-       {"--- commands of libZAVCad.so (", "\nzav_exportzdbdefault\t2\tpending\n",
+       {"--- commands of libZAVCad.so (", "\nzav_mg_showaxis\t-\tpending\n",
         "--- group commands of zavdesign (23, 13 built)\n", "\ndsnCalculating_Design\t8388608\tbuilt\n",
         "\ndsnCalculating_Cal\t8388608\tbuilt\n", "\ndsnCompare\t8388608\tpending\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;

@@ -230,6 +230,8 @@ class CModelProject {
   // Whether the displayed range is a single storey (or nothing displayed yet).
   static int IsSingleZrcShown();
   static void SetDisplayedZrcRange(int first, int last);
+  // The natural storeys (first, last) shown together; first 0: the current standard storey alone.
+  static void GetDisplayedZrcRange(int& first, int& last);
 
   // Hands the spatial storey's grid lines (and axes, when they can be written) to the data
   // project's spatial storey record with cleared state; the number of grid lines.

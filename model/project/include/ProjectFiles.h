@@ -53,8 +53,11 @@ int GetProjectFileVersion();
 // Opens P.zav (P: base path) into the framework and builds the holder's container; 1 on success.
 // On failure the holder, the working model and every file are left as they were.
 int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hideInserts, int secondary);
-// Merges P.zvb into the working database and deletes it; 1 when it existed and was merged.
+// Merges P.zvb into the working database; 1 when it existed and was merged. The file stays
+// until WriteMergedProjectFile has written P.zav.
 int MergePendingBlockFile(const CString& basePath);
+// Writes P.zav after a merge, then deletes P.zvb; a failed write keeps P.zvb. 1 when written.
+int WriteMergedProjectFile(const CString& basePath);
 // Carries out the change requests recorded on the members of the working database.
 void ApplyPendingMemberChanges(int convertHaunches);
 // Saves the working project under the project file name (asking for a name when there is none);

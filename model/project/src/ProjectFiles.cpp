@@ -191,8 +191,14 @@ int MergePendingBlockFile(const CString& basePath) {
   SetVersion(kProjectFileVersion);
   m4vInterfaceMgr::MoveExternBlocktabletoCurrentBlocktable(1);
   m4vInterfaceMgr::DeleteExternBlockTable();
-  DeleteFileW(zvb.GetString());
   SetVersion(kProjectFileVersion);
+  return 1;
+}
+
+int WriteMergedProjectFile(const CString& basePath) {
+  // P.zvb goes only once its blocks are in P.zav: a failed write keeps it for the next open.
+  if (!WriteProjectFile(basePath)) return 0;
+  DeleteFileW((basePath + L".zvb").GetString());
   return 1;
 }
 
@@ -244,10 +250,10 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
     } else if (GetProjectFileVersion() <= v) {
       m4vInterfaceMgr::MoveExternBlocktabletoCurrentBlocktable(1);
       m4vInterfaceMgr::DeleteExternBlockTable();
-      DeleteFileW((basePath + L".zvb").GetString());
       ApplyPendingMemberChanges(1);
-      // The merged blocks must reach P.zav now: the pending file is gone.
+      // The merged blocks must reach P.zav now; the pending file goes after that write.
       saved = 1;
+      keepPending = true;  // merged: not a second time below
     } else {
       // A pending file written by a newer program is kept, not merged.
       m4vInterfaceMgr::DeleteExternBlockTable();
@@ -268,7 +274,7 @@ int OpenProjectFile(const CString& basePath, ModelProjectHolder& holder, int hid
     }
     SetVersion(kProjectFileVersion);
   }
-  if (saved) WriteProjectFile(basePath);
+  if (saved) WriteMergedProjectFile(basePath);
   return ok;
 }
 

@@ -47,6 +47,11 @@ void CModelProject::SetDisplayedZrcRange(int first, int last) {
   g_rangeLast = last;
 }
 
+void CModelProject::GetDisplayedZrcRange(int& first, int& last) {
+  first = g_rangeFirst;
+  last = g_rangeLast;
+}
+
 int CModelProject::IsSingleZrcShown() { return g_rangeFirst == g_rangeLast ? 1 : 0; }
 
 void CModelProject::ShowOnlyZrcs(const std::vector<int>& zrcIndices) {

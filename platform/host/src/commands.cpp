@@ -237,7 +237,8 @@ void AddDefaultStubs() {
       L"zoomall", L"TopView", L"FrontView", L"RightView", L"ZoomView", L"PanView", L"orbit", L"unslsh",
       L"trfview", L"_Zot", L"_Zit",
       // commands of modules outside this system
-      L"zavspre_gendata", L"zavspre_enterspre", L"zavspre_genmodrel", L"zavtransload_tlplan",
+      L"zavspre_gendata", L"zavspre_enterspre", L"zavspre_genmodrel", L"zavspre_checka", L"zavspre_showcheck",
+      L"zavtransload_tlplan", L"zavtransload_tlvert", L"draw_layer",
       L"draw_layers", L"zavcftwsswall_dsnCFTWSSWall_Calculate", L"zavpool_BaseCalcu",
       L"vovPcGDoBeforeSwitch_Floor", L"fundax_null"};
   for (const wchar_t* n : names) AddStub(n);

@@ -214,6 +214,22 @@ void zavGetDefSteelPara1(int id, int* count, int* values);
 int zavIsNewSteelSec(int id, wchar_t* name);
 void zavTxt2Zav(void* ignored);
 
+/* ---- windowless project access (WindowlessExports): P is the project path without ".zav";
+ * the database reactor is left off, so nothing read or changed here marks the model changed.
+ * A failed open leaves an "error" transcript entry naming the file and reason. ---- */
+/* Opens P as a secondary open (no data-model conversion). */
+void zavOpenProject(const wchar_t* basePath);
+/* Opens P and converts it into the building data model. */
+void zavOpenProjectWithoutScreen(const wchar_t* basePath);
+/* Opens P, merges its pending block file P.zvb (P.zav is written before P.zvb goes), moves the
+ * model into the external block table and converts it. When P.zav cannot be opened nothing
+ * else happens: P.zvb stays. */
+void zavOpenProjectWithoutScreenMoveZvb(const wchar_t* basePath);
+/* Drops the project container and empties the view. */
+void zavCloseProjectWithoutScreen(const wchar_t* basePath);
+/* Also drops the external block table and empties the data-model project. */
+void zavCloseProjectWithoutScreenZvb(const wchar_t* basePath);
+
 #ifdef __cplusplus
 }
 #endif

@@ -142,6 +142,7 @@ std::wstring DumpModelText() {
   const int state = zavsvc::GetModuleDataState();
   std::wstring out = L"project " + std::wstring(zavsvc::GetProjectFileName().GetString());
   out += L"\nmodule data state " + std::to_wstring(state) + (state >= 100 ? L" (saved)" : L" (unsaved)");
+  if (zavsvc::GetCurrentModule() == 7) out += L"\nmodel outside the view";
   const CZAVBzcInfo* current = CModelProject::GetCurrentBzc();
   const int currentNo = GetCurrentBzcNo();
   out += L"\ncurrent standard storey " + (currentNo ? std::to_wstring(currentNo) : std::wstring(L"none"));

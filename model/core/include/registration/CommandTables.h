@@ -51,7 +51,11 @@ struct CommandState {
   short flags;
   bool built;
 };
-// The library's registered commands, tabled ones first in table order, then any others.
+// The library's registered commands, tabled ones first in table order, then any others, then
+// the callback commands it added to the framework's administrator.
 std::vector<CommandState> ListCommandStates();
+// Adds a callback command (vDrawCmdAdministrator::AddCommand, flags 0) and notes it for the
+// list; false when the name is taken.
+bool AddCallbackCommand(const CString& name, void (*run)());
 
 }  // namespace zavreg

@@ -443,6 +443,12 @@ int IsAnyLoadLayerVisible() {
       key.Format(L"%d-%d-%d", l[0], l[1], l[2]);
       rec = table->Find(key);
     }
+    if (!rec) {
+      // The layers the loads of this library draw on (GetOrCreateKindLayer).
+      CString kindLayer;
+      kindLayer.Format(L"ZAV_%d_%d_%d", l[0], l[1], l[2]);
+      rec = table->Find(kindLayer);
+    }
     if (rec && !rec->isOff() && !rec->isHidden()) return 1;
   }
   return 0;

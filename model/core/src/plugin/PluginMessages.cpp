@@ -1,4 +1,5 @@
 #include "plugin/PluginMessages.h"
+#include "project/CallbackCommands.h"
 
 #include "api/ReadBuffers.h"
 
@@ -237,6 +238,7 @@ intptr_t DispatchPluginMessage(int message, void* first, void* second, intptr_t 
       zavplat::Transcript::Instance().Record(L"log",
                                              L"group commands: not registered; they are started from the work tree "
                                              L"and work panel, which this host does not have");
+      RegisterCallbackCommands();
       return 0;
     case 7: return OpenModelFileMessage(first, second);
     case 8: return NewProjectMessage(first, second);

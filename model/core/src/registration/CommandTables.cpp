@@ -32,6 +32,13 @@ const CommandTableRow* FindCommandRow(const CString& name) {
   return nullptr;
 }
 
+namespace {
+std::vector<CString>& CallbackNames() {
+  static std::vector<CString> names;
+  return names;
+}
+}  // namespace
+
 std::vector<CommandState> ListCommandStates() {
   std::vector<CommandState> out;
   std::set<std::wstring> seen;
@@ -47,7 +54,15 @@ std::vector<CommandState> ListCommandStates() {
   };
   for (const CommandTableRow* row : AllCommandRows()) add(CString(row->name));
   for (const CString& name : LibraryCommandNames()) add(name);
+  for (const CString& name : CallbackNames())
+    if (vDrawCmdAdministrator::HasCommand(name) && seen.insert(lower(name)).second) out.push_back({name, 0, true});
   return out;
+}
+
+bool AddCallbackCommand(const CString& name, void (*run)()) {
+  if (!vDrawCmdAdministrator::AddCommand(name, run, nullptr, nullptr, nullptr, 0)) return false;
+  CallbackNames().push_back(name);
+  return true;
 }
 
 }  // namespace zavreg

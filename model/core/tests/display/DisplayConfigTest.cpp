@@ -243,6 +243,11 @@ TEST(LoadLayers, AnyVisibleLoadLayerCounts) {
   layers->Add(L"81-0-1");
   EXPECT_EQ(IsAnyLoadLayerVisible(), 1);
   db->Clear();
+  // The layers the loads are drawn on count too.
+  layers = db->GetLayertable();
+  layers->Add(L"ZAV_71_1_1");
+  EXPECT_EQ(IsAnyLoadLayerVisible(), 1);
+  db->Clear();
 }
 
 TEST(ModuleFolder, IsTheLibraryFolderWithItsSeparator) {

@@ -314,7 +314,8 @@ TEST_F(PluginMessagesTest, UndoRedoAndExportReachTheirRegisteredCommands) {
   Msg(8, tmp.Path("a.zav"), &zav);
   zavplat::Transcript::Instance().Clear();
   Msg(145);
-  EXPECT_TRUE(Said(L"prompt", L"命令 zav_exportzdbdefault 尚未提供，未执行。"));
+  // The default export runs and names the converter library, which is absent here.
+  EXPECT_TRUE(Said(L"log", L"the converter library zavtransjws: not available"));
   EXPECT_NE(zavplat::FindCommand(L"zav_undosr"), nullptr);
   EXPECT_NE(zavplat::FindCommand(L"zav_redosr"), nullptr);
 }
