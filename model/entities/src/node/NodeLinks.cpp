@@ -19,6 +19,8 @@ void Queue(m4vDbBlock* b) {
 
 void CZAVNode::SetRemovalQueue(RemovalQueue q) { g_nodeRemovalQueue = q; }
 
+void CZAVNode::QueueForRemoval(m4vDbBlock* block) { Queue(block); }
+
 void CZAVNode::GetConnectedEntitySet(int kind, std::set<CZAVEntity*>& out) const {
   const bool onGrid = kind == 1 || kind == 12;
   const int test = onGrid ? -2 : kind;
