@@ -107,6 +107,17 @@ class CZAVPlao : public CZAVEntity {
   void SetOwnDeadLive(double dead, double live);
   int GetCivilDefenceLoad(double& value) const;
 
+  // --- plan outline (PlaoOutline.cpp) ---
+  // The plan polygon with the top's height (below the storey top) per vertex: a rectangle on a
+  // straight grid line, an annular sector in chords of at most 7.5 degrees on an arc, nothing
+  // for section kind 99. Writes the count; the vertices only when all three arrays are given
+  // (sized by a count-only call first). False without a definition. The mode changes nothing.
+  bool GetOutline(int mode, int& count, double* x, double* y, double* z) const;
+  // The definition width, or the grid line's length when the width is 0.
+  double GetWidthOrGridLength() const;
+  // Plan centroid of the outline; false without one.
+  bool GetCentroid(double& cx, double& cy) const;
+
   // --- copies and transfers onto other grid lines (PlaoCopies.cpp) ---
   // Distance from the start of a grid line of length L to the slab's near end (0 without width).
   double GetStartOffset(double L) const;
