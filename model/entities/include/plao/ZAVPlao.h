@@ -118,6 +118,15 @@ class CZAVPlao : public CZAVEntity {
   // Plan centroid of the outline; false without one.
   bool GetCentroid(double& cx, double& cy) const;
 
+  // --- profiled deck (PlaoOutline.cpp) ---
+  int GetSteelSlabDefID() const { return rec_.SteelSlabDefID; }
+  void SetSteelSlabDefID(int id) { rec_.SteelSlabDefID = id; }
+  int GetSteelSlabAngle() const { return rec_.SteelSlabAngle; }
+  void SetSteelSlabAngle(int degrees) { rec_.SteelSlabAngle = degrees; }
+  // The ribs at this deck angle run across the live grid line: the grid line's angle plus the
+  // deck angle, modulo 360, lies within 5 degrees of 90 or 270.
+  bool IsSteelSlabAcrossGrid(int deckAngle) const;
+
   // --- copies and transfers onto other grid lines (PlaoCopies.cpp) ---
   // Distance from the start of a grid line of length L to the slab's near end (0 without width).
   double GetStartOffset(double L) const;

@@ -153,3 +153,10 @@ bool CZAVPlao::GetCentroid(double& cx, double& cy) const {
   PolygonCentroid(count, x.data(), y.data(), cx, cy);
   return true;
 }
+
+bool CZAVPlao::IsSteelSlabAcrossGrid(int deckAngle) const {
+  const CZAVGrid* grid = GetGrid();
+  if (!IsLiveBlock(grid)) return false;
+  const int sum = ((grid->GetAngleDegrees() + deckAngle) % 360 + 360) % 360;
+  return std::abs(sum - 90) <= 5 || std::abs(sum - 270) <= 5;
+}

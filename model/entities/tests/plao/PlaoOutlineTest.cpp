@@ -112,3 +112,28 @@ TEST_F(PlaoOutline, CentroidAndWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaoOutline, DeckRunsAcrossWithinFiveDegreesOfSquare) {
+  struct Case {
+    double endX, endY;  // grid line from the origin
+    int deck;
+    bool across;
+  };
+  const Case cases[] = {
+      {6000, 0, 84, false}, {6000, 0, 86, true}, {6000, 0, 90, true}, {6000, 0, 94, true},
+      {6000, 0, 96, false}, {6000, 0, 0, false}, {6000, 0, 266, true}, {6000, 0, -90, true},
+      {0, 6000, 0, true},   {0, 6000, 180, true}, {0, 6000, 90, false}, {-6000, 0, 450, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.endX << "," << c.endY << " deck " << c.deck);
+    CZAVPlao* p = Slab(Grid(Node(0, 0), Node(c.endX, c.endY)), 1, 1000, 0, 0, 0, 1);
+    EXPECT_EQ(p->IsSteelSlabAcrossGrid(c.deck), c.across);
+  }
+  CZAVPlao* p = Slab(Grid(Node(0, 0), Node(6000, 0)), 1, 1000, 0, 0, 0, 1);
+  p->GetGrid()->SetState(kDbErased, true);
+  EXPECT_FALSE(p->IsSteelSlabAcrossGrid(90));
+}
+
+}  // namespace
