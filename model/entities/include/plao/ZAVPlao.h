@@ -118,6 +118,13 @@ class CZAVPlao : public CZAVEntity {
   // Plan centroid of the outline; false without one.
   bool GetCentroid(double& cx, double& cy) const;
 
+  // Plan end points of a span of width w placed by EC along a straight grid line (EC +-1 flush
+  // with the ends; w 0 the whole line); an arc leaves them untouched. False without grid line.
+  static bool GetPlaoSpanOnGrid(const CZAVGrid* grid, int ec, int w, m4vPoint2d& start, m4vPoint2d& end);
+  bool GetSpan(m4vPoint2d& start, m4vPoint2d& end) const;
+  // Top and bottom of the section relative to the slab's top; 0 and 0 without definition.
+  void GetVerticalExtent(int& top, int& bottom) const;
+
   // --- profiled deck (PlaoOutline.cpp) ---
   int GetSteelSlabDefID() const { return rec_.SteelSlabDefID; }
   void SetSteelSlabDefID(int id) { rec_.SteelSlabDefID = id; }

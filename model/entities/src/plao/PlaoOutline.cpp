@@ -160,3 +160,35 @@ bool CZAVPlao::IsSteelSlabAcrossGrid(int deckAngle) const {
   const int sum = ((grid->GetAngleDegrees() + deckAngle) % 360 + 360) % 360;
   return std::abs(sum - 90) <= 5 || std::abs(sum - 270) <= 5;
 }
+
+bool CZAVPlao::GetPlaoSpanOnGrid(const CZAVGrid* grid, int ec, int w, m4vPoint2d& start, m4vPoint2d& end) {
+  if (!grid) return false;
+  double x1, y1, z1, x2, y2, z2;
+  grid->GetNode1XYEon(x1, y1, z1);
+  grid->GetNode2XYEon(x2, y2, z2);
+  if (w == 0) {
+    start = m4vPoint2d(x1, y1), end = m4vPoint2d(x2, y2);
+    return true;
+  }
+  if (grid->IsArc()) return true;
+  const double L = std::hypot(x2 - x1, y2 - y1), phi = grid->GetAngle();
+  const double ux = std::cos(phi), uy = std::sin(phi);
+  double s;
+  if (ec == 0) s = L / 2 - w / 2.0;
+  else if (ec == 1) s = 0;
+  else if (ec == -1) s = L - w;
+  else if (ec > 1) s = ec;
+  else s = L - w - std::abs(ec);
+  start = m4vPoint2d(x1 + s * ux, y1 + s * uy);
+  end = m4vPoint2d(x1 + (s + w) * ux, y1 + (s + w) * uy);
+  return true;
+}
+
+bool CZAVPlao::GetSpan(m4vPoint2d& start, m4vPoint2d& end) const {
+  return GetPlaoSpanOnGrid(GetGrid(), rec_.EC, GetDefWidth(), start, end);
+}
+
+void CZAVPlao::GetVerticalExtent(int& top, int& bottom) const {
+  top = bottom = 0;
+  if (const CZAVPlaoDef* def = GetDef()) def->GetVerticalOffsets(GetThickness(), top, bottom);
+}

@@ -137,3 +137,48 @@ TEST_F(PlaoOutline, DeckRunsAcrossWithinFiveDegreesOfSquare) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaoOutline, SpanAlongTheGridLineFlushAtPlusMinusOne) {
+  struct Case {
+    int ec, w;
+    double from, to;  // along a 6000 line
+  };
+  const Case cases[] = {{-500, 1000, 4500, 5500}, {-1, 1000, 5000, 6000}, {1, 1000, 0, 1000},
+                        {0, 1000, 2500, 3500},    {700, 1000, 700, 1700},  {300, 0, 0, 6000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ec);
+    for (CZAVGrid* g : {Grid(Node(0, 0), Node(6000, 0)), Grid(Node(0, 0), Node(0, -6000))}) {
+      m4vPoint2d start, end;
+      ASSERT_TRUE(CZAVPlao::GetPlaoSpanOnGrid(g, c.ec, c.w, start, end));
+      const bool alongX = std::fabs(g->GetAngle()) < 1e-9;
+      EXPECT_NEAR(alongX ? start.x : -start.y, c.from, 1e-6);
+      EXPECT_NEAR(alongX ? end.x : -end.y, c.to, 1e-6);
+    }
+  }
+  m4vPoint2d untouched(7, 7), other(7, 7);
+  CZAVGrid* arc = Grid(Node(6000, 0), Node(0, 6000), Node(0, 0));
+  EXPECT_TRUE(CZAVPlao::GetPlaoSpanOnGrid(arc, 0, 1000, untouched, other));
+  EXPECT_EQ(untouched, m4vPoint2d(7, 7));
+  EXPECT_FALSE(CZAVPlao::GetPlaoSpanOnGrid(nullptr, 0, 1000, untouched, other));
+
+  CZAVPlao* p = Slab(Grid(Node(0, 0), Node(6000, 0)), 1, 1000, 0, -500, 0, 1);
+  ASSERT_TRUE(p->GetSpan(untouched, other));
+  EXPECT_NEAR(untouched.x, 4500, 1e-6);
+}
+
+TEST_F(PlaoOutline, VerticalExtentByKind) {
+  CZAVGrid* g = Grid(Node(0, 0), Node(6000, 0));
+  int top = 1, bottom = 1;
+  Slab(g, 1, 1000, 0, 0, 0, 1)->GetVerticalExtent(top, bottom);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(bottom, -100);
+  CZAVPlao* none = Slab(g, 1, 1000, 0, 0, 0, 1);
+  none->SetDefinitionIndex(-1);
+  none->GetVerticalExtent(top, bottom);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(bottom, 0);
+}
+
+}  // namespace
