@@ -115,8 +115,14 @@ int CZAVNode::CheckBeforeChange(int fix) {
     if (!drop) {
       switch (e->GetKind()) {
         case 11:
-          if (columnSeen) drop = true;
-          else queue = e->GetNodeID() != GetID();
+          if (columnSeen) {
+            // A second column leaves the list; fixed, the repair removes it too, so it does not
+            // survive naming a node that no longer lists it.
+            drop = true;
+            queue = fix != 0;
+          } else {
+            queue = e->GetNodeID() != GetID();
+          }
           columnSeen = true;
           break;
         case 22: case 87: case 96: case 71:
