@@ -131,6 +131,28 @@ TEST_F(NodeDisplay, RowsAndTheElevationEdit) {
   EXPECT_EQ(other->updates, 0);
 }
 
+TEST_F(NodeDisplay, UpdateFlagsReachAttachedMembersAndLoads) {
+  struct Case {
+    int flags;
+    int memberUpdates;
+    int eachLoadUpdates;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{2, 1, 0}, Case{4, 0, 1}, Case{6, 1, 1}}) {
+    SCOPED_TRACE(c.flags);
+    CZAVNode* n = Node(0, 0);
+    auto* column = Register(new Counting(11, floor));
+    n->AddConnectedID(GetBlockIdIndex(column));
+    std::vector<Counting*> loads;
+    for (int i = 0; i < 2; ++i) {
+      loads.push_back(Register(new Counting(71, floor)));
+      n->AddLoadIndex(GetBlockIdIndex(loads.back()), true);
+    }
+    n->Update(c.flags);
+    EXPECT_EQ(column->updates, c.memberUpdates);
+    for (Counting* l : loads) EXPECT_EQ(l->updates, c.eachLoadUpdates);
+  }
+}
+
 TEST_F(NodeDisplay, FloorTextAndParameterLabels) {
   EXPECT_EQ(Node(1999.6, 300.4, -300)->GetFloorText(), CString(L"坐标 2000 300 上节点高:-300"));
   struct Label {
