@@ -11,6 +11,9 @@
 #include <display/PlanView.h>
 #include <m4vFilterView.h>
 
+#include <core/PlaoCreators.h>
+#include <plao/ZAVPlaoDef.h>
+
 #include "TwoStoreyProject.h"
 #include "api/PluginExports.h"
 
@@ -159,6 +162,35 @@ TEST_F(PlanPicture, EveryKindThatDrawsIsInThePicture) {
   EXPECT_DOUBLE_EQ(names[0]->points[0].x, -1000);
   EXPECT_DOUBLE_EQ(names[1]->points[0].x, 7000);
   EXPECT_DOUBLE_EQ(bubbles[0]->points[0].y, 0);
+}
+
+TEST_F(PlanPicture, CantileverSlabsShowTheirPlanOutline) {
+  // 1000 wide, 1200 out, centred on the first grid line (0,0)-(6000,0), to the right of it;
+  // a slab of section kind 99 has no outline and draws nothing.
+  zavtest::StoreyParts& s = storeys[0];
+  auto def = [&](int section, int id) {
+    auto* d = new CZAVPlaoDef(section, 1000, 1200, 100, 6, id, 0, {});
+    g_pModelProject->IndexObject(id, d);
+    AddToDatabase(d);
+    AppendBlockToGroup(g_pModelProject->GetGroupByKind(62), d);
+    return GetBlockIdIndex(d);
+  };
+  ASSERT_NE(AddPlao(s.bzc, 0, def(1, NormaliseNewId(0)), GetBlockIdIndex(s.grids[0]), 0, 0, -1, 1), nullptr);
+  ASSERT_NE(AddPlao(s.bzc, 0, def(99, NormaliseNewId(0)), GetBlockIdIndex(s.grids[1]), 0, 0, 1, 1), nullptr);
+  const std::wstring dump = DumpModelText();
+  for (const wchar_t* line : {L": width 1000 mm, out 1200 mm, thickness 100 mm, EC 0 mm, right side, EZ 0 mm, outline "
+                              L"(2500, 0) - (3500, 0) - (3500, -1200) - (2500, -1200)",
+                              L": width 1000 mm, out 1200 mm, thickness 100 mm, EC 0 mm, left side, EZ 0 mm\n"})
+    EXPECT_NE(dump.find(line), std::wstring::npos) << "missing: " << line << "\nin:\n" << dump;
+  Draw();
+  const auto slabs = Items(zavview::kCantileverColour, L"polyline");
+  ASSERT_EQ(slabs.size(), 1u);
+  EXPECT_TRUE(slabs[0]->closed);
+  const Box box = BoxOf(*slabs[0]);
+  EXPECT_NEAR(box.x0, 2500, 1e-6);
+  EXPECT_NEAR(box.x1, 3500, 1e-6);
+  EXPECT_NEAR(box.y0, -1200, 1e-6);
+  EXPECT_NEAR(box.y1, 0, 1e-6);
 }
 
 TEST_F(PlanPicture, DrawingLeavesTheCurrentLayerAsItWas) {

@@ -8,6 +8,7 @@
 #include "ZAVEntity.h"
 
 class CNodePt;
+class CZAVGrid;
 namespace zavND {
 class CZavData_Node;
 }
@@ -57,6 +58,44 @@ class CZAVNode : public CZAVEntity {
   void SortConnectedByKinds(int n, const int* kinds, std::vector<CZAVEntity*>* lists) const;
   int GetNodeNo() const { return GetNo(); }
 
+  // --- display: plan point and the vertical line to the storey top (layers -1-0-1 or -1-2-1,
+  // and -1-1-2); a circle of 200 about the node in every shown reference ---
+  void ReDraw() override;
+  int DrawReferences(m4vFilterView* view, int colour, int material) override;
+  // "坐标 %.0f %.0f 上节点高:%d"
+  CString GetFloorText() const override;
+  int ShowTip(CString& out) override;
+  // Rows 501 (x), 502 (y) read-only and 15 (Eon) editable, under "节点信息".
+  int GetPropertiesArray(zavpanel::PropertyRows& rows) override;
+  int GetPropertyValue(int code, VARIANT& value) override;
+  // Row 15: the new Eon, then grid lines, the members on them and the vertical members update.
+  int ChangePropertyValue(int code, const VARIANT& value) override;
+  // Label of a position of the 27 pre-processing values "SpNode"; empty outside 3..26.
+  static CString GetSpParamLabel(int position);
+
+  // --- plan topology of the grid lines meeting here (attached grid lines without the arcs
+  // centred on this node, in attached-list order) ---
+  // Ordered by the direction towards their far node, angles in [-0.01, 2pi), equal angles in
+  // list order; a grid line whose far node is missing is left out. No grid line: out unchanged.
+  void GetGridsByAngle(std::vector<CZAVGrid*>& out) const;
+  // Around the grid line of CAD index g: the nearest grid line before (prev) and after (next)
+  // it in angular order carrying a member of the kind, and that member's CAD index (-1 none).
+  // A walk that comes round to g sets prev = next = g.
+  void FindNeighbourMembers(int g, int kind, int& prev, int& next, int& prevMember, int& nextMember) const;
+  bool IsArcCentre() const;
+  void GetArcsCentredHere(std::vector<CZAVGrid*>& out) const;
+  void GetArcCentreEndNodes(std::set<CZAVNode*>& out) const;
+  void GetArcGrids(std::vector<CZAVGrid*>& out, int notCentredHere) const;
+  // Other end (and centre) nodes of the attached grid lines; a node may come twice.
+  void GetNeighbourNodes(std::vector<CZAVNode*>& out, int skipArcCentre) const;
+  bool HasNoneOfGrids(const std::vector<CZAVGrid*>& grids) const;
+  // Pairs of grid lines continuing each other through the node (appended two by two).
+  int CountCollinearGrids(std::vector<CZAVGrid*>& pairs) const;
+  // Neighbours in list order that are collinear, each pair appended once.
+  void GetCollinearGridPairs(std::vector<CZAVGrid*>& out) const;
+  // True when exactly one collinear pair exists (arcs: first has the smaller start angle).
+  bool FindCollinearGridPair(CZAVGrid*& first, CZAVGrid*& second) const;
+
   // --- loads ---
   bool FindLoad(int index) const;
   int HasLoad(int index) const override { return FindLoad(index) ? 1 : 0; }
@@ -79,6 +118,7 @@ class CZAVNode : public CZAVEntity {
   // Entities found inconsistent go here (the model repair sets it); without a queue they stay.
   using RemovalQueue = void (*)(m4vDbBlock*);
   static void SetRemovalQueue(RemovalQueue q);
+  static void QueueForRemoval(m4vDbBlock* block);
 
  private:
   double x_ = 0.0;
@@ -96,4 +136,6 @@ class CZAVNode3D : public CZAVNode {
   CZAVNode3D(const m4vDbBlock* floorBlock, int id, double x, double y, int z) : CZAVNode(floorBlock, id, x, y, z) {}
   CZAVNode3D(int floorID, int id, double x, double y, int z) : CZAVNode(floorID, id, x, y, z) {}
   CZAVNode3D(const CZAVNode3D& other);
+  // One point at (x, y, Eon) on layer -1--1-1; no vertical line.
+  void ReDraw() override;
 };

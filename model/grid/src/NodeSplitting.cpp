@@ -88,7 +88,6 @@ CZAVNode* FindOrAddNodeSplittingGrids(CZAVBzcInfo* storey, double x, double y, i
     if (d > tol) continue;
     g->SplitAtNode(node);  // g keeps node 1; the new piece takes copies of its members
     if (cut) cut->push_back(g);
-    break;
   }
   return node;
 }

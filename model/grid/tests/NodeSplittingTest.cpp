@@ -1,4 +1,4 @@
-// The node at a point, made when missing and cutting the first grid line through it; the side
+// The node at a point, made when missing and cutting every grid line through it; the side
 // of a grid line; the canonical order of a point pair.
 #include "GridFixture.h"
 #include "grid/NodeSplitting.h"
@@ -16,25 +16,39 @@ TEST_F(NodeSplitting, ExistingNodeIsReturnedAndCutsNothing) {
   EXPECT_EQ(Live<CZAVGrid>(-2).size(), 1u);
 }
 
-TEST_F(NodeSplitting, NewNodeCutsTheFirstGridLineOnlyWithItsMembers) {
+TEST_F(NodeSplitting, NewNodeCutsEveryGridLineWithinToleranceWithItsMembers) {
   CZAVNode* a = Node(0, 0);
   CZAVNode* b = Node(6000, 0);
   CZAVGrid* first = Grid(a, b);
   CZAVGrid* second = Grid(Node(0, 30), Node(6000, 30));  // also within 50 of the point
+  CZAVGrid* far = Grid(Node(0, 100), Node(6000, 100));   // 90 away
   Beam(first, -100, 0, 0);
   int created = 0;
   std::vector<CZAVGrid*> cut;
   CZAVNode* n = FindOrAddNodeSplittingGrids(floor, 2000, 10, 0, 50, created, &cut);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(created, 1);
-  ASSERT_EQ(cut.size(), 1u);
-  EXPECT_EQ(cut[0], first);
+  EXPECT_EQ(cut, (std::vector<CZAVGrid*>{first, second}));
   EXPECT_EQ(first->GetNode1(), a);
   EXPECT_EQ(first->GetNode2(), n);
   EXPECT_EQ(GridsBetween(2000, 10, 6000, 0), 1);
-  EXPECT_EQ(GridsBetween(0, 30, 6000, 30), 1);  // the second stays whole
-  (void)second;
+  EXPECT_EQ(GridsBetween(2000, 10, 6000, 30), 1);
+  EXPECT_EQ(GridsBetween(0, 100, 6000, 100), 1);  // beyond the tolerance: whole
+  (void)far;
   EXPECT_EQ(Live<CZAVBeam>(12).size(), 2u);
+}
+
+TEST_F(NodeSplitting, NodeAtACrossingCutsBothLines) {
+  CZAVGrid* across = Grid(Node(0, 0), Node(6000, 0));
+  CZAVGrid* up = Grid(Node(3000, -2000), Node(3000, 2000));
+  int created = 0;
+  std::vector<CZAVGrid*> cut;
+  CZAVNode* n = FindOrAddNodeSplittingGrids(floor, 3000, 0, 0, 50, created, &cut);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(cut, (std::vector<CZAVGrid*>{across, up}));
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 4u);
+  for (auto [x, y] : {std::pair{0, 0}, {6000, 0}, {3000, -2000}, {3000, 2000}})
+    EXPECT_EQ(GridsBetween(x, y, 3000, 0), 1) << x << "," << y;
 }
 
 TEST_F(NodeSplitting, ZeroToleranceNeverFindsANode) {

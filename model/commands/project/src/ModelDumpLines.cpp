@@ -17,6 +17,8 @@
 #include "definitions/ZAVLoadDef.h"
 #include "load/ZAVLoad.h"
 #include "opening/ZAVWindow.h"
+#include "plao/ZAVPlao.h"
+#include "plao/ZAVPlaoDef.h"
 #include "slab/ZAVSlab.h"
 #include "wall/ZAVWall.h"
 
@@ -163,6 +165,25 @@ void AppendSlab(std::wstring& out, const CZAVSlab* s, const CZAVBzcInfo* floor) 
   AppendLoadsOf(out, s);
 }
 
+// Definition sizes, placement and the plan outline (none for a section without one).
+void AppendCantileverSlab(std::wstring& out, const CZAVPlao* p) {
+  out += L"\n  cantilever slab " + std::to_wstring(p->GetID()) + L" on grid line " + std::to_wstring(p->GetGridID());
+  const CZAVPlaoDef* def = p->GetDef();
+  if (!def) {
+    out += L": no definition";
+    return;
+  }
+  out += L": width " + std::to_wstring(def->GetWidth()) + L" mm, out " + std::to_wstring(def->GetLength()) +
+         L" mm, thickness " + std::to_wstring(p->GetThickness()) + L" mm, EC " + std::to_wstring(p->GetEC()) +
+         L" mm, " + (p->GetDR() >= 0 ? L"left" : L"right") + L" side, EZ " + std::to_wstring(p->GetEZ()) + L" mm";
+  int count = 0;
+  if (!p->GetOutline(0, count, nullptr, nullptr, nullptr) || count == 0) return;
+  std::vector<double> x(count), y(count), z(count);
+  p->GetOutline(0, count, x.data(), y.data(), z.data());
+  out += L", outline";
+  for (int i = 0; i < count; ++i) out += (i ? L" - (" : L" (") + Mm(x[i]) + L", " + Mm(y[i]) + L")";
+}
+
 const wchar_t* TargetName(int kind) {
   switch (kind) {
     case -1: return L"node";
@@ -222,6 +243,7 @@ void AppendMemberLines(std::wstring& out, const CZAVBzcInfo* floor) {
   for (CZAVWall* w : Members<CZAVWall>(floor, 1)) AppendWall(out, w, floor);
   for (CZAVWindow* o : Members<CZAVWindow>(floor, 21)) AppendOpening(out, o);
   for (CZAVSlab* s : Members<CZAVSlab>(floor, 65)) AppendSlab(out, s, floor);
+  for (CZAVPlao* p : Members<CZAVPlao>(floor, 62)) AppendCantileverSlab(out, p);
   for (CZAVLoad* l : Members<CZAVLoad>(floor, 71)) AppendLoad(out, l);
 }
 

@@ -12,6 +12,7 @@
 #include "column/ZAVColumn.h"
 #include "opening/CarrierLine.h"
 #include "opening/ZAVWindow.h"
+#include "plao/ZAVPlao.h"
 #include "slab/SlabLayout.h"
 #include "slab/ZAVSlab.h"
 #include "wall/ZAVWall.h"
@@ -38,6 +39,18 @@ void DrawMeshesFromAbove(CZAVEntity* member, m4vFilterView& view) {
       if (pl.size() >= 2) view.DrawPolyline(static_cast<int>(pl.size()), pl.data(), false);
     }
   }
+}
+
+void DrawCantileverSlabs(CZAVBzcInfo* storey, m4vFilterView& view) {
+  ForEachLive<CZAVPlao>(storey, 62, [&](CZAVPlao* slab) {
+    int count = 0;
+    if (!slab->GetOutline(0, count, nullptr, nullptr, nullptr) || count < 3) return;
+    std::vector<double> x(count), y(count), z(count);
+    if (!slab->GetOutline(0, count, x.data(), y.data(), z.data())) return;
+    std::vector<m4vPoint3d> outline;
+    for (int i = 0; i < count; ++i) outline.emplace_back(x[i], y[i], 0);
+    view.DrawPolyline(count, outline.data(), true);
+  });
 }
 
 void DrawSlabs(CZAVBzcInfo* storey, m4vFilterView& view) {

@@ -26,6 +26,8 @@ void DrawMeshesFromAbove(CZAVEntity* member, m4vFilterView& view);
 // Each slab's clear room (the plan outline through its nodes where no member bounds it) and its
 // thickness in effect, "h=...", at the room's middle.
 void DrawSlabs(CZAVBzcInfo* storey, m4vFilterView& view);
+// Each cantilever slab's plan outline, closed; slabs without one draw nothing.
+void DrawCantileverSlabs(CZAVBzcInfo* storey, m4vFilterView& view);
 // Each opening as the rectangle of its span across its wall's thickness.
 void DrawOpenings(CZAVBzcInfo* storey, m4vFilterView& view);
 // Each column's footprint with its two diagonals.

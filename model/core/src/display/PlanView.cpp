@@ -72,6 +72,8 @@ int DrawStoreyPlan(CZAVBzcInfo* storey, m4vFilterView& view) {
   const std::size_t before = list ? list->Size() : 0;
   view.SetColor(kSlabColour);
   DrawSlabs(storey, view);
+  view.SetColor(kCantileverColour);
+  DrawCantileverSlabs(storey, view);
   view.SetColor(kGridColour);
   ForEachLive<CZAVGrid>(storey, -2, [&](CZAVGrid* g) { DrawGrid(g, view); });
   view.SetColor(kMemberColour);

@@ -11,4 +11,12 @@ class CZAVGrid3D : public CZAVGrid {
              const CZAVNode* centre)
       : CZAVGrid(id, axisId, floorBlock, n1, n2, centre) {}
   CZAVGrid3D(const CZAVGrid3D& other);
+
+  // One straight segment between the end nodes at their elevations (an arc as its chord),
+  // layer -2--1-1; no plan image and no copy at storey height.
+  void ReDraw() override;
+  // Coincident only in space: the nodes' elevations stay in the points.
+  int IsCoincidentWith(const CZAVGrid* other, double distance) const override {
+    return CoincidenceTest(other, distance, true);
+  }
 };

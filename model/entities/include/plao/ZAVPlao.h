@@ -107,6 +107,33 @@ class CZAVPlao : public CZAVEntity {
   void SetOwnDeadLive(double dead, double live);
   int GetCivilDefenceLoad(double& value) const;
 
+  // --- plan outline (PlaoOutline.cpp) ---
+  // The plan polygon with the top's height (below the storey top) per vertex: a rectangle on a
+  // straight grid line, an annular sector in chords of at most 7.5 degrees on an arc, nothing
+  // for section kind 99. Writes the count; the vertices only when all three arrays are given
+  // (sized by a count-only call first). False without a definition. The mode changes nothing.
+  bool GetOutline(int mode, int& count, double* x, double* y, double* z) const;
+  // The definition width, or the grid line's length when the width is 0.
+  double GetWidthOrGridLength() const;
+  // Plan centroid of the outline; false without one.
+  bool GetCentroid(double& cx, double& cy) const;
+
+  // Plan end points of a span of width w placed by EC along a straight grid line (EC +-1 flush
+  // with the ends; w 0 the whole line); an arc leaves them untouched. False without grid line.
+  static bool GetPlaoSpanOnGrid(const CZAVGrid* grid, int ec, int w, m4vPoint2d& start, m4vPoint2d& end);
+  bool GetSpan(m4vPoint2d& start, m4vPoint2d& end) const;
+  // Top and bottom of the section relative to the slab's top; 0 and 0 without definition.
+  void GetVerticalExtent(int& top, int& bottom) const;
+
+  // --- profiled deck (PlaoOutline.cpp) ---
+  int GetSteelSlabDefID() const { return rec_.SteelSlabDefID; }
+  void SetSteelSlabDefID(int id) { rec_.SteelSlabDefID = id; }
+  int GetSteelSlabAngle() const { return rec_.SteelSlabAngle; }
+  void SetSteelSlabAngle(int degrees) { rec_.SteelSlabAngle = degrees; }
+  // The ribs at this deck angle run across the live grid line: the grid line's angle plus the
+  // deck angle, modulo 360, lies within 5 degrees of 90 or 270.
+  bool IsSteelSlabAcrossGrid(int deckAngle) const;
+
   // --- copies and transfers onto other grid lines (PlaoCopies.cpp) ---
   // Distance from the start of a grid line of length L to the slab's near end (0 without width).
   double GetStartOffset(double L) const;

@@ -260,6 +260,10 @@ void ShareOpenings(const CZAVGrid* g, const std::vector<OpeningSpan>& before, co
       MoveBeyondCut(sp.opening, copies[i], sp.start, L);
     } else {
       copies[i]->Remove(nullptr, 1);
+      // Centred (EC 0) and end-measured (EC < 0) openings would slide on the shorter line:
+      // the kept one is placed by its old start.
+      zavdef::WriteBracket bracket(sp.opening);
+      sp.opening->SetEC(std::max(sp.start, 1));
     }
   }
 }

@@ -19,6 +19,8 @@ void Queue(m4vDbBlock* b) {
 
 void CZAVNode::SetRemovalQueue(RemovalQueue q) { g_nodeRemovalQueue = q; }
 
+void CZAVNode::QueueForRemoval(m4vDbBlock* block) { Queue(block); }
+
 void CZAVNode::GetConnectedEntitySet(int kind, std::set<CZAVEntity*>& out) const {
   const bool onGrid = kind == 1 || kind == 12;
   const int test = onGrid ? -2 : kind;
@@ -113,8 +115,14 @@ int CZAVNode::CheckBeforeChange(int fix) {
     if (!drop) {
       switch (e->GetKind()) {
         case 11:
-          if (columnSeen) drop = true;
-          else queue = e->GetNodeID() != GetID();
+          if (columnSeen) {
+            // A second column leaves the list; fixed, the repair removes it too, so it does not
+            // survive naming a node that no longer lists it.
+            drop = true;
+            queue = fix != 0;
+          } else {
+            queue = e->GetNodeID() != GetID();
+          }
           columnSeen = true;
           break;
         case 22: case 87: case 96: case 71:

@@ -64,6 +64,37 @@ TEST_F(GridSplitWalls, OpeningsStayOnThePieceThatHoldsTheirStart) {
   EXPECT_EQ(onN[0]->GetGridIndex(), GetBlockIdIndex(n));
 }
 
+TEST_F(GridSplitWalls, KeptOpeningsKeepTheirSpanOnTheShortenedLine) {
+  struct Case {
+    int ec;
+    double cut;
+    int start, end;  // the span before and after the cut
+    int keptEc;
+  };
+  const Case cases[] = {
+      {0, 4000, 2500, 3500, 2500},     // centred on 6000
+      {-500, 5800, 4500, 5500, 4500},  // 500 before the end
+      {700, 3000, 700, 1700, 700},     // from the start: unchanged
+      {1, 3000, 1, 1001, 1},           // 1 from the start keeps 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ec);
+    TearDown();
+    SetUp();
+    AddWall(floor, 0, wallDef, g, 0, 0, 0, 0, 1);
+    CZAVWindow* o = AddWindow(floor, 0, doorDef, g, c.ec, 0, 0, 1);
+    int s = 0, e = 0;
+    o->GetSpanOnGrid(s, e);
+    ASSERT_EQ(s, c.start);
+    ASSERT_NE(g->SplitAtNode(Node(c.cut, 0)), nullptr);
+    EXPECT_EQ(Openings(g), std::vector<CZAVWindow*>{o});
+    EXPECT_EQ(o->GetEC(), c.keptEc);
+    o->GetSpanOnGrid(s, e);
+    EXPECT_EQ(s, c.start);
+    EXPECT_EQ(e, c.end);
+  }
+}
+
 TEST_F(GridSplitWalls, TheWallClassAnswersTheSlopingTest) {
   CZAVWall* plain = AddWall(floor, 0, wallDef, g, 0, 0, 0, 0, 1);
   CZAVWall* sloping = AddWall(floor, 0, wallDef, g, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);

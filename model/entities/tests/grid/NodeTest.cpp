@@ -97,8 +97,10 @@ TEST_F(NodeTest, CheckKeepsOneColumnAndQueuesStrangers) {
   EXPECT_EQ(n->CheckBeforeChange(0), 1);
   CZAVEntity* second = Attach(n, 11, n->GetID());
   EXPECT_EQ(n->CheckBeforeChange(0), 0);
+  EXPECT_TRUE(queued().empty());  // checked only: nothing queued
   EXPECT_EQ(n->CheckBeforeChange(1), 0);
   EXPECT_FALSE(n->IsConnected(GetBlockIdIndex(second)));
+  EXPECT_EQ(queued(), std::vector<m4vDbBlock*>{second});
   EXPECT_EQ(n->CheckBeforeChange(0), 1);
   CZAVEntity* hole = Attach(n, 22, n->GetID() + 1);
   EXPECT_EQ(n->CheckBeforeChange(1), 0);
