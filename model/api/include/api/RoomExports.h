@@ -16,4 +16,10 @@ void SlabLoadsInEffect(const CZAVSlab* slab, double& dead, double& live);
 // the chord of their neighbours); both empty when a grid line or node of the chain is missing.
 void GetRoomCorners(const CZAVSlab* slab, std::vector<int>& all, std::vector<int>& simplified);
 
+// The haunch of the slab's edge on grid line gridId (model id) on the room's side: side +1
+// (room left of the grid line), -1 (right), 0 (no haunch on the room's side), length and height
+// of the grid line's slab-haunch definition in whole mm. A one-sided definition that does not
+// cover the room removes the slab's older entry of that side ("slabjyL" / "slabjyR").
+void GetSlabEdgeHaunch(CZAVSlab* slab, int gridId, int& side, int& length, int& height);
+
 extern "C" void zavGetRoomCorner(int position, std::vector<int>* all, std::vector<int>* corners);

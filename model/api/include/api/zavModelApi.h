@@ -10,6 +10,7 @@
 #define ZAV_API_ZAVMODELAPI_H
 
 #include "api/ReadRecords.h"
+#include "api/StrengtheningRecords.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -144,6 +145,33 @@ int SetCurLoadGK(int id);
 int zavIsHuChiLoadGk(int id);
 int zavIsHuChiLoadGkByKind(int number);
 
+/* ---- nodes of the current standard storey (position 1-based in the node group) ----
+ * Count, then the entity numbers when the array is given (room for every one found);
+ * count 0 outside the group. zavJGrd: the grid lines by direction from the node, arcs centred
+ * on it left out; zavJWal, zavJBem: walls and beams on those grid lines; zavJC3d: braces on the
+ * node (count untouched outside the group); zavJCol: the first column, 0 for none. */
+void zavJGrd(int n, int* count, int* numbers);
+int zavJDWG(int n);
+void zavJCol(int n, int* number);
+void zavJWal(int n, int* count, int* numbers);
+void zavJBem(int n, int* count, int* numbers);
+void zavJC3d(int n, int* count, int* numbers);
+/* Length of a grid line from its five geometry values; sine and cosine of a straight one
+ * (within 5 mm of vertical: 1 and 0); an arc leaves them as they were. */
+void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* length, double* sine, double* cosine);
+
+/* ---- strengthening (definitions of kinds 88 and 89, entries of members) ----
+ * Counts of the project's column and beam strengthening definitions; a record by 1-based
+ * position or model id is zeroed, then filled, answering its address (null when none).
+ * zavGetJGZF writes -1, then the member's strengthening definition id, answered (0: none). */
+int zavGetColmJgzfDefCnt(int* count);
+int zavGetBeamJgzfDefCnt(int* count);
+ZavColumnJgRecord* zavGetColmJgzfDef(int n, ZavColumnJgRecord* record);
+ZavColumnJgRecord* zavGetColmJgzfDefByID(int id, ZavColumnJgRecord* record);
+ZavBeamJgRecord* zavGetBeamJgzfDef(int n, ZavBeamJgRecord* record);
+ZavBeamJgRecord* zavGetBeamJgzfDefByID(int id, ZavBeamJgRecord* record);
+int zavGetJGZF(int memberId, int* defId);
+
 /* ---- rooms (slabs of the current standard storey; position 1-based) ----
  * Grid arrays: one element per outline grid line; with a null array only the count is written.
  * A grid line that no longer exists gives 0 in its place. */
@@ -175,6 +203,12 @@ void zavGetRoomRf(int position, double* load);
 void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
 void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
 int zavGetRoomYzbInfo(int position, int* first, int* second);
+/* Slab haunches along room n's edges: records of (grid model id, length, height), count first;
+ * a room without haunches gives 0; outside the room group nothing is written. The unsized form
+ * needs room for one record per outline grid line; the sized one writes at most capacity
+ * records and answers the whole number. */
+void zavGetRoomJY(int position, int* count, int* records);
+int zavGetRoomJYSized(int position, int* count, int* records, int capacity);
 void zavSetRoomThick(int position, int thick);
 void zavSetRoomCc(int position, int drop);
 void zavSetRoomShape(int position, int shape);
