@@ -1,6 +1,8 @@
 // Node queries of the current standard storey: the grid lines meeting at a node in angle
-// order, and the columns, walls, beams and braces at it; and the length and direction of a grid
-// line from its five geometry values. Nodes are given by 1-based position in the node group.
+// order, the columns, walls, beams and braces at it, the members of a kind at a node or on a
+// grid line, the support marking and the elevation offset; and the length and direction of a
+// grid line from its five geometry values. Nodes are given by 1-based position in the node
+// group (or by model id in the ById forms).
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,6 +11,8 @@
 #include "ZAVGrid.h"
 #include "ZAVNode.h"
 #include "api/ModelAccess.h"
+#include "base/EntityProperties.h"
+#include "core/ModelInput.h"
 #include "api/zavModelApi.h"
 
 #define ZAV_EXPORT extern "C" __attribute__((visibility("default")))
@@ -44,6 +48,34 @@ void MembersAtNode(int n, int kind, int* count, int* numbers) {
     return;
   }
   WriteNumbers(LiveAtNode(node, kind), count, numbers);
+}
+
+// Kinds 11, 13 and -2 are asked of a node; every other kind of a grid line.
+bool AskedOfNode(int kind) { return kind == 11 || kind == 13 || kind == -2; }
+
+// The live entities of the kind at the node or on the grid line; null for a place that names
+// nothing (a position outside its group, an id of no live node or grid line).
+bool MembersOfKindAt(int kind, CZAVEntity* place, std::vector<CZAVEntity*>& found) {
+  if (!place || !IsLiveBlock(place)) return false;
+  if (AskedOfNode(kind)) {
+    const CZAVNode* node = CZAVNode::Cast(place);
+    if (!node) return false;
+    found = LiveAtNode(node, kind);
+    return true;
+  }
+  const CZAVGrid* grid = CZAVGrid::Cast(place);
+  if (!grid) return false;
+  grid->GetMembers(kind, found);
+  found.erase(std::remove_if(found.begin(), found.end(), [](CZAVEntity* e) { return !IsLiveBlock(e); }),
+              found.end());
+  return true;
+}
+
+CZAVEntity* PlaceByPosition(int kind, int n) { return GetBzcMemberByNo(AskedOfNode(kind) ? -1 : -2, n); }
+
+CZAVNode* LiveNodeById(int id) {
+  CZAVEntity* e = GetModelBlockById(id);
+  return e && IsLiveBlock(e) ? CZAVNode::Cast(e) : nullptr;
 }
 
 }  // namespace
@@ -129,3 +161,64 @@ ZAV_EXPORT void zavGetd12(double g1, double g2, double g3, double g4, double g5,
   if (sine) *sine = s;
   if (cosine) *cosine = c;
 }
+
+ZAV_EXPORT void zavGetJJWGJ(int kind, int n, int* number) {
+  std::vector<CZAVEntity*> found;
+  MembersOfKindAt(kind, PlaceByPosition(kind, n), found);
+  if (number) *number = found.empty() ? 0 : found.front()->GetNo();
+}
+
+ZAV_EXPORT void zavGetJJWGJEx(int kind, int n, int* count, int* numbers) {
+  // Outside its group the caller's count stays as it was.
+  std::vector<CZAVEntity*> found;
+  if (MembersOfKindAt(kind, PlaceByPosition(kind, n), found)) WriteNumbers(found, count, numbers);
+}
+
+ZAV_EXPORT void zavGetJJWGJExbyID(int kind, int id, int* count, int* ids) {
+  std::vector<CZAVEntity*> found;
+  MembersOfKindAt(kind, GetModelBlockById(id), found);
+  if (count) *count = static_cast<int>(found.size());
+  if (!ids) return;
+  for (std::size_t i = 0; i < found.size(); ++i) ids[i] = found[i]->GetID();
+}
+
+// The node's "support" property: its type and integer value (type 0 when it has none).
+static void SupportOf(const CZAVNode* node, int& type, int& value) {
+  int inherit = 0;
+  double r = 0;
+  type = value = 0;
+  if (node) GetProperty(node, L"support", type, value, r, inherit);
+}
+
+ZAV_EXPORT void zavJDIsSupportById(int id, int* flag) {
+  int type = 0, value = 0;
+  SupportOf(LiveNodeById(id), type, value);
+  if (flag) *flag = type == 3 && (value == 1 || value == 2) ? 1 : 0;
+}
+
+ZAV_EXPORT void zavJDIsSupportById1(int id, int* flag) {
+  int type = 0, value = 0;
+  SupportOf(LiveNodeById(id), type, value);
+  if (flag) *flag = type == 3 ? 1 : 0;
+}
+
+ZAV_EXPORT void zavJDIsSupport(int n, int* flag) {
+  const CZAVNode* node = NodeAt(n);
+  if (!node) {
+    if (flag) *flag = 0;
+    return;
+  }
+  zavJDIsSupportById(node->GetID(), flag);
+}
+
+// The elevation offset is written inside an edit bracket, so the change is recorded for undo
+// and marks the model changed, as the other setters of the interface do.
+static void SetEonOf(CZAVNode* node, int eon) {
+  if (!node) return;
+  EntityWriteScope w(node);
+  node->SetEon(eon);
+}
+
+ZAV_EXPORT void zavSetEon(int n, int eon) { SetEonOf(NodeAt(n), eon); }
+
+ZAV_EXPORT void zavSetEonById(int id, int eon) { SetEonOf(LiveNodeById(id), eon); }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "TwoStoreyProject.h"
 #include "api/ModelAccess.h"
+#include "api/NodeGridExports.h"
 #include "api/zavModelApi.h"
+#include "base/EntityProperties.h"
 
 namespace {
 
@@ -105,6 +108,82 @@ TEST(GridLengthAndDirection, StraightAndArcRows) {
     EXPECT_NEAR(length, r.length, 1e-9) << r.g[3] << "," << r.g[4];
     EXPECT_NEAR(sine, r.sine, 1e-12) << r.g[3] << "," << r.g[4];
     EXPECT_NEAR(cosine, r.cosine, 1e-12) << r.g[3] << "," << r.g[4];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NodeQueries, KindsAskANodeOrAGridLineAndSupportsAndOffsetsAreByNode) {
+  zavtest::StoreyParts& s = storeys[0];
+  // Kind 12 asks the grid line at the position, kinds 11, 13, -2 the node.
+  int number = -1;
+  zavGetJJWGJ(12, 2, &number);  // grid 2 (node 1 to 2) carries the first beam
+  EXPECT_EQ(number, s.beams[0]->GetNo());
+  zavGetJJWGJ(12, 1, &number);  // grid 1 carries walls only
+  EXPECT_EQ(number, 0);
+  zavGetJJWGJ(11, 2, &number);
+  EXPECT_EQ(number, s.columns[1]->GetNo());
+  int count = 7, ids[4] = {};
+  zavGetJJWGJEx(-2, 0, &count, ids);
+  EXPECT_EQ(count, 7);  // position 0: the count stays
+  zavGetJJWGJExbyID(-2, s.nodes[0]->GetID(), &count, ids);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ((std::vector<int>{ids[0], ids[1]}), (std::vector<int>{s.grids[0]->GetID(), s.grids[3]->GetID()}));
+  zavGetJJWGJExbyID(-2, s.beams[0]->GetID(), &count, ids);  // not a node
+  EXPECT_EQ(count, 0);
+
+  struct SupportRow {
+    int value;  // -1: no property
+    int byId, byId1;
+  } rows[] = {{-1, 0, 0}, {1, 1, 1}, {2, 1, 1}, {3, 0, 1}};
+  for (const SupportRow& r : rows) {
+    if (r.value >= 0) SetIntProperty(s.nodes[1], L"SUPPORT", r.value);
+    int a = -1, b = -1, c = -1;
+    zavJDIsSupportById(s.nodes[1]->GetID(), &a);
+    zavJDIsSupportById1(s.nodes[1]->GetID(), &b);
+    zavJDIsSupport(2, &c);
+    EXPECT_EQ((std::vector<int>{a, b, c}), (std::vector<int>{r.byId, r.byId1, r.byId})) << r.value;
+  }
+
+  zavSetEon(2, 500);
+  zavSetEonById(s.beams[0]->GetID(), 900);  // not a node: nothing
+  zavSetEon(0, 900);
+  EXPECT_EQ(s.nodes[1]->GetEon(), 500);
+  double info[7] = {};
+  zavGetGridInfoById(s.grids[0]->GetID(), info);
+  EXPECT_EQ((std::vector<double>(info, info + 7)), (std::vector<double>{0, 0, 0, 0, 6000, 0, 500}));
+}
+
+TEST_F(NodeQueries, GridLinesByPositionListsAndMergeDistance) {
+  zavtest::StoreyParts& s = storeys[0];
+  int axis = -1, n1 = -1, n2 = -1, id = -1;
+  double g[5] = {-1, -1, -1, -1, -1};
+  zavNetcoo(1, &axis, &n1, &n2, g, &id);
+  EXPECT_EQ(axis, s.axis->GetNo());
+  EXPECT_EQ((std::vector<int>{n1, n2, id}), (std::vector<int>{s.nodes[0]->GetNo(), s.nodes[1]->GetNo(), s.grids[0]->GetID()}));
+  EXPECT_EQ((std::vector<double>(g, g + 5)), (std::vector<double>{0, 0, 0, 6000, 0}));
+  zavNetcoo(2, &axis, &n1, &n2, g, &id);
+  EXPECT_EQ(axis, 0);  // no axis
+  id = -7;
+  zavNetcoo(5, &axis, &n1, &n2, g, &id);
+  EXPECT_EQ(id, -7);
+
+  std::list<int> nodes{42}, grids;
+  zavGetNodeListID(&nodes);
+  zavGetGdListID(&grids);
+  EXPECT_EQ(nodes, (std::list<int>{s.nodes[0]->GetID(), s.nodes[1]->GetID(), s.nodes[2]->GetID(), s.nodes[3]->GetID()}));
+  EXPECT_EQ(grids.size(), 4u);
+
+  struct DeRow {
+    double set, stored;
+  } rows[] = {{2.5, 3}, {7.9, 7}, {-5, 3}, {1e300, 1e9}};
+  for (const DeRow& r : rows) {
+    zavSetDE(r.set);
+    double de = 0;
+    zavGetDE(&de);
+    EXPECT_EQ(de, r.stored) << r.set;
   }
 }
 

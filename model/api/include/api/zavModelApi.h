@@ -156,6 +156,28 @@ void zavJCol(int n, int* number);
 void zavJWal(int n, int* count, int* numbers);
 void zavJBem(int n, int* count, int* numbers);
 void zavJC3d(int n, int* count, int* numbers);
+/* Members of a kind at the node at position n (kinds 11, 13, -2) or on the grid line at
+ * position n (every other kind): the first one's number (0: none); all numbers (count left as
+ * it was outside the group); all model ids, the place given by model id (count 0: none). */
+void zavGetJJWGJ(int kind, int n, int* number);
+void zavGetJJWGJEx(int kind, int n, int* count, int* numbers);
+void zavGetJJWGJExbyID(int kind, int id, int* count, int* ids);
+/* Support marking of a node ("support", an integer property): ById 1 for the values 1 and 2,
+ * ById1 1 for any integer value; 0 for no node. */
+void zavJDIsSupportById(int id, int* flag);
+void zavJDIsSupportById1(int id, int* flag);
+void zavJDIsSupport(int n, int* flag);
+/* Elevation offset of a node (mm); nothing for a place that names no node. */
+void zavSetEon(int n, int eon);
+void zavSetEonById(int id, int eon);
+/* Grid line at position n: its axis number (0: none), end-node numbers, five geometry values
+ * and model id; nothing outside the group. ById: x1, y1, Eon1, r, x2, y2, Eon2 (arc: centre,
+ * radius, angles). */
+void zavNetcoo(int n, int* axis, int* node1, int* node2, double* geometry, int* id);
+void zavGetGridInfoById(int id, double* values);
+/* Node-merge distance (mm), never below 3; the setter stores a whole number. */
+void zavGetDE(double* distance);
+void zavSetDE(double distance);
 /* Length of a grid line from its five geometry values; sine and cosine of a straight one
  * (within 5 mm of vertical: 1 and 0); an arc leaves them as they were. */
 void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* length, double* sine, double* cosine);
