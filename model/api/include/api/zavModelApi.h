@@ -194,6 +194,25 @@ ZavBeamJgRecord* zavGetBeamJgzfDef(int n, ZavBeamJgRecord* record);
 ZavBeamJgRecord* zavGetBeamJgzfDefByID(int id, ZavBeamJgRecord* record);
 int zavGetJGZF(int memberId, int* defId);
 
+/* ---- storey load settings (standard storeys by 1-based position in the project) ----
+ * Default slab loads (both 0 first); civil-defence grade ("rfsjdj", 0 when unset) and
+ * equivalent loads on roof slab and exterior walls ("dbrfdxhz", "wqrfdxhz"); masonry M, MU, Cb
+ * and mortar kind of the current standard storey; the project's live-load reduction setting. */
+void zavGetLayerLoad(int n, double* dead, double* live);
+void zavSetLayerLoad(int n, double dead, double live);
+void zavGetRfdj(int n, int* grade);
+void zavSetRfdj(int n, int grade);
+void zavGetRfhz(int n, double* roof, double* wall);
+void zavSetRfhz(int n, double roof, double wall);
+void zavGetQtclqd(double values[4]);
+void zavSetQtclqd(const double values[4]);
+int zavGetLiveLoadZjcs(int* value);
+void zavSetLiveLoadZjcs(int value);
+/* Skins of the spatial storey (not built yet: 0). */
+int zavGetSkinCnt(int* count);
+/* 0, then the integer property "gzz" of the object with the model id (0 when absent). */
+void zavGetColumnIsGzz(int id, int* mark);
+
 /* ---- rooms (slabs of the current standard storey; position 1-based) ----
  * Grid arrays: one element per outline grid line; with a null array only the count is written.
  * A grid line that no longer exists gives 0 in its place. */
