@@ -182,6 +182,15 @@ void zavSetDE(double distance);
  * (within 5 mm of vertical: 1 and 0); an arc leaves them as they were. */
 void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* length, double* sine, double* cosine);
 
+/* ---- members of one kind on standard storey n (1-based), in the caller's memory ----
+ * Records of the kind's read-buffer layout (walls without EA1, EX1, EX2, Sloping; columns
+ * without cap and footing ids; openings without InFillerWall; axes without ID, their whole
+ * name cut to the field, none on the 3-D floor; grid lines without nodes or axis left out,
+ * Axis 0 on the 3-D floor). A storey that does not exist leaves count alone; a null array
+ * gives count 0. The sized form writes at most capacity records. */
+void zavGetLayerGj(int kind, int n, int* count, void* records);
+int zavGetLayerGjSized(int kind, int n, int* count, void* records, int capacity);
+
 /* ---- strengthening (definitions of kinds 88 and 89, entries of members) ----
  * Counts of the project's column and beam strengthening definitions; a record by 1-based
  * position or model id is zeroed, then filled, answering its address (null when none).
