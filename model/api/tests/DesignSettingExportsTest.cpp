@@ -10,7 +10,11 @@
 #include "api/ModelAccess.h"
 #include "api/PortalSettingExports.h"
 #include "api/zavModelApi.h"
+#include "GlobalOtherInfo.h"
+#include "api/CantileverSlabExports.h"
+#include "core/PlaoCreators.h"
 #include "definitions/ZAVColumnDef.h"
+#include "plao/ZAVPlaoDef.h"
 
 namespace {
 
@@ -103,6 +107,49 @@ TEST_F(DesignSettings, KneeBraceAndPurlinRecordFromTheFirstDefinitions) {
   EXPECT_EQ(record.PurlinSection[9], 4);
   EXPECT_EQ(record.PurlinSection[10], 0);  // a short list is padded to 40 parameters
   EXPECT_EQ(record.PurlinSection[42], purlin->GetID());
+}
+
+TEST_F(DesignSettings, StrengtheningSettingsAndInfluenceFactors) {
+  CGlobalOtherInfo* info = g_pModelProject->GetInfoBlock();
+  info->SetJGZXX(1, 0.85, 1.1, L"/data/before");
+  // Three natural storeys: twelve factors; a stored list longer than that is not written past.
+  std::vector<double> factors(16);
+  for (int i = 0; i < 16; ++i) factors[i] = 1 + i * 0.01;
+  info->SetTXYXXS(factors);
+  int category = -1;
+  double reduction = 0, ratio = 0;
+  wchar_t folder[64] = {};
+  zavGetJGZXX(&category, &reduction, &ratio, folder);
+  EXPECT_EQ(category, 1);
+  EXPECT_EQ((std::vector<double>{reduction, ratio}), (std::vector<double>{0.85, 1.1}));
+  EXPECT_STREQ(folder, L"/data/before");
+  std::vector<double> out(16, -1);
+  zavGetTXYXXS(out.data());
+  EXPECT_EQ(out[11], factors[11]);
+  EXPECT_EQ(out[12], -1);
+  EXPECT_EQ(zavGetTXYXXSSized(out.data(), 16), 16);
+  EXPECT_EQ(out[15], factors[15]);
+}
+
+TEST_F(DesignSettings, CantileverSlabDefinitionAndThickness) {
+  SetCurrentBzcIdStored(storeys[0].bzc->GetID());
+  auto* def = new CZAVPlaoDef(1, 0, 1200, 0, 6, NormaliseNewId(0), 1, {5, 6, 7});
+  AddToDatabase(def);
+  g_pModelProject->IndexBlock(def);
+  AddPlao(storeys[0].bzc, 0, GetBlockIdIndex(def), GetBlockIdIndex(storeys[0].grids[1]), 0, 0, 0, 1);
+  int type = -1;
+  std::vector<int> values{9};
+  zavGetPlaoDefPara(def->GetID(), &type, &values);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(values, (std::vector<int>{5, 6, 7}));
+  zavGetPlaoDefPara(storeys[0].beams[0]->GetID(), &type, &values);
+  EXPECT_EQ(type, 0);
+  EXPECT_TRUE(values.empty());
+  int thick = -1;
+  zavGetPlaoThick(1, &thick);
+  EXPECT_EQ(thick, 120);  // thickness 0: the room slab beside it
+  zavGetPlaoThick(2, &thick);
+  EXPECT_EQ(thick, 0);
 }
 
 }  // namespace

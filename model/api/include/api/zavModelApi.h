@@ -202,6 +202,14 @@ ZavColumnJgRecord* zavGetColmJgzfDefByID(int id, ZavColumnJgRecord* record);
 ZavBeamJgRecord* zavGetBeamJgzfDef(int n, ZavBeamJgRecord* record);
 ZavBeamJgRecord* zavGetBeamJgzfDefByID(int id, ZavBeamJgRecord* record);
 int zavGetJGZF(int memberId, int* defId);
+/* Strengthening settings: standard class, seismic reduction factor, reinforcement ratio, the
+ * folder before strengthening (unsized: at most ZAV_MAX_PATH_TEXT characters). Storey
+ * influence factors, four per natural storey (unsized: at most four per natural storey; the
+ * sized form answers the whole number). Without project information nothing is written. */
+void zavGetJGZXX(int* category, double* reduction, double* ratio, wchar_t* folder);
+void zavGetJGZXXSized(int* category, double* reduction, double* ratio, wchar_t* folder, int capacity);
+void zavGetTXYXXS(double* values);
+int zavGetTXYXXSSized(double* values, int capacity);
 
 /* ---- storey load settings (standard storeys by 1-based position in the project) ----
  * Default slab loads (both 0 first); civil-defence grade ("rfsjdj", 0 when unset) and
