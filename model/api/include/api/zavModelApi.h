@@ -191,6 +191,20 @@ void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* le
 void zavGetLayerGj(int kind, int n, int* count, void* records);
 int zavGetLayerGjSized(int kind, int n, int* count, void* records, int capacity);
 
+/* ---- definitions found or added by their values (id in: wanted, out: found or new; flag 1
+ * reuses an equal definition) and the column-cap readers ----
+ * Section values: shape kind, B, H, further values 1 to 5, material code, further value 6. */
+void zavAddColumnDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddBeamDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddBraceDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddWallDef(int kind, int thickness, int fourth, int* id, int flag);
+void zavAddWindowDef(int kind, int width, int height, int* id, int flag);
+/* Column caps: count; the (n+1)-th definition (n 0-based) or a column's own as kind (11 read as
+ * 1), L, W, H, LS, WS, HS, id; eight zeros when there is none. */
+void zavGeColCapDefCount(int* count);
+void zavGetColCapDef(int n, int out[8]);
+void zavGetOneColCapInx(int columnId, int out[8]);
+
 /* ---- strengthening (definitions of kinds 88 and 89, entries of members) ----
  * Counts of the project's column and beam strengthening definitions; a record by 1-based
  * position or model id is zeroed, then filled, answering its address (null when none).
