@@ -178,6 +178,13 @@ void zavGetGridInfoById(int id, double* values);
 /* Node-merge distance (mm), never below 3; the setter stores a whole number. */
 void zavGetDE(double* distance);
 void zavSetDE(double distance);
+/* Cantilever slabs on the grid lines of the node at position n (nothing outside the group);
+ * ring beams at a node (always 0); a member's own end elevations; the masonry switch. */
+void zavJPlo(int n, int* count, int* numbers);
+void zavJQul(int n, int* count, int* numbers);
+void zavGetGjHh(int kind, int n, int* first, int* second);
+void zavSetGjHh(int kind, int n, int first, int second);
+int zavGetIsQik(int* flag);
 /* Length of a grid line from its five geometry values; sine and cosine of a straight one
  * (within 5 mm of vertical: 1 and 0); an arc leaves them as they were. */
 void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* length, double* sine, double* cosine);
