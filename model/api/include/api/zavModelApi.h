@@ -212,6 +212,19 @@ void zavGeColCapDefCount(int* count);
 void zavGetColCapDef(int n, int out[8]);
 void zavGetOneColCapInx(int columnId, int out[8]);
 
+/* ---- stairs (not built yet: counts 0, readers write nothing beyond their initial zeros,
+ * the landing-support search answers 0 and logs "not available") ---- */
+int zavStairDefNum(int* count);
+void zavStairDef(int id, int* params);
+int zavStairDefByIndex(int n, int* id, int* params);
+void zavStairNum(int* count);
+void zavStair(int n, int* defId, int* room, int* corner, int* anticlockwise);
+void zavStairEx(int n, int* stairId, int* defId, int* roomId, int* corner, int* anticlockwise);
+void zavStairSlabPoly(int n, int* count, double* x, double* y);
+void zavStairVolumn(int n, double* volume);
+void zavStairSumVolumn(int n, int* count, double* total);
+int zavStairConnectNode(int n, int* a, int* b, int* c, int* d, int* count, int* widths);
+
 /* ---- strengthening (definitions of kinds 88 and 89, entries of members) ----
  * Counts of the project's column and beam strengthening definitions; a record by 1-based
  * position or model id is zeroed, then filled, answering its address (null when none).
