@@ -189,3 +189,37 @@ TEST_F(Rooms, OutlineVerticesOfARoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rooms, NewRoomsOnGridLinesAnswerTheSlab) {
+  zavtest::StoreyParts& s = storeys[0];
+  int ring[4];
+  for (int i = 0; i < 4; ++i) ring[i] = s.grids[i]->GetID();
+  int rooms = 0;
+  zavGetRoomCnt(&rooms);
+  const int before = rooms;
+  const int badRing[2] = {ring[0], 999999};
+  EXPECT_EQ(zavAddRoom(0, ring, 0, 0), nullptr);
+  EXPECT_EQ(zavAddRoom(2, badRing, 0, 0), nullptr);
+  EXPECT_EQ(zavAdd_Slab(999999, 0, 4, ring, 120, 0, 0, 0), nullptr);
+  zavGetRoomCnt(&rooms);
+  EXPECT_EQ(rooms, before);
+
+  // A wanted id held by the first room gives a fresh id; the room joins its storey's group.
+  CZAVSlab* room = zavAddRoom(4, ring, Room()->GetID(), 0);
+  ASSERT_NE(room, nullptr);
+  EXPECT_NE(room->GetID(), Room()->GetID());
+  EXPECT_EQ(GetModelBlockById(room->GetID()), room);
+  zavGetRoomCnt(&rooms);
+  EXPECT_EQ(rooms, before + 1);
+  int t = 0;
+  EXPECT_EQ(zavGetRoomThick(rooms, &t), 120);  // 9999: the storey's default
+
+  CZAVSlab* upper = zavAdd_Slab(storeys[1].bzc->GetID(), 0, 4, ring, 180, -20, 1, 0);
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(upper->GetStdFloorInfo(), storeys[1].bzc);
+  EXPECT_EQ(upper->GetRecord().CC, -20);
+}
+
+}  // namespace
