@@ -135,6 +135,23 @@ TEST_F(Rooms, SettersAndLoadTransfer) {
   EXPECT_EQ(found, 1);
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(p2, 0.25);
+  // The per-edge list: stored by the setter, handed out as a copy, never the slab's own list.
+  const int edges[4] = {1, 0, 2, 1};
+  zavSetRoomLoadTrans(1, 3, 0, 0, 4, edges);
+  int* handed = nullptr;
+  zavGetRoomLoadTrans(1, &mode, &p1, &p2, &count, &handed, &found);
+  ASSERT_EQ(count, 4);
+  ASSERT_NE(handed, nullptr);
+  EXPECT_EQ(std::vector<int>(handed, handed + 4), (std::vector<int>{1, 0, 2, 1}));
+  EXPECT_NE(handed, Room()->GetLoadTransList().data());
+  handed[0] = 9;
+  EXPECT_EQ(Room()->GetLoadTransList()[0], 1);
+  int copy[3] = {-1, -1, -1};
+  zavGetRoomLoadTransByIdSized(Room()->GetID(), &mode, &p1, &p2, &count, copy, 2, &found);
+  EXPECT_EQ((std::vector<int>{count, copy[0], copy[1], copy[2]}), (std::vector<int>{4, 1, 0, -1}));
+  zavSetRoomLoadTrans(1, 3, 0, 0, 0, edges);  // count 0: an empty list
+  zavGetRoomLoadTrans(1, &mode, &p1, &p2, &count, nullptr, &found);
+  EXPECT_EQ(count, 0);
   zavSetRoomYZBInfo(1, 3, 4);
   int a = 0, b = 0;
   EXPECT_EQ(zavGetRoomYzbInfo(1, &a, &b), 4);

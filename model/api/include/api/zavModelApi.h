@@ -294,6 +294,10 @@ void zavGetRoomDeaultLiveLoad(double* live);
 void zavGetRoomRf(int position, double* load);
 void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
 void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+/* The per-edge list copied into the caller's array (at most capacity values; count is the
+ * list's length). The pointer forms hand out a copy the library keeps until the next call. */
+void zavGetRoomLoadTransByIdSized(int id, int* mode, double* p1, double* p2, int* count, int* edges, int capacity,
+                                  int* found);
 int zavGetRoomYzbInfo(int position, int* first, int* second);
 /* Slab haunches along room n's edges: records of (grid model id, length, height), count first;
  * a room without haunches gives 0; outside the room group nothing is written. The unsized form
