@@ -243,19 +243,37 @@ ZAV_EXPORT void zavGetRoomRf(int position, double* load) {
   }
 }
 
-// The per-edge load-transfer list is not kept by the slab yet: its count is 0 and the pointer
-// is not written.
-ZAV_EXPORT void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges,
-                                        int* found) {
+// Mode, parameters and the per-edge list's length; the list itself either as a copy kept by the
+// library until the next call (the pointer form: callers never hold the slab's own list) or
+// copied into the caller's array (the sized form, at most capacity values).
+static void ReadLoadTrans(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* buffer,
+                          int capacity, int* found) {
+  static std::vector<int> handedOut;
   const CZAVSlab* s = RoomById(id);
   if (found) *found = s ? 1 : 0;
   if (!s) return;
-  (void)edges;
   const SlabData& r = s->GetRecord();
   if (mode) *mode = r.LoadTransWay;
   if (p1) *p1 = r.LoadTransPara1;
   if (p2) *p2 = r.LoadTransPara2;
-  if (count) *count = 0;
+  const std::vector<int>& list = s->GetLoadTransList();
+  if (count) *count = static_cast<int>(list.size());
+  if (edges && !list.empty()) {
+    handedOut = list;
+    *edges = handedOut.data();
+  }
+  if (buffer)
+    for (int i = 0; i < capacity && i < static_cast<int>(list.size()); ++i) buffer[i] = list[static_cast<std::size_t>(i)];
+}
+
+ZAV_EXPORT void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges,
+                                        int* found) {
+  ReadLoadTrans(id, mode, p1, p2, count, edges, nullptr, 0, found);
+}
+
+ZAV_EXPORT void zavGetRoomLoadTransByIdSized(int id, int* mode, double* p1, double* p2, int* count, int* edges,
+                                             int capacity, int* found) {
+  ReadLoadTrans(id, mode, p1, p2, count, nullptr, edges, capacity, found);
 }
 
 ZAV_EXPORT void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges,
@@ -380,12 +398,14 @@ ZAV_EXPORT void zavSetRoomById(int id, int count, const int* gridIds, int thick,
   if (s) zavSetRoom(s->GetNo(), count, gridIds, id, thick, drop, live, dead);
 }
 
-ZAV_EXPORT void zavSetRoomLoadTransById(int id, int mode, double p1, double p2, int count, const int*) {
+ZAV_EXPORT void zavSetRoomLoadTransById(int id, int mode, double p1, double p2, int count, const int* edges) {
   CZAVSlab* slab = RoomById(id);
   if (!slab) return;
-  Change(slab, [&](CZAVSlab& s) { s.SetLoadTransfer(mode, p1, p2); });
-  if (count > 0)
-    zavplat::Transcript::Instance().Record(L"log", L"zavSetRoomLoadTrans: per-edge load transfer: not available");
+  const std::vector<int> list = count > 0 && edges ? std::vector<int>(edges, edges + count) : std::vector<int>();
+  Change(slab, [&](CZAVSlab& s) {
+    s.SetLoadTransfer(mode, p1, p2);
+    s.SetLoadTransList(list);
+  });
 }
 
 ZAV_EXPORT void zavSetRoomLoadTrans(int position, int mode, double p1, double p2, int count, const int* edges) {

@@ -135,6 +135,23 @@ TEST_F(Rooms, SettersAndLoadTransfer) {
   EXPECT_EQ(found, 1);
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(p2, 0.25);
+  // The per-edge list: stored by the setter, handed out as a copy, never the slab's own list.
+  const int edges[4] = {1, 0, 2, 1};
+  zavSetRoomLoadTrans(1, 3, 0, 0, 4, edges);
+  int* handed = nullptr;
+  zavGetRoomLoadTrans(1, &mode, &p1, &p2, &count, &handed, &found);
+  ASSERT_EQ(count, 4);
+  ASSERT_NE(handed, nullptr);
+  EXPECT_EQ(std::vector<int>(handed, handed + 4), (std::vector<int>{1, 0, 2, 1}));
+  EXPECT_NE(handed, Room()->GetLoadTransList().data());
+  handed[0] = 9;
+  EXPECT_EQ(Room()->GetLoadTransList()[0], 1);
+  int copy[3] = {-1, -1, -1};
+  zavGetRoomLoadTransByIdSized(Room()->GetID(), &mode, &p1, &p2, &count, copy, 2, &found);
+  EXPECT_EQ((std::vector<int>{count, copy[0], copy[1], copy[2]}), (std::vector<int>{4, 1, 0, -1}));
+  zavSetRoomLoadTrans(1, 3, 0, 0, 0, edges);  // count 0: an empty list
+  zavGetRoomLoadTrans(1, &mode, &p1, &p2, &count, nullptr, &found);
+  EXPECT_EQ(count, 0);
   zavSetRoomYZBInfo(1, 3, 4);
   int a = 0, b = 0;
   EXPECT_EQ(zavGetRoomYzbInfo(1, &a, &b), 4);
@@ -186,6 +203,40 @@ TEST_F(Rooms, OutlineVerticesOfARoom) {
   n = -1;
   zavGetRoomPolyEx(2, &n, x, y);  // no such room: nothing written
   EXPECT_EQ(n, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rooms, NewRoomsOnGridLinesAnswerTheSlab) {
+  zavtest::StoreyParts& s = storeys[0];
+  int ring[4];
+  for (int i = 0; i < 4; ++i) ring[i] = s.grids[i]->GetID();
+  int rooms = 0;
+  zavGetRoomCnt(&rooms);
+  const int before = rooms;
+  const int badRing[2] = {ring[0], 999999};
+  EXPECT_EQ(zavAddRoom(0, ring, 0, 0), nullptr);
+  EXPECT_EQ(zavAddRoom(2, badRing, 0, 0), nullptr);
+  EXPECT_EQ(zavAdd_Slab(999999, 0, 4, ring, 120, 0, 0, 0), nullptr);
+  zavGetRoomCnt(&rooms);
+  EXPECT_EQ(rooms, before);
+
+  // A wanted id held by the first room gives a fresh id; the room joins its storey's group.
+  CZAVSlab* room = zavAddRoom(4, ring, Room()->GetID(), 0);
+  ASSERT_NE(room, nullptr);
+  EXPECT_NE(room->GetID(), Room()->GetID());
+  EXPECT_EQ(GetModelBlockById(room->GetID()), room);
+  zavGetRoomCnt(&rooms);
+  EXPECT_EQ(rooms, before + 1);
+  int t = 0;
+  EXPECT_EQ(zavGetRoomThick(rooms, &t), 120);  // 9999: the storey's default
+
+  CZAVSlab* upper = zavAdd_Slab(storeys[1].bzc->GetID(), 0, 4, ring, 180, -20, 1, 0);
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(upper->GetStdFloorInfo(), storeys[1].bzc);
+  EXPECT_EQ(upper->GetRecord().CC, -20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #define ZAV_API_ZAVMODELAPI_H
 
 #include "api/ReadRecords.h"
+#include "api/StrengtheningRecords.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -144,6 +145,125 @@ int SetCurLoadGK(int id);
 int zavIsHuChiLoadGk(int id);
 int zavIsHuChiLoadGkByKind(int number);
 
+/* ---- nodes of the current standard storey (position 1-based in the node group) ----
+ * Count, then the entity numbers when the array is given (room for every one found);
+ * count 0 outside the group. zavJGrd: the grid lines by direction from the node, arcs centred
+ * on it left out; zavJWal, zavJBem: walls and beams on those grid lines; zavJC3d: braces on the
+ * node (count untouched outside the group); zavJCol: the first column, 0 for none. */
+void zavJGrd(int n, int* count, int* numbers);
+int zavJDWG(int n);
+void zavJCol(int n, int* number);
+void zavJWal(int n, int* count, int* numbers);
+void zavJBem(int n, int* count, int* numbers);
+void zavJC3d(int n, int* count, int* numbers);
+/* Members of a kind at the node at position n (kinds 11, 13, -2) or on the grid line at
+ * position n (every other kind): the first one's number (0: none); all numbers (count left as
+ * it was outside the group); all model ids, the place given by model id (count 0: none). */
+void zavGetJJWGJ(int kind, int n, int* number);
+void zavGetJJWGJEx(int kind, int n, int* count, int* numbers);
+void zavGetJJWGJExbyID(int kind, int id, int* count, int* ids);
+/* Support marking of a node ("support", an integer property): ById 1 for the values 1 and 2,
+ * ById1 1 for any integer value; 0 for no node. */
+void zavJDIsSupportById(int id, int* flag);
+void zavJDIsSupportById1(int id, int* flag);
+void zavJDIsSupport(int n, int* flag);
+/* Elevation offset of a node (mm); nothing for a place that names no node. */
+void zavSetEon(int n, int eon);
+void zavSetEonById(int id, int eon);
+/* Grid line at position n: its axis number (0: none), end-node numbers, five geometry values
+ * and model id; nothing outside the group. ById: x1, y1, Eon1, r, x2, y2, Eon2 (arc: centre,
+ * radius, angles). */
+void zavNetcoo(int n, int* axis, int* node1, int* node2, double* geometry, int* id);
+void zavGetGridInfoById(int id, double* values);
+/* Node-merge distance (mm), never below 3; the setter stores a whole number. */
+void zavGetDE(double* distance);
+void zavSetDE(double distance);
+/* Cantilever slabs on the grid lines of the node at position n (nothing outside the group);
+ * ring beams at a node (always 0); a member's own end elevations; the masonry switch. */
+void zavJPlo(int n, int* count, int* numbers);
+void zavJQul(int n, int* count, int* numbers);
+void zavGetGjHh(int kind, int n, int* first, int* second);
+void zavSetGjHh(int kind, int n, int first, int second);
+int zavGetIsQik(int* flag);
+/* Length of a grid line from its five geometry values; sine and cosine of a straight one
+ * (within 5 mm of vertical: 1 and 0); an arc leaves them as they were. */
+void zavGetd12(double g1, double g2, double g3, double g4, double g5, double* length, double* sine, double* cosine);
+
+/* ---- members of one kind on standard storey n (1-based), in the caller's memory ----
+ * Records of the kind's read-buffer layout (walls without EA1, EX1, EX2, Sloping; columns
+ * without cap and footing ids; openings without InFillerWall; axes without ID, their whole
+ * name cut to the field, none on the 3-D floor; grid lines without nodes or axis left out,
+ * Axis 0 on the 3-D floor). A storey that does not exist leaves count alone; a null array
+ * gives count 0. The sized form writes at most capacity records. */
+void zavGetLayerGj(int kind, int n, int* count, void* records);
+int zavGetLayerGjSized(int kind, int n, int* count, void* records, int capacity);
+
+/* ---- definitions found or added by their values (id in: wanted, out: found or new; flag 1
+ * reuses an equal definition) and the column-cap readers ----
+ * Section values: shape kind, B, H, further values 1 to 5, material code, further value 6. */
+void zavAddColumnDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddBeamDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddBraceDef(int kind, int b, int h, int u, int t, int d, int f, int l, int m, int p, int* id, int flag);
+void zavAddWallDef(int kind, int thickness, int fourth, int* id, int flag);
+void zavAddWindowDef(int kind, int width, int height, int* id, int flag);
+/* Column caps: count; the (n+1)-th definition (n 0-based) or a column's own as kind (11 read as
+ * 1), L, W, H, LS, WS, HS, id; eight zeros when there is none. */
+void zavGeColCapDefCount(int* count);
+void zavGetColCapDef(int n, int out[8]);
+void zavGetOneColCapInx(int columnId, int out[8]);
+
+/* ---- stairs (not built yet: counts 0, readers write nothing beyond their initial zeros,
+ * the landing-support search answers 0 and logs "not available") ---- */
+int zavStairDefNum(int* count);
+void zavStairDef(int id, int* params);
+int zavStairDefByIndex(int n, int* id, int* params);
+void zavStairNum(int* count);
+void zavStair(int n, int* defId, int* room, int* corner, int* anticlockwise);
+void zavStairEx(int n, int* stairId, int* defId, int* roomId, int* corner, int* anticlockwise);
+void zavStairSlabPoly(int n, int* count, double* x, double* y);
+void zavStairVolumn(int n, double* volume);
+void zavStairSumVolumn(int n, int* count, double* total);
+int zavStairConnectNode(int n, int* a, int* b, int* c, int* d, int* count, int* widths);
+
+/* ---- strengthening (definitions of kinds 88 and 89, entries of members) ----
+ * Counts of the project's column and beam strengthening definitions; a record by 1-based
+ * position or model id is zeroed, then filled, answering its address (null when none).
+ * zavGetJGZF writes -1, then the member's strengthening definition id, answered (0: none). */
+int zavGetColmJgzfDefCnt(int* count);
+int zavGetBeamJgzfDefCnt(int* count);
+ZavColumnJgRecord* zavGetColmJgzfDef(int n, ZavColumnJgRecord* record);
+ZavColumnJgRecord* zavGetColmJgzfDefByID(int id, ZavColumnJgRecord* record);
+ZavBeamJgRecord* zavGetBeamJgzfDef(int n, ZavBeamJgRecord* record);
+ZavBeamJgRecord* zavGetBeamJgzfDefByID(int id, ZavBeamJgRecord* record);
+int zavGetJGZF(int memberId, int* defId);
+/* Strengthening settings: standard class, seismic reduction factor, reinforcement ratio, the
+ * folder before strengthening (unsized: at most ZAV_MAX_PATH_TEXT characters). Storey
+ * influence factors, four per natural storey (unsized: at most four per natural storey; the
+ * sized form answers the whole number). Without project information nothing is written. */
+void zavGetJGZXX(int* category, double* reduction, double* ratio, wchar_t* folder);
+void zavGetJGZXXSized(int* category, double* reduction, double* ratio, wchar_t* folder, int capacity);
+void zavGetTXYXXS(double* values);
+int zavGetTXYXXSSized(double* values, int capacity);
+
+/* ---- storey load settings (standard storeys by 1-based position in the project) ----
+ * Default slab loads (both 0 first); civil-defence grade ("rfsjdj", 0 when unset) and
+ * equivalent loads on roof slab and exterior walls ("dbrfdxhz", "wqrfdxhz"); masonry M, MU, Cb
+ * and mortar kind of the current standard storey; the project's live-load reduction setting. */
+void zavGetLayerLoad(int n, double* dead, double* live);
+void zavSetLayerLoad(int n, double dead, double live);
+void zavGetRfdj(int n, int* grade);
+void zavSetRfdj(int n, int grade);
+void zavGetRfhz(int n, double* roof, double* wall);
+void zavSetRfhz(int n, double roof, double wall);
+void zavGetQtclqd(double values[4]);
+void zavSetQtclqd(const double values[4]);
+int zavGetLiveLoadZjcs(int* value);
+void zavSetLiveLoadZjcs(int value);
+/* Skins of the spatial storey (not built yet: 0). */
+int zavGetSkinCnt(int* count);
+/* 0, then the integer property "gzz" of the object with the model id (0 when absent). */
+void zavGetColumnIsGzz(int id, int* mark);
+
 /* ---- rooms (slabs of the current standard storey; position 1-based) ----
  * Grid arrays: one element per outline grid line; with a null array only the count is written.
  * A grid line that no longer exists gives 0 in its place. */
@@ -174,7 +294,17 @@ void zavGetRoomDeaultLiveLoad(double* live);
 void zavGetRoomRf(int position, double* load);
 void zavGetRoomLoadTransById(int id, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
 void zavGetRoomLoadTrans(int position, int* mode, double* p1, double* p2, int* count, int** edges, int* found);
+/* The per-edge list copied into the caller's array (at most capacity values; count is the
+ * list's length). The pointer forms hand out a copy the library keeps until the next call. */
+void zavGetRoomLoadTransByIdSized(int id, int* mode, double* p1, double* p2, int* count, int* edges, int capacity,
+                                  int* found);
 int zavGetRoomYzbInfo(int position, int* first, int* second);
+/* Slab haunches along room n's edges: records of (grid model id, length, height), count first;
+ * a room without haunches gives 0; outside the room group nothing is written. The unsized form
+ * needs room for one record per outline grid line; the sized one writes at most capacity
+ * records and answers the whole number. */
+void zavGetRoomJY(int position, int* count, int* records);
+int zavGetRoomJYSized(int position, int* count, int* records, int capacity);
 void zavSetRoomThick(int position, int thick);
 void zavSetRoomCc(int position, int drop);
 void zavSetRoomShape(int position, int shape);

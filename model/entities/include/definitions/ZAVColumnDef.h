@@ -154,6 +154,24 @@ class CZAVKneeBraceDef : public CZAVBeamDef {
   CZAVKneeBraceDef() = default;
   CZAVKneeBraceDef(const CZAVKneeBraceDef& other) : CZAVBeamDef() { copyFrom(&other); }
   int GetKind() const override { return 150; }
+  // The added values follow the section record from this file version on.
+  static constexpr int kDimsVersion = 47;
+  void Serialize(m4vSerializeFilter& f) override;
+
+  // Spacing of the knee braces, angle to the purlin (degrees), hole distance e from the
+  // purlin's lower edge (mm); the flag: the knee braces are the beams' out-of-plane support.
+  void GetDims(double& spacing, double& angle, double& holeDistance) const {
+    spacing = spacing_, angle = angle_, holeDistance = hole_;
+  }
+  void SetDims(double spacing, double angle, double holeDistance) {
+    spacing_ = spacing, angle_ = angle, hole_ = holeDistance;
+  }
+  int GetOutOfPlaneSupport() const { return support_; }
+  void SetOutOfPlaneSupport(int flag) { support_ = flag; }
+
+ private:
+  double spacing_ = 0, angle_ = 0, hole_ = 0;
+  int support_ = 0;
 };
 
 class CZAVPurLineDef : public CZAVBeamDef {
@@ -164,4 +182,12 @@ class CZAVPurLineDef : public CZAVBeamDef {
   CZAVPurLineDef() = default;
   CZAVPurLineDef(const CZAVPurLineDef& other) : CZAVBeamDef() { copyFrom(&other); }
   int GetKind() const override { return 151; }
+  void Serialize(m4vSerializeFilter& f) override;
+
+  // Purlin span and distance d from the purlin to the top of the beam (mm).
+  void GetDims(double& span, double& toBeamTop) const { span = span_, toBeamTop = toTop_; }
+  void SetDims(double span, double toBeamTop) { span_ = span, toTop_ = toBeamTop; }
+
+ private:
+  double span_ = 0, toTop_ = 0;
 };
