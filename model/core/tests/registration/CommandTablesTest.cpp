@@ -80,7 +80,7 @@ TEST(CommandTables, TheListShowsFlagsAndState) {
   EXPECT_EQ(states.front().flags, -1);
   EXPECT_TRUE(states.front().built);
   const auto pending = std::find_if(states.begin(), states.end(),
-                                    [](const zavreg::CommandState& s) { return s.name == CString(L"zav_jws2zav"); });
+                                    [](const zavreg::CommandState& s) { return s.name == CString(L"zav_showsection"); });
   ASSERT_NE(pending, states.end());
   EXPECT_EQ(pending->flags, 2);
   EXPECT_FALSE(pending->built);
@@ -101,22 +101,22 @@ class CBuiltStandIn : public vDrawBaseCmd {
 TEST(CommandTables, ABuiltCommandTakesItsNameOverFromTheStandInAndAStandInYields) {
   CBuiltStandIn built;
   {
-    zavreg::CommandRegistration reg(L"zav_jws2zav", &built);
+    zavreg::CommandRegistration reg(L"zav_showsection", &built);
     ASSERT_TRUE(reg.IsRegistered());
-    EXPECT_EQ(zavplat::FindCommand(L"ZAV_JWS2ZAV"), &built);
-    EXPECT_FALSE(zavreg::IsPendingCommand(L"zav_jws2zav"));
-    EXPECT_EQ(vDrawCmdAdministrator::RunCmdFromName(L"zav_jws2zav"), 1);
+    EXPECT_EQ(zavplat::FindCommand(L"ZAV_SHOWSECTION"), &built);
+    EXPECT_FALSE(zavreg::IsPendingCommand(L"zav_showsection"));
+    EXPECT_EQ(vDrawCmdAdministrator::RunCmdFromName(L"zav_showsection"), 1);
     EXPECT_EQ(built.runs, 1);
     // A stand-in arriving after the built command leaves it in place, and is not a refusal.
     const std::size_t refused = zavreg::RefusedCommandCount();
-    zavreg::CommandRegistration late(L"zav_jws2zav", new zavreg::CZAVPendingCmd(L"zav_jws2zav"));
+    zavreg::CommandRegistration late(L"zav_showsection", new zavreg::CZAVPendingCmd(L"zav_showsection"));
     EXPECT_FALSE(late.IsRegistered());
-    EXPECT_EQ(zavplat::FindCommand(L"zav_jws2zav"), &built);
+    EXPECT_EQ(zavplat::FindCommand(L"zav_showsection"), &built);
     EXPECT_EQ(zavreg::RefusedCommandCount(), refused);
     const auto states = zavreg::ListCommandStates();
     EXPECT_TRUE(std::find_if(states.begin(), states.end(), [](const zavreg::CommandState& s) {
-                  return s.name == CString(L"zav_jws2zav");
+                  return s.name == CString(L"zav_showsection");
                 })->built);
   }
-  EXPECT_EQ(zavplat::FindCommand(L"zav_jws2zav"), nullptr) << "the built command's registration ended";
+  EXPECT_EQ(zavplat::FindCommand(L"zav_showsection"), nullptr) << "the built command's registration ended";
 }
