@@ -1,6 +1,9 @@
 // The copy algorithm: members of a source grid line carried onto the pieces of a copied curve,
 // updated where a matching member stands, openings, slabs and loads per piece by length.
+#include <array>
+
 #include <core/LoadCreators.h>
+#include <defservices/DefinitionReuse.h>
 #include <core/PlaoCreators.h>
 #include <core/WallOpeningCreators.h>
 #include <definitions/ZAVLoadDef.h>
@@ -15,6 +18,7 @@
 
 #include "GridFixture.h"
 #include "GridMembers.h"
+#include "grid/GridEntityOps.h"
 #include "grid/GridHelpers.h"
 #include "grid/copy/AlgorithmGridCopy.h"
 
@@ -221,6 +225,18 @@ TEST_F(GridCopy, CoincidingCurveGivesTheMembersToTheGridThatRealisesIt) {
   EXPECT_EQ(Loads(beams[0]), (std::vector<std::vector<double>>{{4, 10, 1.5}}));
 }
 
+// A grid realising the copy but running against it takes the point load where it stands in
+// plan: 1.5 m from the source's start is 4.5 m from this grid's start.
+TEST_F(GridCopy, GridRunningAgainstTheCopyTakesLoadsFromItsOwnStart) {
+  CZAVGrid* src = Grid(Node(0, 0), Node(6000, 0));
+  PointLoad(Beam(src, 0, 0, 0), 10, 1.5);
+  CZAVGrid* there = Grid(Node(6000, 5000), Node(0, 5000));
+  CopyMoved(src, 0, 5000, {12});
+  const auto beams = On<CZAVBeam>(there, 12);
+  ASSERT_EQ(beams.size(), 1u);
+  EXPECT_EQ(Loads(beams[0]), (std::vector<std::vector<double>>{{4, 10, 4.5}}));
+}
+
 // The grids realising a straight curve: the chain of collinear grids between its end nodes,
 // in path order whichever way each grid runs.
 TEST_F(GridCopy, FindCurveGridsFollowsTheChain) {
@@ -278,6 +294,43 @@ TEST_F(GridCopy, ContainsInPlan) {
   EXPECT_TRUE(arc.ContainsInPlan(CGridCurve(&u, &v, 0, &o)));
   EXPECT_FALSE(arc.ContainsInPlan(CGridCurve(&u60, &v60, 0, &o)));
   EXPECT_FALSE(arc.ContainsInPlan(line(&o, &e)));
+}
+
+}  // namespace
+
+namespace {
+
+class GridReversal : public GridFixture {};
+
+// A grid turned round with its members: the beam's loads are measured from the new start, so
+// each stays where it stands in plan (a straight 6 m line; a quarter arc r 6000, length
+// 90 x 6000 x 0.0174533 = 9424.782, so 1.5 m becomes 7.924782 m).
+TEST_F(GridReversal, MemberLoadsKeepTheirPlaceWhenTheGridTurnsRound) {
+  struct Row {
+    bool arc;
+    std::array<double, 3> in, out;
+    bool sameDefinition;
+  };
+  const Row rows[] = {
+      {false, {4, 10, 1.5}, {4, 10, 4.5}, false},
+      {false, {2, 5, 2}, {3, 5, 2}, false},
+      {false, {1, 5, 0}, {1, 5, 0}, true},
+      {true, {4, 10, 1.5}, {4, 10, 7.924782}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in[0]);
+    CZAVGrid* g = r.arc ? Grid(Node(6000, 0), Node(0, 6000), Node(0, 0)) : Grid(Node(0, 0), Node(6000, 0));
+    CZAVBeam* b = Beam(g, 0, 0, 0);
+    const double v[CZAVLoadDef::kValueCount] = {r.in[0], r.in[1], r.in[2], 0, 0, 0, 0};
+    int id = 0, created = 0;
+    CZAVLoadDef* def = FindOrAddLoadDef(12, id, v, 0, created, CString(), 0.005);
+    CZAVLoad* load = AddLoad(floor, 0, 1, GetBlockIdIndex(def), GetBlockIdIndex(b), 1);
+    ReverseGrid(g, 1);
+    double w[CZAVLoadDef::kValueCount];
+    load->GetLoadDef()->GetParams(w);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(w[i], r.out[i], 1e-6);
+    EXPECT_EQ(load->GetDefinitionIndex() == GetBlockIdIndex(def), r.sameDefinition);
+  }
 }
 
 }  // namespace

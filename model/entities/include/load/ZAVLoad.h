@@ -146,6 +146,15 @@ class CZAVLoad : public CZAVEntity {
   // Auxiliary text of the load: none.
   CString GetAuxText(int) const { return CString(); }
 
+  // --- upkeep when the host changes (LoadUpkeep.cpp) ---
+  // A member load re-expressed after its beam, wall or secondary beam was turned round on its
+  // grid line: positions measured from the other end (a new or reused definition).
+  void Reverse();
+  // 1 when the case is a built-in one (1 to 16, 78) or a custom case defined in the project.
+  int IsLoadCaseValid() const;
+  // 1 when a column load of this case acts in the column's second direction.
+  int IsTurnedCase() const { return TurnsColumnDirection(rec_.LoadType) ? 1 : 0; }
+
   // Moves the load with a copy of its host (LoadTransform.cpp): the source's moving-load path
   // transformed point by point, or a slab point (74) or line load (71) re-anchored: the source's
   // offsets from its reference node (at sourceReference) turned with the matrix, and a point
@@ -340,6 +349,11 @@ CString FormatTrimmedNumber(double v);
 // An arc (centre x, y; angles a, b in degrees) turned into its chord in place: x, y become the
 // start point, a, b the end point. Radii below 10 change nothing.
 void ArcToChord(double& x, double& y, double radius, double& a, double& b);
+
+// The seven definition values of a member load (shape first) seen from the other end of a
+// member lengthM metres long: partial uniform loads 2 and 3 exchanged, positions of 4, 9, 24, 64,
+// 10 (a + 2b) and 11 (a + b, q1 and q2 exchanged) measured from the other end.
+void ReverseLoadValues(double values[7], double lengthM);
 
 // Display name of a load shape code; empty for codes without one (78 the moving load).
 CString GetLoadShapeName(int shapeCode);

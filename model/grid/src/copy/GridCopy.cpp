@@ -80,6 +80,7 @@ CGridCurve* CAlgorithmGrid_Copy::AddCurveFromMember(CZAVEntity* member, int* res
     } else {
       lqGeo::lqPoint3D a = NodePoint(g->GetNode1()), b = NodePoint(g->GetNode2());
       added = AddLine(&a, &b, &c);
+      NoteDirection(c, added, a);
     }
   }
   if (c) c->SetSourceGrid(g);
@@ -98,6 +99,7 @@ CGridCurve* CAlgorithmGrid_Copy::AddCurveFromGrid(m4vDbBlock* object, const doub
     b.TransformBy(m);
     if (!g->IsArc()) {
       added = AddLine(&a, &b, &c);
+      NoteDirection(c, added, a);
     } else if (arcs_ && g->GetCenNode()) {
       lqGeo::lqPoint3D centre = NodePoint(g->GetCenNode());
       centre.TransformBy(m);
@@ -109,6 +111,12 @@ CGridCurve* CAlgorithmGrid_Copy::AddCurveFromGrid(m4vDbBlock* object, const doub
     c->SetChanged(1);
   }
   return Remember(c, added, result, record, g);
+}
+
+void CAlgorithmGrid_Copy::NoteDirection(CGridCurve* c, int added, const lqGeo::lqPoint3D& sourceStart) {
+  if (!c || added != 0 || !c->GetStart() || !c->GetEnd()) return;
+  const lqGeo::lqPoint2D p = sourceStart.To2D();
+  if (c->GetEnd()->GetPoint2D().DistanceTo(p) < c->GetStart()->GetPoint2D().DistanceTo(p)) againstSource_.insert(c);
 }
 
 CNodePt* CAlgorithmGrid_Copy::NodePointAt(CZAVNode* n, const lqGeo::lqPoint3D& at) {
@@ -255,6 +263,7 @@ void CAlgorithmGrid_Copy::CarryMembers(CGridCurve* c, int isNew) {
       if (src != curveSources_.end()) {
         PieceSpan span;
         const bool on = PieceOnCurve(g, &k, span);
+        if (againstSource_.count(c)) span.reversed = !span.reversed;
         span_ = on ? &span : nullptr;
         CopyGridMembers(g, src->second);
         span_ = nullptr;

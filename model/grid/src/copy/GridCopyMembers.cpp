@@ -16,6 +16,7 @@
 #include <core/ModelInput.h>
 #include <core/PlaoCreators.h>
 #include <core/WallOpeningCreators.h>
+#include <load/ZAVLoad.h>
 #include <opening/ZAVWindow.h>
 #include <plao/ZAVPlao.h>
 #include <wall/ZAVWall.h>
@@ -94,18 +95,23 @@ void CAlgorithmGrid_Copy::CarryLoads(CZAVEntity* source, CZAVEntity* target, con
   const double tol = GridTolerances.first;
   if (!span || span->Whole(tol)) {
     target->CopyLoads(source, true, true, true);
-    return;
+  } else {
+    target->DeleteLoads();
+    std::vector<double> metres;
+    int piece = 0;
+    if (span->from > tol) {
+      metres.push_back(span->from / 1000.0);
+      piece = 1;
+    }
+    metres.push_back((span->to - span->from) / 1000.0);
+    if (span->to < span->length - tol) metres.push_back((span->length - span->to) / 1000.0);
+    source->DistributeLoadsToPiece(span->length / 1000.0, metres, piece, target, 0, 0);
   }
-  target->DeleteLoads();
-  std::vector<double> metres;
-  int piece = 0;
-  if (span->from > tol) {
-    metres.push_back(span->from / 1000.0);
-    piece = 1;
-  }
-  metres.push_back((span->to - span->from) / 1000.0);
-  if (span->to < span->length - tol) metres.push_back((span->length - span->to) / 1000.0);
-  source->DistributeLoadsToPiece(span->length / 1000.0, metres, piece, target, 0, 0);
+  // On a piece running against the source the shares are measured from the piece's end.
+  if (span && span->reversed)
+    if (const ZavIndexList* list = target->GetLoadList())
+      for (int idx : ZavIndexList(*list))
+        if (CZAVLoad* l = GetLoadByIndex(target, idx)) l->Reverse();
 }
 
 bool CAlgorithmGrid_Copy::PlaceOnSpan(double start, int width, int& ec) const {

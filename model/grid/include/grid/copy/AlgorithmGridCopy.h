@@ -93,6 +93,9 @@ class CAlgorithmGrid_Copy : public CAlgorithmGrid {
   void ReportUnavailable(const std::wstring& kind);
   CGridCurve* Remember(CGridCurve* c, int added, int* result, int record, CZAVEntity* source);
   CNodePt* NodePointAt(CZAVNode* n, const lqGeo::lqPoint3D& at);
+  // A coinciding straight curve that runs against the source line is remembered: the grids
+  // realising it measure the source's members from the other end.
+  void NoteDirection(CGridCurve* c, int added, const lqGeo::lqPoint3D& sourceStart);
   void CreateBracesFromData();
   void OnExistingPiece(CZAVGrid* grid, CGridCurve* c) override;
   void OnNewPiece(CZAVGrid* grid, CGridCurve* c) override;
@@ -109,6 +112,7 @@ class CAlgorithmGrid_Copy : public CAlgorithmGrid {
   std::vector<std::pair<m4vDbBlock*, CGridCurve*>> createdPairs_;
   std::vector<std::pair<m4vDbBlock*, CGridCurve*>> reusedPairs_;
   std::set<std::wstring> reported_;
+  std::set<CGridCurve*> againstSource_;
   // The piece span a member copy of the running carry refers to (null: the whole line).
   const PieceSpan* span_ = nullptr;
 };
