@@ -2,6 +2,7 @@
 // of the chosen kinds on them, columns node by node.
 #include <column/ZAVColumn.h>
 #include <core/ColumnCreators.h>
+#include <core/EntityFactory.h>
 
 #include "GridFixture.h"
 #include "GridMembers.h"
@@ -101,6 +102,19 @@ TEST_F(GridCopyBzc, CollectedStoreyIsCopiedWhole) {
   EXPECT_EQ(On(target, -2).size(), 2u);
   EXPECT_EQ(On(target, 12).size(), 2u);
   EXPECT_EQ(On(target, -1).size(), 3u);
+}
+
+// The natural storeys built from a standard storey, and the look-up of one by unique ID.
+TEST_F(GridCopyBzc, NaturalStoreyCountAndLookUp) {
+  floor->ClearZrcList();  // the storeys come with a default natural storey
+  target->ClearZrcList();
+  CZAVZrcInfo* z1 = AddZrcInfo(floor, 0, 3000, 0, 0, L"1", 1);
+  AddZrcInfo(floor, 0, 3000, 3000, 0, L"2", 1);
+  EXPECT_EQ(floor->GetZrcCount(), 2);
+  EXPECT_EQ(target->GetZrcCount(), 0);
+  EXPECT_EQ(project->GetZrcByUid(z1->Getid()), z1);
+  EXPECT_EQ(project->GetZrcByUid(Node(0, 0)->Getid()), nullptr);
+  EXPECT_EQ(project->GetZrcByUid(m4vUniqueID()), nullptr);
 }
 
 }  // namespace
