@@ -107,6 +107,9 @@ class CZAVBzcInfo : public CZAVEntity {
   // The last entry stays: removing it clears Build instead.
   void RemoveZrcID(int zrcIndex);
   void ClearZrcList() { rec_.ZrcList.clear(); }
+  // The list by the names the copy algorithms use.
+  const std::vector<zavND::IdNew>& GetZrcIdList() const { return GetZrcList(); }
+  int GetZrcCount() const { return static_cast<int>(rec_.ZrcList.size()); }
 
   // --- assembly links (natural storeys built from this storey) ---
   // Appends the existing natural storeys of the list, in list order.

@@ -6,6 +6,7 @@
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <ZAVGrid.h>
+#include <load/ZAVLoad.h>
 #include <ZAVNode.h>
 #include <beam/ZAVBeam.h>
 #include <core/EntityFactory.h>
@@ -47,6 +48,14 @@ void TurnMemberRound(CZAVEntity* e) {
   }
 }
 
+// A member's loads measured from the other end (by the length of its grid as it stands).
+void ReverseMemberLoads(CZAVEntity* e) {
+  if (!CZAVBeam::Cast(e) && !CZAVWall::Cast(e)) return;
+  if (const ZavIndexList* list = e->GetLoadList())
+    for (int idx : ZavIndexList(*list))
+      if (CZAVLoad* l = GetLoadByIndex(e, idx)) l->Reverse();
+}
+
 }  // namespace
 
 double GridRadius(const CZAVGrid* g) {
@@ -77,9 +86,10 @@ void ChangeGridNode(CZAVGrid* g, int index, int which, int flag) {
 
 void ReverseGrid(CZAVGrid* g, int members) {
   if (!g) return;
+  const std::vector<CZAVEntity*> turned = members ? MembersOf(g) : std::vector<CZAVEntity*>{};
+  for (CZAVEntity* m : turned) ReverseMemberLoads(m);
   g->Reverse(0);
-  if (members)
-    for (CZAVEntity* m : MembersOf(g)) TurnMemberRound(m);
+  for (CZAVEntity* m : turned) TurnMemberRound(m);
 }
 
 void EraseGridWithMembers(CZAVGrid* g) {

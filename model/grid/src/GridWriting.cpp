@@ -163,10 +163,14 @@ int CAlgorithmGrid::CreateGrids(CGridCurve* c, CZAVBzcInfo* storey, BlockList& n
     CZAVNode* n1 = pts[i] ? pts[i]->GetNode() : nullptr;
     CZAVNode* n2 = pts[i + 1] ? pts[i + 1]->GetNode() : nullptr;
     if (!n1 || !n2 || n1 == n2) continue;
-    if (c->GetOverlap() && FindGridByNodes(GetBzcLayerGJ(storey), n1, n2, centre, nullptr)) continue;
+    if (CZAVGrid* found = c->GetOverlap() ? FindGridByNodes(GetBzcLayerGJ(storey), n1, n2, centre, nullptr) : nullptr) {
+      OnExistingPiece(found, c);
+      continue;
+    }
     CZAVGrid* g = AddGrid(storey, 0, n1, n2, centre, nullptr, 1);
     if (!g) continue;
     InsertBlockIntoZrcs(storey, -2, g, nullptr);
+    OnNewPiece(g, c);
     newGrids.push_back(g);
     // The first grid made stands for the curve, also when the piece at the curve's start was
     // skipped as a duplicate: a curve without a grid would be written again by a later run.

@@ -109,6 +109,8 @@ class CModelProject {
     if (!blockTable_) return nullptr;
     return T::Cast(blockTable_->GetBlock(uid));
   }
+  // The natural storey with that unique ID; null for none or another kind.
+  CZAVZrcInfo* GetZrcByUid(m4vUniqueID uid) const;
 
   // Named instances of the look-ups that callers use (by CAD index, as the others).
   CZAVAxis3D* GetAxis3DByUid(int cadIndex) const;

@@ -8,10 +8,6 @@
 #include <ModelProject.h>
 #include <ZAVBzcInfo.h>
 #include <core/ModelInput.h>
-#include <grid/AlgorithmGrid.h>
-#include <grid/GridTolerances.h>
-
-const wchar_t* const kTempGridLayer = L"temp-grid";
 
 namespace {
 
@@ -80,48 +76,6 @@ vDrawDbEntity* CopyEntityToTempLayer(const vDrawDbEntity* drawn) {
   return copy;
 }
 
-bool ArcSweepIsDegenerate(double startDeg, double endDeg) {
-  const double d = std::fabs(endDeg - startDeg);
-  return d < 0.01 || 360.0 - d < 0.01;
-}
-
-int AddDrawnCurveToGrid(CAlgorithmGrid& alg, const vDrawDbCurve* c) {
-  if (!c) return 0;
-  const CString name = c->getClassName();
-  if (name.CompareNoCase(L"m4vDbCircle") == 0 || name.CompareNoCase(L"m4vDbArc") == 0) {
-    const auto* arc = vDrawDbArc::cast(c);
-    const bool circle = name.CompareNoCase(L"m4vDbCircle") == 0;
-    double from = circle ? 0 : arc->GetStartAngle() * 180 / M_PI, to = circle ? 360 : arc->GetEndAngle() * 180 / M_PI;
-    if (circle ? arc->GetRadius() < kSmallestCircleRadius : ArcSweepIsDegenerate(from, to)) return 0;
-    if (arc->GetClock() == 1) std::swap(from, to);
-    m4vPoint3d centre(arc->GetCenter().x, arc->GetCenter().y, 0);
-    if (circle) {  // a closed curve needs nodes: three arcs (two between the same pair of
-                   // nodes would be taken for one grid line)
-      int added = 0;
-      for (int i = 0; i < 3; ++i)
-        added += alg.AddArc(&centre, arc->GetRadius(), i * 2 * M_PI / 3, (i + 1) * 2 * M_PI / 3) != 0;
-      return added;
-    }
-    return alg.AddArc(&centre, arc->GetRadius(), from * M_PI / 180, to * M_PI / 180) != 0;
-  }
-  const auto* poly = vDrawDbPolyline::cast(c);
-  if (!poly) {  // lines and rays: their two vertices
-    m4vPoint3d a = c->GetVertexAt(0), b = c->GetVertexAt(1);
-    a.z = b.z = 0;
-    return alg.AddLineQ(&a, &b) != 0;
-  }
-  // Polylines and rectangles: their pieces (a rectangle closes).
-  const int n = poly->GetVertexCount();
-  const bool closed = poly->closed || name.CompareNoCase(L"m4vDbRect") == 0;
-  int added = 0;
-  for (int i = 0; i + 1 < n || (closed && i < n && n > 2); ++i) {
-    m4vPoint3d a = poly->GetVertexAt(i), b = poly->GetVertexAt((i + 1) % n);
-    a.z = b.z = 0;
-    if (a.DistanceTo(b) > 1e-9) added += alg.AddLineQ(&a, &b) != 0;
-  }
-  return added;
-}
-
 void AbandonDrawnEntity(const vDrawDbEntity* drawn) {
   const auto it = Registry().find(drawn);
   if (it == Registry().end()) return;
@@ -142,13 +96,10 @@ int FormGridFromTempCurves(CZAVBzcInfo* storey) {
   const std::vector<vDrawDbCurve*> curves = TempCurves();
   if (!storey || curves.empty()) return 0;
   EntityEditScope edit;
-  CAlgorithmGrid alg(storey, 0, GridTolerances.second);
-  alg.InitNodes(0);
-  for (vDrawDbCurve* c : curves) AddDrawnCurveToGrid(alg, c);
-  alg.Execute();
-  for (vDrawDbCurve* c : curves) {
-    m4vInterfaceMgr::DeleteEntity(c);
-    DropEntriesOf(c);
+  {
+    CAlgorithmGrid_TmpCurve alg(storey);
+    alg.Run(1);
   }
+  for (vDrawDbCurve* c : curves) DropEntriesOf(c);
   return static_cast<int>(curves.size());
 }

@@ -148,6 +148,31 @@ class CZAVLoad : public CZAVEntity {
   // Auxiliary text of the load: none.
   CString GetAuxText(int) const { return CString(); }
 
+  // --- upkeep when the host changes (LoadUpkeep.cpp) ---
+  // A member load re-expressed after its beam, wall or secondary beam was turned round on its
+  // grid line: positions measured from the other end (a new or reused definition).
+  void Reverse();
+  // A slab point load's reference node (CAD index), offsets and angle (degrees); with relink the
+  // load leaves its old node's attached list and joins the new node's (whose model ID FPara[0]
+  // takes; 0 without relink).
+  void SetTarget(int nodeIndex, int dx, int dy, double angle, int relink);
+  // A slab line load's reference node and its two end offsets; without relink (or when the
+  // node is missing) the current reference node stays.
+  void SetTargetLine(int nodeIndex, int x1, int y1, int x2, int y2, int relink);
+  // A moving load's path with every point transformed.
+  static std::vector<zavND::clsPoint3d> TransformPath(std::vector<zavND::clsPoint3d> path, const m4vMatrix3d& m);
+  void SetPointParams(double dx, double dy, double angle);
+  void SetLineParams(double x1, double y1, double x2, double y2);
+  // Carries the load along a transformation of its node (op 3 rotation by angle, 4 mirror about
+  // an axis at angle, others a move): a moving load's path; a slab point or line load re-anchored
+  // from the source's offsets (base: the plan point they were measured from). Radians.
+  virtual void TransformWith(int op, const m4vMatrix3d& matrix, double angle, double baseX, double baseY,
+                             const CZAVLoad* source);
+  // 1 when the case is a built-in one (1 to 16, 78) or a custom case defined in the project.
+  int IsLoadCaseValid() const;
+  // 1 when a column load of this case acts in the column's second direction.
+  int IsTurnedCase() const { return TurnsColumnDirection(rec_.LoadType) ? 1 : 0; }
+
   // Moves the load with a copy of its host (LoadTransform.cpp): the source's moving-load path
   // transformed point by point, or a slab point (74) or line load (71) re-anchored: the source's
   // offsets from its reference node (at sourceReference) turned with the matrix, and a point
@@ -342,6 +367,18 @@ CString FormatTrimmedNumber(double v);
 // An arc (centre x, y; angles a, b in degrees) turned into its chord in place: x, y become the
 // start point, a, b the end point. Radii below 10 change nothing.
 void ArcToChord(double& x, double& y, double radius, double& a, double& b);
+
+// The angle a (radians) mirrored about an axis at angle t: the axis reduced by pi when above pi,
+// then 2 axis - a, in [0, 2 pi).
+double MirrorAngle(double t, double a);
+// A plan offset in axes turned by a, moved by the linear part of the matrix, expressed in axes
+// turned by b (radians).
+void TransformLocalOffset(double& dx, double& dy, double a, const m4vMatrix3d& matrix, double b);
+
+// The seven definition values of a member load (shape first) seen from the other end of a
+// member lengthM metres long: partial uniform loads 2 and 3 exchanged, positions of 4, 9, 24, 64,
+// 10 (a + 2b) and 11 (a + b, q1 and q2 exchanged) measured from the other end.
+void ReverseLoadValues(double values[7], double lengthM);
 
 // Display name of a load shape code; empty for codes without one (78 the moving load).
 CString GetLoadShapeName(int shapeCode);

@@ -8,13 +8,7 @@ void CZAVLoad::ApplyTransform(int /*mode: no case of it changes the load's own g
                               double angle, const m4vPoint3d& sourceReference, const CZAVLoad* source) {
   const CZAVLoad& from = source ? *source : *this;
   if (!from.rec_.MovingLoadVertexVect.empty()) {
-    std::vector<zavND::clsPoint3d> path = from.rec_.MovingLoadVertexVect;
-    for (auto& p : path) {
-      m4vPoint3d q(p.x, p.y, p.z);
-      q.TransformBy(matrix);
-      p.x = q.x, p.y = q.y, p.z = q.z;
-    }
-    rec_.MovingLoadVertexVect = path;
+    rec_.MovingLoadVertexVect = TransformPath(from.rec_.MovingLoadVertexVect, matrix);
     return;
   }
   const int shape = from.GetShapeCode();

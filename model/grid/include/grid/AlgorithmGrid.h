@@ -125,6 +125,9 @@ class CAlgorithmGrid : public CAlgorithm {
   void AppendNode(CNodePt* p);
   int OfferCurve(CGridCurve* c, CGridCurve** out);
   void RunSteps(CGridCurve* only);
+  // CreateGrids' pieces: an existing grid found for an overlapping piece, and a grid made.
+  virtual void OnExistingPiece(CZAVGrid*, CGridCurve*) {}
+  virtual void OnNewPiece(CZAVGrid*, CGridCurve*) {}
 
   void* traceSink_ = nullptr;
   int clearResults_ = 1;

@@ -114,6 +114,9 @@ class CGridCurve {
   bool MayMeet3D(const CGridCurve& other, int& kind, double tol) const;
   bool ContainsPoint2D(const CNodePt* p, double tol) const;
   bool ContainsPoint3D(const CNodePt* p, double tol) const;
+  // Both ends of other lie on this curve in plan within 50 (an arc: near its radius and inside
+  // its angular range widened by 50/R). Defined with the copy algorithms.
+  bool ContainsInPlan(const CGridCurve& other) const;
   int AddSplitPoint(CNodePt* p, double tol);
   int AddInteriorSplitPoint(CNodePt* p, double tol);
   void SortSplitPoints();

@@ -292,8 +292,8 @@ void CAlgorithmGrid_Edit::MirrorArcCurve(CGridCurve* c) {
       p->SetEC(-p->GetEC());
     }
   // The grid's ends exchanged with its beams and walls turned round as for any reversed grid
-  // (end elevations and heights exchanged, side offsets negated). The members' loads are not
-  // reversed along their member: the load entity has no reversal yet.
+  // (end elevations and heights exchanged, side offsets negated, loads measured from the other
+  // end).
   ReverseGrid(g, 1);
   g->SetGeometryCacheValid(0);
 }

@@ -5,11 +5,9 @@
 #pragma once
 #include <cadfw.h>
 
-class CZAVBzcInfo;
-class CAlgorithmGrid;
+#include <grid/sketch/AlgorithmGridTmpCurve.h>
 
-// The name of the temporary layer.
-extern const wchar_t* const kTempGridLayer;
+class CZAVBzcInfo;
 
 // Copies a drawn line, circle, arc, 2-D polyline, rectangle or ray onto "temp-grid" and records
 // drawn -> copy; null for another class.
@@ -24,15 +22,12 @@ int CountTempGridCurves();
 // Entries of the registry (for tests).
 int TempCurveRegistrySize();
 
-// All temporary curves into the storey's grid network (null: the current standard storey);
-// the number of curves taken. Nothing without curves or storey.
+// All temporary curves into the storey's grid network (null: the current standard storey)
+// through the temporary-curve algorithm; the number of curves taken. Nothing without curves
+// or storey.
 int FormGridFromTempCurves(CZAVBzcInfo* storey = nullptr);
 
-// Circles smaller than this radius (mm) are not taken into the grid.
-constexpr double kSmallestCircleRadius = 50.0;
-// An arc whose sweep is within 0.01 degree of 0 or 360 degrees is not taken.
-bool ArcSweepIsDegenerate(double startDeg, double endDeg);
-// One drawn curve into a grid run, flat at height 0: a line or ray by its two vertices, an arc
-// or circle (dropped as above), the pieces of a polyline or rectangle. The number of curves
-// added.
-int AddDrawnCurveToGrid(CAlgorithmGrid& alg, const vDrawDbCurve* curve);
+// One drawn curve into a grid run, flat at height 0 (AddSketchCurve).
+inline int AddDrawnCurveToGrid(CAlgorithmGrid& alg, const vDrawDbCurve* curve) {
+  return AddSketchCurve(alg, curve, true);
+}
