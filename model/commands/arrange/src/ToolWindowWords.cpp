@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <cadfw.h>
+#include <common/InputRanges.h>
 #include <testkit/scripted_input.h>
 #include <testkit/transcript.h>
 
@@ -33,14 +34,6 @@ std::wstring FieldList(const ToolWindowWords& window) {
   std::wstring list;
   for (const WindowField& f : window.fields) list += (list.empty() ? L"" : L", ") + std::wstring(f.name);
   return list;
-}
-
-// The whole text is one finite number.
-bool ReadNumber(const std::wstring& text, double& value) {
-  if (text.empty()) return false;
-  wchar_t* end = nullptr;
-  value = std::wcstod(text.c_str(), &end);
-  return end && *end == 0 && std::isfinite(value);
 }
 
 // Hands an edit typed between picks to the open window; a refused one ends the pick.
@@ -87,7 +80,11 @@ bool ReadWindowWords(const ToolWindowWords& window, const std::wstring& text, Wi
       read[field->name] = v;
       continue;
     }
-    if (!ReadNumber(word.substr(eq + 1), v)) {
+    if (field->range) {  // a quantity of the input range table: parsed and checked there
+      const std::optional<double> checked = zavrange::ReadNumber(*field->range, field->name, word.substr(eq + 1), error);
+      if (!checked) return false;
+      v = *checked;
+    } else if (!zavrange::ParseNumber(word.substr(eq + 1), v)) {
       error = word + L": not a finite number";
       return false;
     }

@@ -72,8 +72,8 @@ std::wstring WriteThickness(CZAVEntity* e, int value) {
 
 const ToolWindowWords kThicknessWindow{1154,
                                        L"修改板厚",
-                                       {{L"t", FieldKind::Whole}, {L"restore", FieldKind::Whole}}};
-const ToolWindowWords kDropWindow{1156, L"楼板错层", {{L"cc", FieldKind::Whole}}};
+                                       {{L"t", FieldKind::Whole, {}, zavrange::Quantity::SizeOrZero}, {L"restore", FieldKind::Whole}}};
+const ToolWindowWords kDropWindow{1156, L"楼板错层", {{L"cc", FieldKind::Whole, {}, zavrange::Quantity::ElevationOffset}}};
 
 class CZAVCmdModifySlabThick : public SlabPickCommand {
   ZAV_COMMAND_DECLARE(CZAVCmdModifySlabThick)

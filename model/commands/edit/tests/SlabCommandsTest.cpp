@@ -103,6 +103,24 @@ class SlabCommands : public StoreyFixture {
   }
 };
 
+TEST_F(SlabCommands, ThicknessAndDropAreCheckedAgainstTheInputRanges) {
+  const ToolWindowWords window{1154,
+                               L"修改板厚",
+                               {{L"t", FieldKind::Whole, {}, zavrange::Quantity::SizeOrZero},
+                                {L"cc", FieldKind::Whole, {}, zavrange::Quantity::ElevationOffset}}};
+  struct Case { const wchar_t* text; bool ok; };
+  const Case cases[] = {{L"t=0", true},          {L"t=120", true},     {L"t=100000", true}, {L"t=-200", false},
+                        {L"t=100001", false},   {L"t=abc", false},    {L"cc=-50", true},   {L"cc=200000", false}};
+  for (const Case& c : cases) {
+    WindowValues values;
+    std::wstring error;
+    EXPECT_EQ(ReadWindowWords(window, c.text, values, error), c.ok) << c.text;
+    if (!c.ok) {
+      EXPECT_EQ(error.rfind(c.text, 0), 0u) << error;  // the refusal names the word and value
+    }
+  }
+}
+
 TEST_F(SlabCommands, WindowWordsAreReadWholeOrRefusedByName) {
   const ToolWindowWords window{1154,
                                L"修改板厚",

@@ -13,8 +13,11 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <common/InputRanges.h>
 
 enum class FieldKind {
   Whole,   // an integer field (mm, switches)
@@ -26,6 +29,8 @@ struct WindowField {
   const wchar_t* name;
   FieldKind kind;
   std::vector<std::wstring> choices = {};
+  // Where set, the value is read and checked against the model's one table of input ranges.
+  std::optional<zavrange::Quantity> range = std::nullopt;
 };
 
 struct ToolWindowWords {
