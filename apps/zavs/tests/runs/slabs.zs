@@ -114,7 +114,7 @@ dump model
 # Refused words: the window takes nothing, the command ends, nothing changes.
 answer value "t=abc"
 run zav_modify_Slab_Thick
-expect transcript error "t=abc: not a finite number"
+expect transcript error "t=abc: not a number (t: a size, 0 for the line's or the room's, from 0 to 100000 mm)"
 answer value "cc=2.5"
 run zav_modify_Slab_cc
 expect transcript error "cc=2.5: not a whole number within the integer range"
@@ -128,6 +128,6 @@ answer value "t=150"
 answer pick room@9000,2000
 answer value "t=1e12"
 run zav_modify_Slab_Thick
-expect transcript error "t=1e12: not a whole number within the integer range"
+expect transcript error "t=1e12: out of range (t: a size, 0 for the line's or the room's, from 0 to 100000 mm)"
 save
 dump model
