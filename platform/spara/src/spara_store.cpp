@@ -190,9 +190,11 @@ int zavSParaSave() {
     return 0;
   }
   const std::string host = zavplat::ToHostPath(file);
+  // A parameter file that cannot be written is an error the user is told of (the run fails), not
+  // a log line: the parameters on disk are then older than the model's.
   const auto failed = [&](int err) {
     S().saveError = L"cannot write " + file + L": " + zavplat::Utf8ToWide(std::strerror(err));
-    zavplat::Log(S().saveError);
+    zavplat::Transcript::Instance().Record(L"error", L"zavSPara: " + S().saveError);
     return 0;
   };
   if (host.empty()) return failed(ENOENT);

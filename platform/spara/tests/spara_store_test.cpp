@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -299,7 +300,11 @@ TEST_F(SParaStore, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
   EXPECT_NE(zavplat::SParaLastSaveError().find(L"cannot write " + p + L".spara.json: "), std::wstring::npos)
       << zavplat::SParaLastSaveError();
-  EXPECT_TRUE(Logged(zavplat::SParaLastSaveError()));
+  // An error entry (the run fails), not a log line.
+  const auto& entries = zavplat::Transcript::Instance().Entries();
+  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+    return e.category == L"error" && e.text == L"zavSPara: " + zavplat::SParaLastSaveError();
+  }));
 
   std::ofstream(dir_ / "other.txt") << "keep";
   fs::create_symlink(dir_ / "other.txt", dir_ / "full.spara.json.part");

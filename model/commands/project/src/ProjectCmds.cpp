@@ -137,8 +137,7 @@ class CZAVCmdSaveAsPrj : public CZAVCmd {
     QSetTitleString(target, 2);
     SetProjectFileName(target);
     projectdisk::Commit(false);
-    if (inMemory && !zavSParaSave())
-      ReportProjectFileError(L"cannot save", ParameterFileOf(target), L"the parameters could not be written");
+    if (inMemory) zavSParaSave();  // a failed write is an error entry naming the file and the reason
     SetModuleDataState(0);
     zavplat::Transcript::Instance().Record(L"log", std::wstring(L"project saved as: ") + target.GetString() + L".zav");
   }

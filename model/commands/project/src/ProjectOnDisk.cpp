@@ -60,8 +60,7 @@ bool Refuse(const wchar_t* action, const CString& base, const std::wstring& reas
 void FinishReplacing(const CString& base) {
   S().isNew = false;
   zavplat::SParaHoldSaves(false);
-  if (!zavSParaSave())
-    ReportProjectFileError(L"cannot save", ParameterFileOf(base), L"the parameters could not be written");
+  zavSParaSave();  // a failed write is an error entry of its own, naming the file and the reason
   for (const wchar_t* ext : {L".zg", L".pvp", L".zvb"}) {
     const CString side = base + ext;
     if (PathFileExistsW(side.GetString())) DeleteFileW(side.GetString());
