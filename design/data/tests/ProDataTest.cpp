@@ -92,6 +92,7 @@ TEST_F(ProDataTest, FreshObjectAndClear) {
 }
 
 TEST_F(ProDataTest, SteelEditionAndElastoPlasticData) {
+  TestFloorComs coms;  // outlives the project data, whose destructor clears the members through it
   ghProData d;
   for (const auto& [p752, code] : std::vector<std::pair<int, int>>{{1, 14}, {0, 9}, {2, 9}}) {
     d.m_SPre.m_nSteelStd2017 = p752;
@@ -102,7 +103,6 @@ TEST_F(ProDataTest, SteelEditionAndElastoPlasticData) {
   d.m_mapEPNL[0][1] = std::make_unique<ghNL>();
   d.ClearEPData();
   EXPECT_EQ(d.m_mapEPNL[0].size(), 1u);
-  TestFloorComs coms;
   Column(coms, 8)->m_mapNLData[3] = std::make_unique<std::vector<ghNLData>>(1);
   ghProData::FloorComs() = &coms;
   d.FormEPCheckData();
@@ -130,11 +130,11 @@ TEST_F(ProDataTest, CopyComIndexIsDeepAndAppendsFloorPositions) {
 }
 
 TEST_F(ProDataTest, FloorMembersGoThroughTheDrivers) {
+  TestFloorComs coms;  // outlives the project data, whose destructor clears the members through it
   ghProData d;
   EXPECT_EQ(d.ReadFloorComs(nullptr, 1), 0);
   CFile f(CString(zavplat::WideFromUtf8(dir_ + "/r.data").c_str()), CFile::modeCreate | CFile::modeReadWrite);
   EXPECT_EQ(d.ReadFloorComs(&f, 1), 0);  // no drivers: said, nothing read
-  TestFloorComs coms;
   ghProData::FloorComs() = &coms;
   EXPECT_EQ(d.ReadFloorComs(nullptr, 1), 0);
   EXPECT_EQ(coms.cleared, 1);  // emptied before the file is looked at

@@ -23,6 +23,12 @@
 
 class GridFixture : public StoreyFixture {
  protected:
+  // The beam definition belongs to the project a tear-down releases: a case that starts again
+  // makes its own.
+  void TearDown() override {
+    beamDef = nullptr;
+    StoreyFixture::TearDown();
+  }
   CZAVNode* Node(double x, double y, int eon = 0) { return AddNode(floor, 0, x, y, eon, 0, 1); }
   CZAVGrid* Grid(CZAVNode* a, CZAVNode* b, CZAVNode* c = nullptr) { return AddGrid(floor, 0, a, b, c, nullptr, 1); }
   // A 300 x 600 rectangular beam: members are carried onto pieces only with a definition.
