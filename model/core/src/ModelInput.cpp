@@ -91,14 +91,49 @@ std::wstring LayerKey(int kind, int type, int subKind) {
 
 }  // namespace
 
+namespace {
+
+// The layer each kind key last gave in a database. Every block's redraw asks for its kind
+// layers, so a key whose layer is still the live layer of that name there is answered without
+// forming and looking up the name (layer names are unique in a table; m4vDbLayerTable::Find).
+struct KindLayerSlot {
+  m4vDataBase* db = nullptr;
+  m4vUniqueID id;
+  CString name;
+};
+
+std::map<LayerKeyInts, KindLayerSlot>& KindLayerSlots() {
+  static std::map<LayerKeyInts, KindLayerSlot> slots;
+  return slots;
+}
+
+vDrawDbLayerTableRecord* KnownKindLayer(const KindLayerSlot& slot, m4vDataBase* db) {
+  if (slot.db != db) return nullptr;
+  vDrawDbLayerTableRecord* l = db->GetLayertable()->GetLayer(slot.id);
+  return l && !l->isErased() && l->getName() == slot.name ? l : nullptr;
+}
+
+}  // namespace
+
 m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix) {
   CModelProject* p = g_pModelProject;
   m4vDataBase* db = p ? p->GetDatabase() : nullptr;
   if (!db) return m4vUniqueID::ERR;
   m4vDbLayerTable* layers = db->GetLayertable();
-  m4vUniqueID id = layers->Add(KindLayerName(kind, a, b, suffix));
+  const bool keyed = !suffix || !*suffix;
+  KindLayerSlot* slot = keyed ? &KindLayerSlots()[LayerKeyInts(kind, a, b)] : nullptr;
+  vDrawDbLayerTableRecord* layer = slot ? KnownKindLayer(*slot, db) : nullptr;
+  m4vUniqueID id;
+  if (layer) {
+    id = layer->Getid();
+  } else {
+    const CString name = KindLayerName(kind, a, b, suffix);
+    id = layers->Add(name);
+    layer = layers->GetLayer(id);
+    if (slot && layer) *slot = KindLayerSlot{db, id, layer->getName()};
+  }
   layers->SetCurrentLayer(id);
-  if (vDrawDbLayerTableRecord* layer = layers->GetLayer(id)) layer->setIsOff(!IsKindLayerOpen(kind, a, b));
+  if (layer) layer->setIsOff(!IsKindLayerOpen(kind, a, b));
   return id;
 }
 

@@ -65,6 +65,22 @@ std::string HostPath(const CString& path) {
   return zavplat::WideToUtf8(w);
 }
 
+// The whole stream: one read of its size when it can be told, else byte by byte.
+std::string ReadAll(std::ifstream& in) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {
+    in.clear();
+    in.seekg(0, std::ios::beg);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::string all(static_cast<std::size_t>(size), '\0');
+  in.read(all.data(), size);
+  all.resize(static_cast<std::size_t>(in.gcount()));
+  return all;
+}
+
 struct Pending {
   std::int32_t table = 0;
   vDrawDbObject* obj = nullptr;
@@ -94,6 +110,9 @@ int m4vDataBase::SaveToFile(const CString& path) {
     for (auto* o : byIndex_)
       if (o) ++count;
     f << static_cast<std::int32_t>(byIndex_.size()) << count;
+    // Room for typical records up front (untouched room costs no memory), one body buffer for all.
+    buf.bytes().reserve(static_cast<std::size_t>(count) * 512);
+    vDrawBinaryData body;
     for (auto* o : byIndex_) {
       if (!o) continue;
       std::int32_t table = m4vDbBlock::cast(o) ? kBlocks
@@ -101,7 +120,7 @@ int m4vDataBase::SaveToFile(const CString& path) {
                            : vDrawDbLayerTableRecord::cast(o) ? kLayers
                            : vDrawDbMaterial::cast(o) ? kMaterials
                                                      : kEntities;
-      vDrawBinaryData body;
+      body.bytes().clear();
       m4vSerializeFilter bf(&body, true, f.GetSPVersion());
       bf.SetDatabase(this);
       o->serialize(bf);
@@ -141,7 +160,7 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   };
   std::ifstream in(HostPath(path), std::ios::binary);
   if (!in) return fail(L"missing");
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file = ReadAll(in);
   if (file.size() < kHeader || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return fail(L"not a project file");
   const std::uint32_t version = GetRaw<std::uint32_t>(file, sizeof kMagic);
   if (version == 0 || version > static_cast<std::uint32_t>(m4vSerializeFilter::CurrentSPVersion()))

@@ -163,11 +163,11 @@ bool m4vSerializeFilter::ReadWString(CString& s) {
 }
 
 void m4vSerializeFilter::WriteBytes(const void* p, std::size_t n) {
+  if (!storing_) { Fail(); return; }
   auto len = static_cast<std::uint32_t>(n);
-  std::vector<std::uint8_t> tmp(sizeof len + n);
-  std::memcpy(tmp.data(), &len, sizeof len);
-  if (n) std::memcpy(tmp.data() + sizeof len, p, n);
-  Put(SerialTag::Bytes, tmp.data(), tmp.size());
+  Put(SerialTag::Bytes, &len, sizeof len);  // the tag, the length, then the bytes after them
+  const auto* c = static_cast<const std::uint8_t*>(p);
+  if (n) buf_->bytes().insert(buf_->bytes().end(), c, c + n);
 }
 
 bool m4vSerializeFilter::ReadBytes(void* p, std::size_t n) {

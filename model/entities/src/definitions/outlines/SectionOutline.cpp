@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <unordered_map>
 
 #include <zavND/records/defs.h>
 
@@ -362,23 +364,82 @@ int SectionWidth(const SectionValues& s) {
   }
 }
 
-void WriteOuter(const SectionValues& s, OutlineRule rule, double tolerance, int* count, int* xs, int* ys) {
-  if (!count) return;
+namespace {
+
+// What one WriteOuter gives for its inputs: the count without arrays, and the arrays with
+// their count. Outlines are a function of the values alone (library sections excepted: they
+// ask the section library), so the members of one definition are outlined once.
+struct OuterInputs {
+  SectionValues s;
+  OutlineRule rule;
+  double tolerance;
+  bool operator==(const OuterInputs& o) const {
+    const SectionValues& a = s;
+    const SectionValues& b = o.s;
+    return rule == o.rule && tolerance == o.tolerance && a.kind == b.kind && a.B == b.B && a.H == b.H &&
+           a.U == b.U && a.T == b.T && a.D == b.D && a.F == b.F && a.L == b.L && a.M == b.M && a.P == b.P &&
+           a.params == b.params && a.name == b.name;
+  }
+};
+
+struct OuterInputsHash {
+  std::size_t operator()(const OuterInputs& k) const {
+    std::size_t h = std::hash<double>()(k.tolerance) ^ static_cast<std::size_t>(k.rule);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (int v : {k.s.kind, k.s.B, k.s.H, k.s.U, k.s.T, k.s.D, k.s.F, k.s.L, k.s.M, k.s.P}) mix(static_cast<std::size_t>(v));
+    for (int v : k.s.params) mix(static_cast<std::size_t>(v));
+    mix(std::hash<std::wstring>()(k.s.name));
+    return h;
+  }
+};
+
+struct OuterArrays {
+  int countOnly = 0;        // without arrays: vertices + 1
+  int count = 0;            // with arrays: simplified vertices + 1
+  std::vector<int> xs, ys;  // every entry a call with arrays writes (countOnly of them)
+};
+
+OuterArrays BuildOuter(const SectionValues& s, OutlineRule rule, double tolerance) {
   IntPt ref;
   const Pts p = OuterVertices(s, rule, ref);
   int n = static_cast<int>(p.size());
+  OuterArrays out;
+  out.countOnly = n + 1;
+  out.xs.resize(static_cast<std::size_t>(n) + 1);
+  out.ys.resize(static_cast<std::size_t>(n) + 1);
+  out.xs[0] = ref.x;
+  out.ys[0] = ref.y;
+  for (int i = 0; i < n; ++i) {
+    out.xs[static_cast<std::size_t>(i) + 1] = p[static_cast<std::size_t>(i)].x;
+    out.ys[static_cast<std::size_t>(i) + 1] = p[static_cast<std::size_t>(i)].y;
+  }
+  if (n > 0) SimplifyIntPolygon(n, out.xs.data() + 1, out.ys.data() + 1, tolerance);
+  out.count = n + 1;
+  return out;
+}
+
+// Per thread: the design's member loops outline sections on several threads.
+const OuterArrays& KnownOuter(const SectionValues& s, OutlineRule rule, double tolerance) {
+  thread_local std::unordered_map<OuterInputs, OuterArrays, OuterInputsHash> known;
+  OuterInputs key{s, rule, tolerance};
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  if (known.size() >= 1024) known.clear();
+  return known.emplace(std::move(key), BuildOuter(s, rule, tolerance)).first->second;
+}
+
+}  // namespace
+
+void WriteOuter(const SectionValues& s, OutlineRule rule, double tolerance, int* count, int* xs, int* ys) {
+  if (!count) return;
+  const OuterArrays built = IsLibraryKind(s.kind) ? BuildOuter(s, rule, tolerance) : OuterArrays();
+  const OuterArrays& o = IsLibraryKind(s.kind) ? built : KnownOuter(s, rule, tolerance);
   if (!xs || !ys) {
-    *count = n + 1;
+    *count = o.countOnly;
     return;
   }
-  xs[0] = ref.x;
-  ys[0] = ref.y;
-  for (int i = 0; i < n; ++i) {
-    xs[i + 1] = p[i].x;
-    ys[i + 1] = p[i].y;
-  }
-  if (n > 0) SimplifyIntPolygon(n, xs + 1, ys + 1, tolerance);
-  *count = n + 1;
+  std::copy(o.xs.begin(), o.xs.end(), xs);
+  std::copy(o.ys.begin(), o.ys.end(), ys);
+  *count = o.count;
 }
 
 void WriteInner(const SectionValues& s, int* count, int* xs, int* ys) {
