@@ -373,23 +373,40 @@ struct OuterInputs {
   SectionValues s;
   OutlineRule rule;
   double tolerance;
-  bool operator==(const OuterInputs& o) const {
-    const SectionValues& a = s;
-    const SectionValues& b = o.s;
-    return rule == o.rule && tolerance == o.tolerance && a.kind == b.kind && a.B == b.B && a.H == b.H &&
-           a.U == b.U && a.T == b.T && a.D == b.D && a.F == b.F && a.L == b.L && a.M == b.M && a.P == b.P &&
-           a.params == b.params && a.name == b.name;
-  }
 };
 
+// The inputs of one call, looked up without copying them.
+struct OuterInputsRef {
+  const SectionValues& s;
+  OutlineRule rule;
+  double tolerance;
+};
+
+bool SameInputs(const SectionValues& a, OutlineRule ra, double ta, const SectionValues& b, OutlineRule rb, double tb) {
+  return ra == rb && ta == tb && a.kind == b.kind && a.B == b.B && a.H == b.H && a.U == b.U && a.T == b.T &&
+         a.D == b.D && a.F == b.F && a.L == b.L && a.M == b.M && a.P == b.P && a.params == b.params && a.name == b.name;
+}
+
+std::size_t HashInputs(const SectionValues& s, OutlineRule rule, double tolerance) {
+  std::size_t h = std::hash<double>()(tolerance) ^ static_cast<std::size_t>(rule);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  for (int v : {s.kind, s.B, s.H, s.U, s.T, s.D, s.F, s.L, s.M, s.P}) mix(static_cast<std::size_t>(v));
+  for (int v : s.params) mix(static_cast<std::size_t>(v));
+  mix(std::hash<std::wstring>()(s.name));
+  return h;
+}
+
 struct OuterInputsHash {
-  std::size_t operator()(const OuterInputs& k) const {
-    std::size_t h = std::hash<double>()(k.tolerance) ^ static_cast<std::size_t>(k.rule);
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int v : {k.s.kind, k.s.B, k.s.H, k.s.U, k.s.T, k.s.D, k.s.F, k.s.L, k.s.M, k.s.P}) mix(static_cast<std::size_t>(v));
-    for (int v : k.s.params) mix(static_cast<std::size_t>(v));
-    mix(std::hash<std::wstring>()(k.s.name));
-    return h;
+  using is_transparent = void;
+  std::size_t operator()(const OuterInputs& k) const { return HashInputs(k.s, k.rule, k.tolerance); }
+  std::size_t operator()(const OuterInputsRef& k) const { return HashInputs(k.s, k.rule, k.tolerance); }
+};
+
+struct OuterInputsEqual {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return SameInputs(a.s, a.rule, a.tolerance, b.s, b.rule, b.tolerance);
   }
 };
 
@@ -420,11 +437,10 @@ OuterArrays BuildOuter(const SectionValues& s, OutlineRule rule, double toleranc
 
 // Per thread: the design's member loops outline sections on several threads.
 const OuterArrays& KnownOuter(const SectionValues& s, OutlineRule rule, double tolerance) {
-  thread_local std::unordered_map<OuterInputs, OuterArrays, OuterInputsHash> known;
-  OuterInputs key{s, rule, tolerance};
-  if (auto it = known.find(key); it != known.end()) return it->second;
+  thread_local std::unordered_map<OuterInputs, OuterArrays, OuterInputsHash, OuterInputsEqual> known;
+  if (auto it = known.find(OuterInputsRef{s, rule, tolerance}); it != known.end()) return it->second;
   if (known.size() >= 1024) known.clear();
-  return known.emplace(std::move(key), BuildOuter(s, rule, tolerance)).first->second;
+  return known.emplace(OuterInputs{s, rule, tolerance}, BuildOuter(s, rule, tolerance)).first->second;
 }
 
 }  // namespace
