@@ -3,6 +3,7 @@
 #include <cwctype>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "GlobalOtherInfo.h"
 #include "LayerGJ.h"
@@ -46,33 +47,99 @@ namespace {
 }();
 }  // namespace
 
+namespace {
+
+// "ZAV_<kind>_<a>_<b>" as CString::Format(L"ZAV_%d_%d_%d") writes it, without the formatter:
+// every block's redraw asks for its layers.
+void AppendInt(std::wstring& out, int v) {
+  wchar_t digits[12];
+  int n = 0;
+  long long u = v;
+  if (u < 0) {
+    out += L'-';
+    u = -u;
+  }
+  do {
+    digits[n++] = static_cast<wchar_t>(L'0' + u % 10);
+    u /= 10;
+  } while (u);
+  while (n) out += digits[--n];
+}
+
+CString KindLayerName(int kind, int a, int b, const wchar_t* suffix) {
+  std::wstring name = L"ZAV_";
+  AppendInt(name, kind);
+  name += L'_';
+  AppendInt(name, a);
+  name += L'_';
+  AppendInt(name, b);
+  if (suffix) name += suffix;
+  return CString(name);
+}
+
+// Remembered open states by (kind, type, sub-kind): the layers named "zav_<kind>_<type>_<sub>"
+// (without case) that SetKindLayerOpen opened or closed.
+using LayerKeyInts = std::tuple<int, int, int>;
+std::map<LayerKeyInts, int>& LayerStates() {
+  static std::map<LayerKeyInts, int> states;
+  return states;
+}
+
+std::wstring LayerKey(int kind, int type, int subKind) {
+  return L"zav_" + std::to_wstring(kind) + L"_" + std::to_wstring(type) + L"_" + std::to_wstring(subKind);
+}
+
+}  // namespace
+
+namespace {
+
+// The layer each kind key last gave in a database. Every block's redraw asks for its kind
+// layers, so a key whose layer is still the live layer of that name there is answered without
+// forming and looking up the name (layer names are unique in a table; m4vDbLayerTable::Find).
+struct KindLayerSlot {
+  m4vDataBase* db = nullptr;
+  m4vUniqueID id;
+  CString name;
+};
+
+std::map<LayerKeyInts, KindLayerSlot>& KindLayerSlots() {
+  static std::map<LayerKeyInts, KindLayerSlot> slots;
+  return slots;
+}
+
+vDrawDbLayerTableRecord* KnownKindLayer(const KindLayerSlot& slot, m4vDataBase* db) {
+  if (slot.db != db) return nullptr;
+  vDrawDbLayerTableRecord* l = db->GetLayertable()->GetLayer(slot.id);
+  return l && !l->isErased() && l->getName() == slot.name ? l : nullptr;
+}
+
+}  // namespace
+
 m4vUniqueID GetOrCreateKindLayer(int kind, int a, int b, const wchar_t* suffix) {
   CModelProject* p = g_pModelProject;
   m4vDataBase* db = p ? p->GetDatabase() : nullptr;
   if (!db) return m4vUniqueID::ERR;
-  CString name;
-  name.Format(L"ZAV_%d_%d_%d", kind, a, b);
-  if (suffix && *suffix) name += suffix;
   m4vDbLayerTable* layers = db->GetLayertable();
-  m4vUniqueID id = layers->Add(name);
+  const bool keyed = !suffix || !*suffix;
+  KindLayerSlot* slot = keyed ? &KindLayerSlots()[LayerKeyInts(kind, a, b)] : nullptr;
+  vDrawDbLayerTableRecord* layer = slot ? KnownKindLayer(*slot, db) : nullptr;
+  m4vUniqueID id;
+  if (layer) {
+    id = layer->Getid();
+  } else {
+    const CString name = KindLayerName(kind, a, b, suffix);
+    id = layers->Add(name);
+    layer = layers->GetLayer(id);
+    if (slot && layer) *slot = KindLayerSlot{db, id, layer->getName()};
+  }
   layers->SetCurrentLayer(id);
-  if (vDrawDbLayerTableRecord* layer = layers->GetLayer(id)) layer->setIsOff(!IsKindLayerOpen(kind, a, b));
+  if (layer) layer->setIsOff(!IsKindLayerOpen(kind, a, b));
   return id;
 }
 
-namespace {
-std::map<std::wstring, int>& LayerStates() {
-  static std::map<std::wstring, int> states;
-  return states;
-}
-std::wstring LayerKey(int kind, int type, int subKind) {
-  return L"zav_" + std::to_wstring(kind) + L"_" + std::to_wstring(type) + L"_" + std::to_wstring(subKind);
-}
-}  // namespace
-
 int SetKindLayerOpen(int kind, int type, int subKind, int open) {
   const std::wstring key = LayerKey(kind, type, subKind);
-  LayerStates()[key] = open ? 1 : 0;
+  LayerStates()[LayerKeyInts(kind, type, subKind)] = open ? 1 : 0;
   m4vDataBase* db = g_pModelProject ? g_pModelProject->GetDatabase() : nullptr;
   if (!db) return 0;
   int changed = 0;
@@ -95,7 +162,7 @@ int IsKindLayerOpen(int kind, int type, int subKind) {
 void ResetLayerStates() { LayerStates().clear(); }
 
 int GetRememberedKindLayerOpen(int kind, int type, int subKind) {
-  auto it = LayerStates().find(LayerKey(kind, type, subKind));
+  auto it = LayerStates().find(LayerKeyInts(kind, type, subKind));
   return it == LayerStates().end() ? -1 : it->second;
 }
 

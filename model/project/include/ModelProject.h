@@ -4,6 +4,7 @@
 // there). It owns only its id index; groups and blocks belong to the database.
 #pragma once
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <cadfw.h>
@@ -269,7 +270,7 @@ class CModelProject {
   m4vDbBlockTable* blockTable_ = nullptr;
   m4vDbObjectTable* entityTable_ = nullptr;
   m4vDbBlockGroupTable* groupTable_ = nullptr;
-  std::map<int, CZAVEntity*> index_;
+  std::unordered_map<int, CZAVEntity*> index_;
   int rebuildMode_ = 0;
   int editState_ = 3;
 };

@@ -162,6 +162,7 @@ void CModelProject::RebuildIndex(int refresh, int renumber) {
   if (!blockTable_) return;
   std::vector<m4vDbBlock*> blocks;
   blockTable_->Enum(blocks, true);
+  index_.reserve(blocks.size());
   for (m4vDbBlock* b : blocks) {
     CZAVEntity* e = CZAVEntity::Cast(b);
     if (!e || (e->GetState() & kDbErased)) continue;

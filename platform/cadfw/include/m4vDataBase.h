@@ -18,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "m4vDbObject.h"
@@ -169,13 +171,28 @@ class m4vDbObjectTable {
   void ClearSelectObjects();
   std::vector<vDrawDbEntity*> arySelecteds;
   const std::vector<vDrawDbEntity*>& zAll() const { return ents_; }
-  void zClear() { ents_.clear(); arySelecteds.clear(); }
-  void zPush(vDrawDbEntity* e) { ents_.push_back(e); }
+  void zClear() {
+    ents_.clear();
+    arySelecteds.clear();
+    zReferencesChanged();
+  }
+  void zPush(vDrawDbEntity* e);
   void zErase(vDrawDbEntity* e);
+  // The inserts of the table that name a block (by its CAD index), erased ones included, in
+  // table order: what a walk of the table would meet. Built on first use, then kept as inserts
+  // enter the table; an insert that names another block or leaves the table drops it.
+  const std::vector<m4vDbInsert*>& zReferencesOf(int blockIndex) const;
+  void zReferencesChanged() {
+    refs_.clear();
+    refsBuilt_ = false;
+  }
 
  private:
+  void zIndexReference(vDrawDbEntity* e) const;
   m4vDataBase* db_;
   std::vector<vDrawDbEntity*> ents_;
+  mutable std::unordered_map<int, std::vector<m4vDbInsert*>> refs_;
+  mutable bool refsBuilt_ = false;
 };
 
 class m4vDbLayerTable {
@@ -191,13 +208,21 @@ class m4vDbLayerTable {
   const m4vUniqueID& GetCurrentLayer() const { return current_; }
   void SetCurrentLayer(const m4vUniqueID& id) { current_ = id; }
   const std::vector<vDrawDbLayerTableRecord*>& zAll() const { return layers_; }
-  void zClear() { layers_.clear(); current_ = m4vUniqueID(); }
+  void zClear() {
+    layers_.clear();
+    current_ = m4vUniqueID();
+    zNamesChanged();
+  }
   void zPush(vDrawDbLayerTableRecord* l) { layers_.push_back(l); }
+  // Undo and redo may give layers back their names and lives: names are looked up afresh.
+  void zNamesChanged() { found_.clear(); }
 
  private:
   m4vDataBase* db_;
   std::vector<vDrawDbLayerTableRecord*> layers_;
   m4vUniqueID current_;
+  // The layer last found under each name (folded to lower case).
+  mutable std::unordered_map<std::wstring, vDrawDbLayerTableRecord*> found_;
 };
 
 class m4vDbMaterialTable {
@@ -301,6 +326,9 @@ class m4vDataBase {
   // Kind: 0 block, 1 entity; what: 0 append, 1 modify, 2 erase.
   void zQueueNotify(vDrawDbObject* obj, int what);
   void zFlushNotify();
+  // Hands a list of changed objects of one kind and change to the reactors of the list given
+  // (a copy: a reactor may leave while it is told) that are still registered.
+  void zDeliver(std::vector<m4vDbReactor*> reactors, int kind, int what, vDrawDbObject** objs, int n);
   bool zRecordingSuspended() const { return suspendRecord_ > 0; }
   void zSuspendRecording(bool on) { suspendRecord_ += on ? 1 : -1; }
   void zAdopt(vDrawDbObject* obj);

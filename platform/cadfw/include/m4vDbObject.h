@@ -129,12 +129,16 @@ class vDrawDbObject : public vDrawGiDrawable {
   void zSetDatabase(m4vDataBase* db) { db_ = db; }
   void zSetStateRaw(unsigned s) { state_ = s; }
   bool zNotifyOnClose() const { return notify_; }
+  // The serial number of the last undo step that recorded the object (0: none).
+  std::uint64_t zUndoStep() const { return undoStep_; }
+  void zSetUndoStep(std::uint64_t step) { undoStep_ = step; }
 
  protected:
   m4vUniqueID id_;
   unsigned state_ = 0;
   m4vDataBase* db_ = nullptr;
   bool notify_ = true;
+  std::uint64_t undoStep_ = 0;
 };
 
 // A drawing entity: in the entity table (inserts, lines, texts) or inside a block.
@@ -338,6 +342,7 @@ class m4vDbInsert : public vDrawDbEntity {
   void Serialize(m4vSerializeFilter& filter) override;
 
  private:
+  void SetBlockId(const m4vUniqueID& id);
   m4vUniqueID blockId_;
   m4vDbBlock* block_ = nullptr;
   m4vMatrix3d matrix_;

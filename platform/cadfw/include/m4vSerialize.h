@@ -104,6 +104,9 @@ class m4vSerializeFilter {
 
  protected:
   void Put(zavplat::SerialTag tag, const void* p, std::size_t n);
+  void PutText(zavplat::SerialTag tag, const std::wstring& s);
+  void Room(std::size_t n);
+  void Append(const void* p, std::size_t n);
   bool Get(zavplat::SerialTag tag, void* p, std::size_t n);
   bool Expect(zavplat::SerialTag tag);
   bool Raw(void* p, std::size_t n);

@@ -49,6 +49,8 @@ Section OutlineOf(const CZAVColumnDef* def, bool inner) {
   if (count < 1) return s;
   std::vector<int> xs(static_cast<std::size_t>(count) + 1), ys(static_cast<std::size_t>(count) + 1);
   (inner ? CZAVColumnDef::GetSectionInnerPoly : CZAVColumnDef::GetSectionPoly)(def, &count, xs.data(), ys.data());
+  s.x.reserve(static_cast<std::size_t>(count));
+  s.y.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i < count; ++i) s.Add(xs[static_cast<std::size_t>(i)] - xs[0], ys[static_cast<std::size_t>(i)] - ys[0]);
   return s;
 }

@@ -49,36 +49,41 @@ void m4vDataBase::zQueueNotify(vDrawDbObject* obj, int what) {
   if (m4vDbBlock::cast(obj)) kind = 0;
   else if (auto* e = vDrawDbEntity::cast(obj); e && !e->GetOwnerBlock()) kind = 1;
   else return;
+  // Outside the bracket nothing waits: the change goes out at once, as a batch of one would.
+  if (!bracket_ && batch_->Empty()) {
+    zDeliver(reactors_, kind, what, &obj, 1);
+    return;
+  }
   if (batch_->Has(kind, what, obj)) return;
   if (what == 1 && batch_->Has(kind, 0, obj)) return;
   batch_->Add(kind, what, obj);
   if (!bracket_) zFlushNotify();
 }
 
+void m4vDataBase::zDeliver(std::vector<m4vDbReactor*> reactors, int kind, int what, vDrawDbObject** objs, int n) {
+  for (auto* r : reactors) {
+    if (std::find(reactors_.begin(), reactors_.end(), r) == reactors_.end()) continue;
+    if (kind == 0) {
+      if (what == 0) r->AppendBlocks(objs, n);
+      else if (what == 1) r->ModifyBlocks(objs, n);
+      else r->EraseBlocks(objs, n);
+    } else {
+      if (what == 0) r->AppendEntities(objs, n);
+      else if (what == 1) r->ModifyEntities(objs, n);
+      else r->EraseEntities(objs, n);
+    }
+  }
+}
+
 void m4vDataBase::zFlushNotify() {
   if (bracket_ || batch_->Empty()) return;
   zavplat::ReactorBatch b;
   std::swap(b, *batch_);
-  auto reactors = reactors_;
-  for (int kind = 0; kind < 2; ++kind) {
-    for (int what = 0; what < 3; ++what) {
-      auto& l = b.lists[kind][what];
-      if (l.empty()) continue;
-      for (auto* r : reactors) {
-        if (std::find(reactors_.begin(), reactors_.end(), r) == reactors_.end()) continue;
-        int n = static_cast<int>(l.size());
-        if (kind == 0) {
-          if (what == 0) r->AppendBlocks(l.data(), n);
-          else if (what == 1) r->ModifyBlocks(l.data(), n);
-          else r->EraseBlocks(l.data(), n);
-        } else {
-          if (what == 0) r->AppendEntities(l.data(), n);
-          else if (what == 1) r->ModifyEntities(l.data(), n);
-          else r->EraseEntities(l.data(), n);
-        }
-      }
-    }
-  }
+  const auto reactors = reactors_;
+  for (int kind = 0; kind < 2; ++kind)
+    for (int what = 0; what < 3; ++what)
+      if (auto& l = b.lists[kind][what]; !l.empty())
+        zDeliver(reactors, kind, what, l.data(), static_cast<int>(l.size()));
 }
 
 void m4vDataBase::RegisterReactor(m4vDbReactor* r) {
@@ -181,6 +186,7 @@ void m4vDbBlockTable::zErase(m4vDbBlock* b) { blocks_.erase(std::remove(blocks_.
 void m4vDbBlockGroupTable::zErase(m4vDbGroup* g) { groups_.erase(std::remove(groups_.begin(), groups_.end(), g), groups_.end()); }
 void m4vDbObjectTable::zErase(vDrawDbEntity* e) {
   ents_.erase(std::remove(ents_.begin(), ents_.end(), e), ents_.end());
+  zReferencesChanged();
   arySelecteds.erase(std::remove(arySelecteds.begin(), arySelecteds.end(), e), arySelecteds.end());
 }
 

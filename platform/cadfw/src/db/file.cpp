@@ -23,18 +23,28 @@ constexpr char kEndMagic[8] = {'Z', 'A', 'V', 'C', 'E', 'N', 'D', '1'};
 constexpr std::size_t kHeader = sizeof kMagic + sizeof(std::uint32_t);
 constexpr std::size_t kTrailer = sizeof kEndMagic + sizeof(std::uint64_t) + sizeof(std::uint32_t);
 
+// CRC-32 (polynomial 0xEDB88320), eight bytes a step through eight tables (slicing by 8):
+// the same value as a byte at a time, several times faster on project files of many MB.
 std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
+  static const auto tables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
       std::uint32_t c = i;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
+      t[0][i] = c;
     }
+    for (std::uint32_t i = 0; i < 256; ++i)
+      for (int k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
   }();
+  const auto& t = tables;
   std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+  for (; n >= 8; p += 8, n -= 8) {
+    const std::uint32_t lo = c ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][p[4]] ^
+        t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+  }
+  for (; n; ++p, --n) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 
@@ -103,6 +113,22 @@ std::string HostPath(const CString& path) {
   return zavplat::WideToUtf8(w);
 }
 
+// The whole stream: one read of its size when it can be told, else byte by byte.
+std::string ReadAll(std::ifstream& in) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {
+    in.clear();
+    in.seekg(0, std::ios::beg);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::string all(static_cast<std::size_t>(size), '\0');
+  in.read(all.data(), size);
+  all.resize(static_cast<std::size_t>(in.gcount()));
+  return all;
+}
+
 struct Pending {
   std::int32_t table = 0;
   vDrawDbObject* obj = nullptr;
@@ -151,18 +177,24 @@ int m4vDataBase::SaveToFile(const CString& path) {
     for (auto* o : byIndex_)
       if (o) ++count;
     f << static_cast<std::int32_t>(byIndex_.size()) << count;
+    // Room for typical records up front (room not written to costs no memory).
+    buf.bytes().reserve(static_cast<std::size_t>(count) * 512);
     for (auto* o : byIndex_) {
       if (!o) continue;
       const std::int32_t table = TableCodeOf(o);
-      vDrawBinaryData body;
-      m4vSerializeFilter bf(&body, true, f.GetSPVersion());
-      bf.SetDatabase(this);
-      o->serialize(bf);
       const m4vUniqueID& id = o->Getid();
       f << table << o->getClassName() << static_cast<std::int32_t>(id.GetIdindex())
         << static_cast<std::int32_t>(id.GetSave()) << static_cast<std::uint16_t>(id.GetSave2())
         << static_cast<std::uint32_t>(o->GetState() & ~static_cast<unsigned>(kDbOpenForWrite));
-      f.WriteBytes(body.bytes().data(), body.size());
+      // The object's stream as a raw-byte record, written in place: the record's tag and a
+      // length set once the stream is written after it.
+      f.WriteBytes(nullptr, 0);
+      const std::size_t lengthAt = buf.size() - sizeof(std::uint32_t);
+      m4vSerializeFilter bf(&buf, true, f.GetSPVersion());
+      bf.SetDatabase(this);
+      o->serialize(bf);
+      const auto length = static_cast<std::uint32_t>(buf.size() - lengthAt - sizeof(std::uint32_t));
+      std::memcpy(buf.bytes().data() + lengthAt, &length, sizeof length);
     }
     f << static_cast<std::int32_t>(layers_.GetCurrentLayer().GetIdindex());
   }
@@ -190,7 +222,7 @@ int m4vDataBase::ReadFromFile(const CString& path) {
   };
   std::ifstream in(HostPath(path), std::ios::binary);
   if (!in) return fail(L"missing");
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file = ReadAll(in);
   if (file.size() < kHeader || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return fail(L"not a project file");
   const std::uint32_t version = GetRaw<std::uint32_t>(file, sizeof kMagic);
   if (version == 0 || version > static_cast<std::uint32_t>(m4vSerializeFilter::CurrentSPVersion()))

@@ -149,11 +149,8 @@ int m4vDbBlock::GetCiteCount() const {
 void m4vDbBlock::Enum(std::vector<m4vDbInsert*>& out) const {
   out.clear();
   if (!db_ || id_.IsErr()) return;
-  for (auto* e : db_->GetEntitytable()->zAll()) {
-    if (e->isErased()) continue;
-    auto* ins = m4vDbInsert::cast(e);
-    if (ins && ins->GetBlockId() == id_) out.push_back(ins);
-  }
+  for (m4vDbInsert* ins : db_->GetEntitytable()->zReferencesOf(id_.GetIdindex()))
+    if (!ins->isErased()) out.push_back(ins);
 }
 
 vDrawDbEntity* m4vDbBlock::GetEntities(int i) const {
@@ -214,7 +211,14 @@ m4vDbInsert::~m4vDbInsert() = default;
 
 void m4vDbInsert::SetBlock(m4vDbBlock* block) {
   block_ = block;
-  blockId_ = block ? block->Getid() : m4vUniqueID();
+  SetBlockId(block ? block->Getid() : m4vUniqueID());
+}
+
+void m4vDbInsert::SetBlockId(const m4vUniqueID& id) {
+  const bool other = id.GetIdindex() != blockId_.GetIdindex();
+  blockId_ = id;
+  // The table's references of a block are kept by the block each insert names.
+  if (other && db_) db_->GetEntitytable()->zReferencesChanged();
 }
 
 m4vDbBlock* m4vDbInsert::GetBlock() const {
@@ -259,6 +263,6 @@ void m4vDbInsert::Serialize(m4vSerializeFilter& f) {
     f >> bi;
     if (f.ReadBytes(m, sizeof m)) matrix_.SetValue(m);
     if (bi != blockId_.GetIdindex()) block_ = nullptr;
-    blockId_ = m4vUniqueID(bi);
+    SetBlockId(m4vUniqueID(bi));
   }
 }

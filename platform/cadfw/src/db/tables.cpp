@@ -208,7 +208,7 @@ m4vUniqueID m4vDbObjectTable::CreateNewEntity(vDrawDbEntity* entity, const m4vUn
   if (entity->database() == db_ && !entity->Getid().IsErr()) return entity->Getid();
   entity->SetLayerId(layer);
   db_->zAdopt(entity);
-  ents_.push_back(entity);
+  zPush(entity);
   db_->zRecordCreated(entity);
   db_->zQueueNotify(entity, 0);
   return entity->Getid();
@@ -218,6 +218,27 @@ vDrawDbEntity* m4vDbObjectTable::GetEntity(int idindex) const {
   vDrawDbEntity* e = vDrawDbEntity::cast(db_->GetObject(idindex));
   if (!e || e->GetOwnerBlock()) return nullptr;
   return e;
+}
+
+void m4vDbObjectTable::zPush(vDrawDbEntity* e) {
+  ents_.push_back(e);
+  if (refsBuilt_) zIndexReference(e);
+}
+
+void m4vDbObjectTable::zIndexReference(vDrawDbEntity* e) const {
+  if (auto* ins = m4vDbInsert::cast(e); ins && !ins->GetBlockId().IsErr())
+    refs_[ins->GetBlockId().GetIdindex()].push_back(ins);
+}
+
+const std::vector<m4vDbInsert*>& m4vDbObjectTable::zReferencesOf(int blockIndex) const {
+  static const std::vector<m4vDbInsert*> none;
+  if (!refsBuilt_) {
+    refs_.clear();
+    for (vDrawDbEntity* e : ents_) zIndexReference(e);
+    refsBuilt_ = true;
+  }
+  auto it = refs_.find(blockIndex);
+  return it == refs_.end() ? none : it->second;
 }
 
 void m4vDbObjectTable::Enum(std::vector<vDrawDbEntity*>& out, bool withErased) const {
@@ -264,9 +285,21 @@ vDrawDbLayerTableRecord* m4vDbLayerTable::GetLayer(int idindex) const {
   return vDrawDbLayerTableRecord::cast(db_->GetObject(idindex));
 }
 
+// Names are unique in a table (Add never makes a second layer of a name, and nothing renames
+// one), so the layer last found under a name answers while it is live and still so named; any
+// other look-up walks the table, first match in table order.
 vDrawDbLayerTableRecord* m4vDbLayerTable::Find(const CString& name) const {
-  for (auto* l : layers_)
+  CString key = name;
+  key.MakeLower();
+  if (auto it = found_.find(key.str()); it != found_.end()) {
+    vDrawDbLayerTableRecord* l = it->second;
     if (!l->isErased() && l->getName().CompareNoCase(name) == 0) return l;
+  }
+  for (auto* l : layers_)
+    if (!l->isErased() && l->getName().CompareNoCase(name) == 0) {
+      found_[key.str()] = l;
+      return l;
+    }
   return nullptr;
 }
 

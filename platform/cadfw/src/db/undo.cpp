@@ -7,6 +7,11 @@
 
 namespace zavplat {
 
+UndoStep::UndoStep() {
+  static std::uint64_t last = 0;
+  serial = ++last;
+}
+
 void UndoManager::Capture(vDrawDbObject* obj, UndoImage& img) {
   img.state = obj->GetState() & ~static_cast<unsigned>(kDbOpenForWrite);
   vDrawBinaryData buf;
@@ -52,11 +57,11 @@ void UndoManager::RecordBefore(vDrawDbObject* obj) {
     open_ = std::make_unique<UndoStep>();
     open_->name = db_->zCommandName();
   }
-  if (open_->index.count(obj)) return;
+  if (obj->zUndoStep() == open_->serial) return;
   UndoRecord r;
   r.obj = obj;
   Capture(obj, r.before);
-  open_->index[obj] = open_->records.size();
+  obj->zSetUndoStep(open_->serial);
   open_->records.push_back(std::move(r));
 }
 
@@ -66,12 +71,12 @@ void UndoManager::RecordCreated(vDrawDbObject* obj) {
     open_ = std::make_unique<UndoStep>();
     open_->name = db_->zCommandName();
   }
-  if (open_->index.count(obj)) return;
+  if (obj->zUndoStep() == open_->serial) return;
   UndoRecord r;
   r.obj = obj;
   r.before.hasImage = false;
   r.before.state = kDbErased;
-  open_->index[obj] = open_->records.size();
+  obj->zSetUndoStep(open_->serial);
   open_->records.push_back(std::move(r));
 }
 
@@ -97,6 +102,7 @@ void UndoManager::Apply(UndoStep& step, bool toBefore) {
     }
   }
   restoring_ = false;
+  db_->GetLayertable()->zNamesChanged();
   db_->NotifyAll([](m4vDbReactor* r) { r->AfterReadUndoRedoDocument(); });
 }
 

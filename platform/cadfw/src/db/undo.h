@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "m4vDataBase.h"
@@ -22,10 +21,13 @@ struct UndoRecord {
   bool afterTaken = false;
 };
 
+// A step's objects carry its serial number (process-wide, never reused), so "recorded in this
+// step already?" is a look at the object, whatever the step's size.
 struct UndoStep {
+  UndoStep();
   CString name;
   std::vector<UndoRecord> records;
-  std::map<vDrawDbObject*, std::size_t> index;
+  std::uint64_t serial;
 };
 
 class UndoManager {

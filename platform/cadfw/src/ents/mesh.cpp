@@ -12,6 +12,7 @@ vDrawDbEntity* m4vDbBlockMesh::AppendPlane(int count, const double* x, const dou
                                            const m4vUniqueID& layer) {
   if (count < 1 || !x || !y || !z) return nullptr;
   auto* e = New<m4vDbPlaneMesh>();
+  e->points.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) e->points.emplace_back(x[i], y[i], z[i]);
   return AppendEntity(e, layer);
 }
@@ -34,6 +35,7 @@ vDrawDbEntity* m4vDbBlockMesh::AppendPolyLine(int count, const double* x, const 
                                               const m4vUniqueID& layer, bool closed) {
   if (count < 1 || !x || !y || !z) return nullptr;
   auto* e = New<m4vDbPolyLine3d>();
+  e->points.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) e->points.emplace_back(x[i], y[i], z[i]);
   if (closed && count > 2) e->loopCounts.push_back(count);
   return AppendEntity(e, layer);

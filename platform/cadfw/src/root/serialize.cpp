@@ -1,5 +1,6 @@
 #include "m4vSerialize.h"
 
+#include <algorithm>
 #include <cstring>
 
 using zavplat::SerialTag;
@@ -37,8 +38,20 @@ void m4vSerializeFilter::Fail() { bad_ = true; }
 
 void m4vSerializeFilter::Put(SerialTag tag, const void* p, std::size_t n) {
   if (!storing_) { Fail(); return; }
+  Room(1 + n);
+  buf_->bytes().push_back(static_cast<std::uint8_t>(tag));
+  Append(p, n);
+}
+
+// Room for n more bytes, the buffer doubling as it grows, so that the appends after it never
+// move the buffer.
+void m4vSerializeFilter::Room(std::size_t n) {
   auto& b = buf_->bytes();
-  b.push_back(static_cast<std::uint8_t>(tag));
+  if (b.capacity() - b.size() < n) b.reserve(std::max(b.capacity() * 2, b.size() + n));
+}
+
+void m4vSerializeFilter::Append(const void* p, std::size_t n) {
+  auto& b = buf_->bytes();
   const auto* c = static_cast<const std::uint8_t*>(p);
   b.insert(b.end(), c, c + n);
 }
@@ -93,23 +106,7 @@ m4vSerializeFilter& m4vSerializeFilter::operator>>(bool& v) {
 }
 
 namespace {
-// Text as UTF-16 units (wchar_t is 32-bit here; characters above the BMP become pairs).
-std::vector<std::uint16_t> ToUtf16(const std::wstring& s) {
-  std::vector<std::uint16_t> out;
-  out.reserve(s.size());
-  for (wchar_t wc : s) {
-    auto c = static_cast<std::uint32_t>(wc);
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-      c -= 0x10000;
-      out.push_back(static_cast<std::uint16_t>(0xD800 + (c >> 10)));
-      out.push_back(static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      out.push_back(static_cast<std::uint16_t>(c));
-    }
-  }
-  return out;
-}
-
+// Text is stored as UTF-16 units (wchar_t is 32-bit here; characters above the BMP become pairs).
 std::wstring FromUtf16(const std::vector<std::uint16_t>& u) {
   std::wstring s;
   s.reserve(u.size());
@@ -126,13 +123,30 @@ std::wstring FromUtf16(const std::vector<std::uint16_t>& u) {
 }  // namespace
 
 m4vSerializeFilter& m4vSerializeFilter::operator<<(const CString& v) {
-  auto u = ToUtf16(v.str());
-  auto n = static_cast<std::uint32_t>(u.size());
-  std::vector<std::uint8_t> tmp(sizeof n + u.size() * 2);
-  std::memcpy(tmp.data(), &n, sizeof n);
-  if (!u.empty()) std::memcpy(tmp.data() + sizeof n, u.data(), u.size() * 2);
-  Put(SerialTag::Text, tmp.data(), tmp.size());
+  PutText(SerialTag::Text, v.str());
   return *this;
+}
+
+// The tag, the count of UTF-16 units, then the units.
+void m4vSerializeFilter::PutText(zavplat::SerialTag tag, const std::wstring& s) {
+  if (!storing_) { Fail(); return; }
+  std::uint32_t n = 0;
+  for (wchar_t wc : s) n += (static_cast<std::uint32_t>(wc) >= 0x10000 && static_cast<std::uint32_t>(wc) <= 0x10FFFF) ? 2 : 1;
+  Room(1 + sizeof n + n * 2ull);
+  buf_->bytes().push_back(static_cast<std::uint8_t>(tag));
+  Append(&n, sizeof n);
+  for (wchar_t wc : s) {
+    auto c = static_cast<std::uint32_t>(wc);
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      c -= 0x10000;
+      const std::uint16_t pair[2] = {static_cast<std::uint16_t>(0xD800 + (c >> 10)),
+                                     static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF))};
+      Append(pair, sizeof pair);
+    } else {
+      const auto unit = static_cast<std::uint16_t>(c);
+      Append(&unit, sizeof unit);
+    }
+  }
 }
 
 bool m4vSerializeFilter::ReadUtf16(SerialTag tag, CString& v) {
@@ -156,23 +170,16 @@ m4vSerializeFilter& m4vSerializeFilter::operator>>(CString& v) {
   return *this;
 }
 
-void m4vSerializeFilter::WriteWString(const wchar_t* s) {
-  auto u = ToUtf16(s ? std::wstring(s) : std::wstring());
-  auto n = static_cast<std::uint32_t>(u.size());
-  std::vector<std::uint8_t> tmp(sizeof n + u.size() * 2);
-  std::memcpy(tmp.data(), &n, sizeof n);
-  if (!u.empty()) std::memcpy(tmp.data() + sizeof n, u.data(), u.size() * 2);
-  Put(SerialTag::WText, tmp.data(), tmp.size());
-}
+void m4vSerializeFilter::WriteWString(const wchar_t* s) { PutText(SerialTag::WText, s ? std::wstring(s) : std::wstring()); }
 
 bool m4vSerializeFilter::ReadWString(CString& s) { return ReadUtf16(SerialTag::WText, s); }
 
 void m4vSerializeFilter::WriteBytes(const void* p, std::size_t n) {
+  if (!storing_) { Fail(); return; }
   auto len = static_cast<std::uint32_t>(n);
-  std::vector<std::uint8_t> tmp(sizeof len + n);
-  std::memcpy(tmp.data(), &len, sizeof len);
-  if (n) std::memcpy(tmp.data() + sizeof len, p, n);
-  Put(SerialTag::Bytes, tmp.data(), tmp.size());
+  Room(1 + sizeof len + n);
+  Put(SerialTag::Bytes, &len, sizeof len);  // the tag, the length, then the bytes after them
+  Append(p, n);
 }
 
 bool m4vSerializeFilter::ReadBytes(void* p, std::size_t n) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <unordered_map>
 
 #include <zavND/records/defs.h>
 
@@ -362,23 +364,98 @@ int SectionWidth(const SectionValues& s) {
   }
 }
 
-void WriteOuter(const SectionValues& s, OutlineRule rule, double tolerance, int* count, int* xs, int* ys) {
-  if (!count) return;
+namespace {
+
+// What one WriteOuter gives for its inputs: the count without arrays, and the arrays with
+// their count. Outlines are a function of the values alone (library sections excepted: they
+// ask the section library), so the members of one definition are outlined once.
+struct OuterInputs {
+  SectionValues s;
+  OutlineRule rule;
+  double tolerance;
+};
+
+// The inputs of one call, looked up without copying them.
+struct OuterInputsRef {
+  const SectionValues& s;
+  OutlineRule rule;
+  double tolerance;
+};
+
+bool SameInputs(const SectionValues& a, OutlineRule ra, double ta, const SectionValues& b, OutlineRule rb, double tb) {
+  return ra == rb && ta == tb && a.kind == b.kind && a.B == b.B && a.H == b.H && a.U == b.U && a.T == b.T &&
+         a.D == b.D && a.F == b.F && a.L == b.L && a.M == b.M && a.P == b.P && a.params == b.params && a.name == b.name;
+}
+
+std::size_t HashInputs(const SectionValues& s, OutlineRule rule, double tolerance) {
+  std::size_t h = std::hash<double>()(tolerance) ^ static_cast<std::size_t>(rule);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  for (int v : {s.kind, s.B, s.H, s.U, s.T, s.D, s.F, s.L, s.M, s.P}) mix(static_cast<std::size_t>(v));
+  for (int v : s.params) mix(static_cast<std::size_t>(v));
+  mix(std::hash<std::wstring>()(s.name));
+  return h;
+}
+
+struct OuterInputsHash {
+  using is_transparent = void;
+  std::size_t operator()(const OuterInputs& k) const { return HashInputs(k.s, k.rule, k.tolerance); }
+  std::size_t operator()(const OuterInputsRef& k) const { return HashInputs(k.s, k.rule, k.tolerance); }
+};
+
+struct OuterInputsEqual {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return SameInputs(a.s, a.rule, a.tolerance, b.s, b.rule, b.tolerance);
+  }
+};
+
+struct OuterArrays {
+  int countOnly = 0;        // without arrays: vertices + 1
+  int count = 0;            // with arrays: simplified vertices + 1
+  std::vector<int> xs, ys;  // every entry a call with arrays writes (countOnly of them)
+};
+
+OuterArrays BuildOuter(const SectionValues& s, OutlineRule rule, double tolerance) {
   IntPt ref;
   const Pts p = OuterVertices(s, rule, ref);
   int n = static_cast<int>(p.size());
+  OuterArrays out;
+  out.countOnly = n + 1;
+  out.xs.resize(static_cast<std::size_t>(n) + 1);
+  out.ys.resize(static_cast<std::size_t>(n) + 1);
+  out.xs[0] = ref.x;
+  out.ys[0] = ref.y;
+  for (int i = 0; i < n; ++i) {
+    out.xs[static_cast<std::size_t>(i) + 1] = p[static_cast<std::size_t>(i)].x;
+    out.ys[static_cast<std::size_t>(i) + 1] = p[static_cast<std::size_t>(i)].y;
+  }
+  if (n > 0) SimplifyIntPolygon(n, out.xs.data() + 1, out.ys.data() + 1, tolerance);
+  out.count = n + 1;
+  return out;
+}
+
+// Per thread: the design's member loops outline sections on several threads.
+const OuterArrays& KnownOuter(const SectionValues& s, OutlineRule rule, double tolerance) {
+  thread_local std::unordered_map<OuterInputs, OuterArrays, OuterInputsHash, OuterInputsEqual> known;
+  if (auto it = known.find(OuterInputsRef{s, rule, tolerance}); it != known.end()) return it->second;
+  if (known.size() >= 1024) known.clear();
+  return known.emplace(OuterInputs{s, rule, tolerance}, BuildOuter(s, rule, tolerance)).first->second;
+}
+
+}  // namespace
+
+void WriteOuter(const SectionValues& s, OutlineRule rule, double tolerance, int* count, int* xs, int* ys) {
+  if (!count) return;
+  const OuterArrays built = IsLibraryKind(s.kind) ? BuildOuter(s, rule, tolerance) : OuterArrays();
+  const OuterArrays& o = IsLibraryKind(s.kind) ? built : KnownOuter(s, rule, tolerance);
   if (!xs || !ys) {
-    *count = n + 1;
+    *count = o.countOnly;
     return;
   }
-  xs[0] = ref.x;
-  ys[0] = ref.y;
-  for (int i = 0; i < n; ++i) {
-    xs[i + 1] = p[i].x;
-    ys[i + 1] = p[i].y;
-  }
-  if (n > 0) SimplifyIntPolygon(n, xs + 1, ys + 1, tolerance);
-  *count = n + 1;
+  std::copy(o.xs.begin(), o.xs.end(), xs);
+  std::copy(o.ys.begin(), o.ys.end(), ys);
+  *count = o.count;
 }
 
 void WriteInner(const SectionValues& s, int* count, int* xs, int* ys) {
