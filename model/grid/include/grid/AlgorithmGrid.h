@@ -125,6 +125,8 @@ class CAlgorithmGrid : public CAlgorithm {
   void AppendNode(CNodePt* p);
   int OfferCurve(CGridCurve* c, CGridCurve** out);
   void RunSteps(CGridCurve* only);
+  // 1 for each curve of the list (in order) that a run has to visit (GridRunRegion.cpp).
+  std::vector<char> CurvesInReach(const std::vector<CGridCurve*>& order) const;
 
   void* traceSink_ = nullptr;
   int clearResults_ = 1;
