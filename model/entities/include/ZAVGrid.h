@@ -152,6 +152,9 @@ class CZAVGrid : public CZAVEntity {
   // Slab list: adding drops the ids of missing or erased slabs first (project null = own db).
   void AddSlabID(int index, CModelProject* project = nullptr);
   int RemoveSlabID(int index);
+  // What RemoveSlabID then AddSlabID of one slab give (the slab listed last, after the live
+  // slabs), with the grid left as it is when that is what it lists already.
+  void ListSlabLast(int index);
   const std::vector<unsigned>& GetSlabIDs() const { return rec_.ConnectedSlab; }
 
   // --- slab haunch (custom properties) ---

@@ -375,7 +375,13 @@ void CAlgorithmGrid::RunSteps(CGridCurve* only) {
   const double snap = GridTolerances.first;
 
   // Curves in list order, each with a sequence number so that pairs are met once, earlier first.
+  // A whole run visits the curves within reach of what changed (GridRunRegion.cpp).
   std::vector<CGridCurve*> order(curves_.begin(), curves_.end());
+  if (!only) {
+    const std::vector<char> reach = CurvesInReach(order);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (!reach[i]) order[i] = nullptr;
+  }
   for (std::size_t i = 0; i < order.size(); ++i)
     if (order[i]) index_->AddCurve(order[i], i);
 

@@ -1,5 +1,6 @@
 // The engine on a storey: reading with node merging, adding curves, cutting and writing.
 #include <cmath>
+#include <set>
 
 #include <core/EntityFactory.h>
 #include <plugin/ZAVCadApp.h>
@@ -361,4 +362,37 @@ TEST_F(GridEngine, PartlyOverlappingArcsOfOneCircleEndAsOneChain) {
   ASSERT_EQ(grids.size(), 3u);  // 0-45, 45-90 once, 90-135
   for (CZAVGrid* g : grids) EXPECT_TRUE(g->IsArc());
   EXPECT_EQ(Live<CZAVNode>(-1).size(), 5u);  // centre and four ends
+}
+
+// A run given a line cuts what the line reaches and leaves the rest of the storey alone: grid
+// lines out of its reach (here collinear neighbours, which a run meeting them marks as
+// overlapping and writes again) are not opened, so no change of theirs is reported.
+TEST_F(GridEngine, ARunLeavesTheGridLinesOutOfItsReachAlone) {
+  struct Changed : m4vDbReactor {
+    std::set<vDrawDbObject*> blocks;
+    int ModifyBlocks(vDrawDbObject** objs, int n) override {
+      blocks.insert(objs, objs + n);
+      return 0;
+    }
+  } changed;
+  CZAVGrid* near = Grid(Node(0, 0), Node(1000, 0));
+  std::vector<CZAVGrid*> far;
+  CZAVNode* prev = Node(20000, 0);
+  for (int i = 1; i <= 3; ++i) {
+    CZAVNode* next = Node(20000 + 6000.0 * i, 0);
+    far.push_back(Grid(prev, next));
+    prev = next;
+  }
+  db->RegisterReactor(&changed);
+  CAlgorithmGrid alg(floor, 0, 50.0);
+  alg.InitNodes(0);
+  lqPoint3D a(500, -500, 0), b(500, 500, 0);
+  alg.AddLine(&a, &b);
+  alg.Execute();
+  db->UnRegisterReactor(&changed);
+  ASSERT_EQ(alg.GetTouchedGrids().size(), 1u);
+  EXPECT_EQ(alg.GetTouchedGrids().front(), near);
+  EXPECT_TRUE(changed.blocks.count(near));
+  for (CZAVGrid* g : far) EXPECT_FALSE(changed.blocks.count(g)) << "far line " << g->GetID();
+  EXPECT_EQ(Live<CZAVGrid>(-2).size(), 7u);  // the near line in two, the new one in two, three far
 }

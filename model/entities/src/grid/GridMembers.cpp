@@ -157,9 +157,19 @@ void CZAVGrid::GetMemberLoadIDs(ZavIndexList& out) const {
 
 // --- room slabs ---
 
+namespace {
+// The slab list is not drawn, so a grid is not opened for writing (and redrawn) when it
+// changes; its before-image is recorded all the same, so that undo gives the list back (an
+// undone slab must not stay listed on the grid lines it was bounded by).
+void RecordSlabListChange(CZAVGrid* g) {
+  if (m4vDataBase* db = g->database()) db->zRecordBefore(g);
+}
+}  // namespace
+
 void CZAVGrid::AddSlabID(int index, CModelProject* project) {
   auto& list = rec_.ConnectedSlab;
   if (std::find(list.begin(), list.end(), static_cast<unsigned>(index)) != list.end()) return;
+  RecordSlabListChange(this);
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite(false, true);
   std::vector<unsigned> kept;
   for (unsigned s : list) {
@@ -176,10 +186,27 @@ int CZAVGrid::RemoveSlabID(int index) {
   auto& list = rec_.ConnectedSlab;
   auto it = std::find(list.begin(), list.end(), static_cast<unsigned>(index));
   if (it == list.end()) return 0;
+  RecordSlabListChange(this);
   const bool opened = !IsBlockOpenForWrite(this) && OpenforWrite(false, true);
   list.erase(it);
   if (opened) Close();
   return 1;
+}
+
+void CZAVGrid::ListSlabLast(int index) {
+  const auto id = static_cast<unsigned>(index);
+  std::vector<unsigned> list = rec_.ConnectedSlab;
+  if (auto it = std::find(list.begin(), list.end(), id); it != list.end()) list.erase(it);
+  if (std::find(list.begin(), list.end(), id) == list.end()) {
+    std::vector<unsigned> kept;
+    for (unsigned s : list)
+      if (IsLiveBlock(GetSlabByIndexOf(this, static_cast<int>(s)))) kept.push_back(s);
+    kept.push_back(id);
+    list.swap(kept);
+  }
+  if (list == rec_.ConnectedSlab) return;
+  RecordSlabListChange(this);
+  rec_.ConnectedSlab.swap(list);
 }
 
 // --- slab haunch ---

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "ModelProject.h"
 #include "ZAVGrid.h"
@@ -74,6 +75,17 @@ void CZAVSlab::CopyRecordFrom(const CZAVSlab& other) {
 }
 
 void CZAVSlab::SetOutlineGrids(const std::vector<int>& gridIndices, bool detach, bool attach) {
+  // The same loop of distinct grids left and entered again: each grid lists the slab last,
+  // which the grids of a storey whose slabs are re-listed mostly do already.
+  const bool relist = detach && attach && gridIndices == rec_.GridIndices &&
+                      std::set<int>(gridIndices.begin(), gridIndices.end()).size() == gridIndices.size();
+  if (relist) {
+    const int self = GetBlockIdIndex(this);
+    if (self >= 0)
+      for (int g : gridIndices)
+        if (CZAVGrid* grid = GridAt(g)) grid->ListSlabLast(self);
+    detach = attach = false;
+  }
   if (detach) DetachFromGrids(-1);
   rec_.GridIndices = gridIndices;
   rec_.GridIDs.clear();

@@ -193,6 +193,32 @@ TEST_F(SlabDataModel, RemovalTakesLoadsAndLeavesTheRing) {
   EXPECT_TRUE(grid->GetSlabIDs().empty());
 }
 
+// Undo gives a grid line its room list back (the list changes without the grid being opened
+// for writing): a slab listed in an undone step is no longer listed, one taken off is listed
+// again.
+TEST_F(SlabDataModel, UndoGivesTheGridLinesTheirRoomListsBack) {
+  struct Case {
+    bool listedBefore;
+    std::size_t listedAfterUndo;
+  };
+  for (const Case c : {Case{false, 0u}, Case{true, 1u}}) {
+    SCOPED_TRACE(c.listedBefore);
+    CZAVSlab* s = Room();
+    auto* grid = project->GetByIndex<CZAVGrid>(s->GetRecord().GridIndices[0]);
+    if (!c.listedBefore) grid->RemoveSlabID(GetBlockIdIndex(s));
+    db->ClearUndoData();
+    db->BeginReadyUndo(L"room list");
+    if (c.listedBefore)
+      grid->RemoveSlabID(GetBlockIdIndex(s));
+    else
+      grid->AddSlabID(GetBlockIdIndex(s));
+    db->EndReadyUndo();
+    CString name;
+    ASSERT_EQ(db->Undo(name), 1);
+    EXPECT_EQ(grid->GetSlabIDs().size(), c.listedAfterUndo);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -129,6 +129,9 @@ class CAlgorithmGrid : public CAlgorithm {
   virtual void OnExistingPiece(CZAVGrid*, CGridCurve*) {}
   virtual void OnNewPiece(CZAVGrid*, CGridCurve*) {}
 
+  // 1 for each curve of the list (in order) that a run has to visit (GridRunRegion.cpp).
+  std::vector<char> CurvesInReach(const std::vector<CGridCurve*>& order) const;
+
   void* traceSink_ = nullptr;
   int clearResults_ = 1;
   int noTrack_ = 0;

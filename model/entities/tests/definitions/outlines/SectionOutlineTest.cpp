@@ -294,3 +294,28 @@ TEST_F(SectionOutlineInProject, FullOutlineKeepsSmallArcsInProjectsOfKindNine) {
   // The envelope always takes the usual tolerance.
   EXPECT_LT(Envelope(def).size(), 17u);
 }
+
+// Outlines of the same values are built once per thread: a definition whose values change
+// (size, kind, parameter list) gives the outline of its new values at once, and back again.
+TEST(SectionOutlines, ADefinitionGivesTheOutlineOfItsValuesNow) {
+  CZAVColumnDef def = MakeDef({1, 300, 600});
+  const Poly rectangle = Full(def);
+  ASSERT_EQ(Show(rectangle), Show(Full(MakeDef({1, 300, 600}))));
+  struct Change {
+    const char* what;
+    Values v;
+  };
+  const Change changes[] = {{"wider", {1, 400, 600}},
+                            {"another kind", {3, 400}},
+                            {"a polygon list", {99, 0, 0, 0, 0, 0, 0, 0, 0, {0, 0, 500, 0, 500, 400, 0, 400, 0, 0, 250, 200}}}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    CZAVColumnDef::SetSectionParams(&def, c.v.kind, c.v.b, c.v.h, c.v.u, c.v.t, c.v.d, c.v.f, c.v.l, 6, c.v.p);
+    SetList(def, c.v.list);
+    EXPECT_EQ(Show(Full(def)), Show(Full(MakeDef(c.v))));
+    EXPECT_NE(Show(Full(def)), Show(rectangle));
+  }
+  CZAVColumnDef::SetSectionParams(&def, 1, 300, 600, 0, 0, 0, 0, 0, 6, 0);
+  SetList(def, {});
+  EXPECT_EQ(Show(Full(def)), Show(rectangle));
+}
