@@ -170,3 +170,5 @@ expect file "@PROJECT@/中间数据/dsnlog.log" "          保存楼层数据"
 expect file "@PROJECT@/中间数据/dsnlog.log" "整体指标统计及构件设计完成"
 expect file "@PROJECT@/中间数据/dsnlog.log" "log输出结束"
 expect exists "@PROJECT@/中间数据/dsncompj.data"
+# The design run changes the model's data state: keep it with the project.
+save
