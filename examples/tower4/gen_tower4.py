@@ -346,6 +346,8 @@ for s in range(storey_count, 0, -1):
 d.append("expect file %s \"整体指标统计及构件设计完成\"" % LOG)
 d.append("expect file %s \"log输出结束\"" % LOG)
 d.append('expect exists "@PROJECT@/中间数据/dsncompj.data"')
+d.append("# The design run changes the model's data state: keep it with the project.")
+d.append("save")
 files["design.zs"] = "\n".join(d) + "\n"
 
 check = "--check" in sys.argv
