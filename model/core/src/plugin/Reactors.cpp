@@ -12,20 +12,21 @@ namespace {
 bool g_dbRegistered = false;
 bool g_editorAdded = false;
 
-CString ClassName(const vDrawDbObject* o) {
+// The run-time class name, not copied: every change of a block is told here.
+const std::wstring& ClassName(const vDrawDbObject* o) {
+  static const std::wstring none;
   vDrawRxClass* c = o ? o->isA() : nullptr;
-  return c ? c->name() : CString();
+  return c ? c->name().str() : none;
 }
 
-bool IsModelClassName(const CString& name) {
-  const std::wstring n = name.GetString();
+bool IsModelClassName(const std::wstring& n) {
   if (n == L"CGlobalOtherInfo") return true;
   if (n.size() < 4) return false;
   return std::towupper(n[0]) == L'C' && std::towupper(n[1]) == L'Z' && std::towupper(n[2]) == L'A' &&
          std::towupper(n[3]) == L'V';
 }
 
-bool IsCrane(const vDrawDbObject* o) { return ClassName(o) == CString(L"CZAVCrane"); }
+bool IsCrane(const vDrawDbObject* o) { return ClassName(o) == L"CZAVCrane"; }
 
 bool ModelReady() { return zavsvc::IsModelModule() && zavsvc::IsProjectReady(); }
 

@@ -85,13 +85,13 @@ void UndoManager::Apply(UndoStep& step, bool toBefore) {
   db_->NotifyAll([](m4vDbReactor* r) { r->BeforeReadUndoRedoDocument(); });
   if (toBefore) {
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
-      Capture(it->obj, it->after);
-      it->afterTaken = true;
+      if (!it->after) it->after = std::make_unique<UndoImage>();
+      Capture(it->obj, *it->after);
       Restore(it->obj, it->before);
     }
   } else {
     for (auto& r : step.records) {
-      if (r.afterTaken) Restore(r.obj, r.after);
+      if (r.after) Restore(r.obj, *r.after);
     }
   }
   // Blocks rebuild their sub-entities from the restored data.

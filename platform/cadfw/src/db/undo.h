@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "m4vDataBase.h"
@@ -15,18 +17,20 @@ struct UndoImage {
   unsigned state = 0;
 };
 
+// The after-image exists once the step has been undone (redo puts it back).
 struct UndoRecord {
   vDrawDbObject* obj = nullptr;
-  UndoImage before, after;
-  bool afterTaken = false;
+  UndoImage before;
+  std::unique_ptr<UndoImage> after;
 };
 
 // A step's objects carry its serial number (process-wide, never reused), so "recorded in this
 // step already?" is a look at the object, whatever the step's size.
+// Records in a deque: a step of many objects grows without moving the ones it holds.
 struct UndoStep {
   UndoStep();
   CString name;
-  std::vector<UndoRecord> records;
+  std::deque<UndoRecord> records;
   std::uint64_t serial;
 };
 
