@@ -11,17 +11,7 @@ build=${ZAV_FUZZ_BUILD_DIR:-$here/build-fuzz}
 mode=${1:-regress}
 
 "$here/scripts/setup.sh" --deps-only
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "fuzz: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-fi
+"$here/scripts/install-packages.sh" clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zav_fuzz_all

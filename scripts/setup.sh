@@ -6,16 +6,7 @@ build=${ZAV_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libjsoncpp-dev libtinyxml-dev
           librapidxml-dev libsqlite3-dev libboost-dev libcairo2-dev libpango1.0-dev fonts-wqy-microhei python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-fi
+"$here/scripts/install-packages.sh" "${packages[@]}"
 
 [ "${1:-}" = "--deps-only" ] && exit 0
 
